@@ -1,0 +1,46 @@
+#pragma once
+// The unit Letrix: TLetrix shows its Titre in its Font over CouleurFond,
+// with an optional frame and margins, as a bitmap made only while designing.
+#include <cstdint>
+#include <memory>
+
+#include "controls/image.h"
+
+enum class TCadreType : uint8_t { caNone, caStandard, ca3DRaised, ca3DLowered };
+
+class TLetrix : public TImage {
+ public:
+  static const ClassInfo& StaticClass();
+  const ClassInfo& ClassType() const override { return StaticClass(); }
+  static const IdentTable& CadreIdents();
+
+  explicit TLetrix(TComponent* owner);
+  ~TLetrix() override;
+
+  const AnsiString& Titre() const { return FTitre; }
+  void SetTitre(const AnsiString& titre);
+  TFont* Font() const { return FFont.get(); }
+  // Copies the values of font; a null font raises the font's assignment error.
+  void SetFont(const TFont* font);
+  TColor CouleurFond() const { return FCouleurFond; }
+  void SetCouleurFond(TColor couleur);
+  TCadreType Cadre() const { return FCadre; }
+  void SetCadre(TCadreType cadre);
+  int DecalHor() const { return FDecalHor; }
+  void SetDecalHor(int decal);
+  int DecalVert() const { return FDecalVert; }
+  void SetDecalVert(int decal);
+
+  // Renders the picture from the current properties, only while designing.
+  void RenderTitle(TObject* sender);
+
+ private:
+  void DrawCadre(TCanvas& canvas, int width, int height) const;
+
+  AnsiString FTitre;
+  std::unique_ptr<TFont> FFont;
+  TColor FCouleurFond;
+  TCadreType FCadre = TCadreType::caNone;
+  int FDecalHor;
+  int FDecalVert;
+};

@@ -1,0 +1,155 @@
+#pragma once
+// TControl and TWinControl: place, size, visibility and parent of the things
+// on a window. Painting and windows of their own come from the window layer;
+// without a window everything here works headless.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/component.h"
+#include "core/property.h"
+#include "graphics/canvas.h"
+#include "graphics/color.h"
+#include "graphics/font.h"
+
+class TWinControl;
+
+enum class TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum class TDragMode : uint8_t { dmManual, dmAutomatic };
+using TCursor = int;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crDrag = -12;
+
+class TControl : public TComponent {
+ public:
+  static const ClassInfo& StaticClass();
+  const ClassInfo& ClassType() const override { return StaticClass(); }
+
+  explicit TControl(TComponent* owner);
+  ~TControl() override;
+
+  int Left() const { return FLeft; }
+  int Top() const { return FTop; }
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  void SetLeft(int left) { SetBounds(left, FTop, FWidth, FHeight); }
+  void SetTop(int top) { SetBounds(FLeft, top, FWidth, FHeight); }
+  void SetWidth(int width) { SetBounds(FLeft, FTop, width, FHeight); }
+  void SetHeight(int height) { SetBounds(FLeft, FTop, FWidth, height); }
+  // Moving or resizing invalidates the old and the new rectangle, nothing else.
+  virtual void SetBounds(int left, int top, int width, int height);
+  TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
+
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool visible);
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool enabled) { FEnabled = enabled; }
+  TAlign Align() const { return FAlign; }
+  void SetAlign(TAlign align);
+  TColor Color() const { return FColor; }
+  void SetColor(TColor color);
+  TFont* Font() const { return FFont.get(); }
+  void SetFont(const TFont* font) { FFont->Assign(font); }
+
+  TCursor Cursor() const { return FCursor; }
+  void SetCursor(TCursor cursor) { FCursor = cursor; }
+  const AnsiString& Hint() const { return FHint; }
+  void SetHint(const AnsiString& hint) { FHint = hint; }
+  bool ShowHint() const { return FShowHint; }
+  void SetShowHint(bool on) { FShowHint = on; }
+  bool ParentShowHint() const { return FParentShowHint; }
+  void SetParentShowHint(bool on) { FParentShowHint = on; }
+  TCursor DragCursor() const { return FDragCursor; }
+  void SetDragCursor(TCursor cursor) { FDragCursor = cursor; }
+  TDragMode DragMode() const { return FDragMode; }
+  void SetDragMode(TDragMode mode) { FDragMode = mode; }
+  const std::string& PopupMenu() const { return FPopupMenu; }  // the referenced component's name
+  void SetPopupMenu(const std::string& name) { FPopupMenu = name; }
+
+  TWinControl* Parent() const { return FParent; }
+  void SetParent(TWinControl* parent);
+
+  // A click as the window layer reports it: calls OnClick when bound.
+  virtual void Click();
+  // Asks the parent to repaint this control's rectangle.
+  void Invalidate();
+
+  EventHandler OnClick, OnDblClick, OnDragDrop, OnDragOver, OnEndDrag, OnMouseDown, OnMouseMove, OnMouseUp,
+      OnStartDrag;
+
+  static const IdentTable& AlignIdents();
+  static const IdentTable& CursorIdents();
+  static const IdentTable& DragModeIdents();
+
+ protected:
+  friend class TWinControl;
+  virtual void BoundsChanged(const TRect& oldBounds);
+  virtual void VisibleChanged();
+
+ private:
+  int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+  bool FVisible = true;
+  bool FEnabled = true;
+  TAlign FAlign = TAlign::alNone;
+  TColor FColor = clBtnFace;
+  std::unique_ptr<TFont> FFont;
+  TCursor FCursor = crDefault;
+  AnsiString FHint;
+  bool FShowHint = false;
+  bool FParentShowHint = true;
+  TCursor FDragCursor = crDrag;
+  TDragMode FDragMode = TDragMode::dmManual;
+  std::string FPopupMenu;
+  TWinControl* FParent = nullptr;
+};
+
+class TWinControl : public TControl {
+ public:
+  static const ClassInfo& StaticClass();
+  const ClassInfo& ClassType() const override { return StaticClass(); }
+
+  using TControl::TControl;
+  ~TWinControl() override;
+
+  // The child controls in the order they were added, which is the paint order.
+  const std::vector<TControl*>& Controls() const { return FControls; }
+  int TabOrder() const { return FTabOrder; }
+  void SetTabOrder(int order) { FTabOrder = order; }
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetClientWidth(int width);
+  void SetClientHeight(int height);
+
+  // Repaints a rectangle in client coordinates; without a window, nothing.
+  virtual void InvalidateRect(const TRect& rect);
+  // Lays out the aligned children again.
+  void Realign();
+
+ protected:
+  // The frame around the client area; without a window there is none.
+  virtual TRect FrameMargins() const { return {0, 0, 0, 0}; }
+
+ private:
+  friend class TControl;
+  void InsertControl(TControl* control);
+  void RemoveControl(TControl* control);
+  std::vector<TControl*> FControls;
+  int FTabOrder = -1;
+};
+
+// The published entries that several control classes share, built once here.
+namespace controlprops {
+PropInfo Cursor();
+PropInfo Hint();
+PropInfo Align();
+PropInfo Color(TColor declaredDefault);
+PropInfo Enabled();
+PropInfo Visible();
+PropInfo ParentShowHint();
+PropInfo ShowHint();
+PropInfo DragCursor();
+PropInfo DragMode();
+PropInfo PopupMenu();
+PropInfo Font();
+PropInfo Event(const std::string& name, EventHandler TControl::*member);
+}  // namespace controlprops

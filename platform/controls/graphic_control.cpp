@@ -1,0 +1,8 @@
+#include "controls/graphic_control.h"
+
+const ClassInfo& TGraphicControl::StaticClass() {
+  static const ClassInfo info("TGraphicControl", &TControl::StaticClass(), nullptr, {});
+  return info;
+}
+
+void TGraphicControl::Paint(QPainter&) {}

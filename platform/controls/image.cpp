@@ -1,0 +1,50 @@
+#include "controls/image.h"
+
+#include <QPainter>
+
+namespace {
+QImage ToQImage(const TBitmap& bitmap) {
+  QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB888);
+  for (int y = 0; y < bitmap.Height(); ++y)
+    std::copy_n(bitmap.ScanLine(y), static_cast<size_t>(bitmap.Width()) * 3, image.scanLine(y));
+  return image;
+}
+}  // namespace
+
+const ClassInfo& TImage::StaticClass() {
+  namespace cp = controlprops;
+  static const ClassInfo info(
+      "TImage", &TGraphicControl::StaticClass(), [](TComponent* owner) { return new TImage(owner); },
+      {
+          cp::Cursor(), cp::Hint(), cp::Align(),
+          Prop::Boolean<TImage>("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize, Stored::Default(0)),
+          Prop::Boolean<TImage>("Center", &TImage::Center, &TImage::SetCenter, Stored::Default(0)),
+          cp::DragCursor(), cp::DragMode(), cp::Enabled(), cp::ParentShowHint(),
+          Prop::Object<TImage, TPicture>("Picture", &TImage::Picture),
+          cp::PopupMenu(), cp::ShowHint(),
+          Prop::Boolean<TImage>("Stretch", &TImage::Stretch, &TImage::SetStretch, Stored::Default(0)),
+          cp::Visible(),
+          cp::Event("OnClick", &TControl::OnClick), cp::Event("OnDblClick", &TControl::OnDblClick),
+          cp::Event("OnDragDrop", &TControl::OnDragDrop), cp::Event("OnDragOver", &TControl::OnDragOver),
+          cp::Event("OnEndDrag", &TControl::OnEndDrag), cp::Event("OnMouseDown", &TControl::OnMouseDown),
+          cp::Event("OnMouseMove", &TControl::OnMouseMove), cp::Event("OnMouseUp", &TControl::OnMouseUp),
+          cp::Event("OnStartDrag", &TControl::OnStartDrag),
+      });
+  return info;
+}
+
+TImage::TImage(TComponent* owner) : TGraphicControl(owner), FPicture(std::make_unique<TPicture>()) {
+  FPicture->OnChange = [this](TObject*) { PictureChanged(); };
+  SetBounds(0, 0, 105, 105);
+}
+
+TImage::~TImage() { FPicture->OnChange = nullptr; }
+
+void TImage::PictureChanged() {
+  FShown = FPicture->Empty() ? QImage() : ToQImage(*FPicture->Graphic());
+  Invalidate();
+}
+
+void TImage::Paint(QPainter& painter) {
+  if (!FShown.isNull()) painter.drawImage(Left(), Top(), FShown);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// TImage: shows its picture unscaled from its top-left corner, clipped to
+// its bounds (AutoSize, Center and Stretch are kept but not acted on).
+#include <memory>
+
+#include <QImage>
+
+#include "controls/graphic_control.h"
+#include "graphics/picture.h"
+
+class TImage : public TGraphicControl {
+ public:
+  static const ClassInfo& StaticClass();
+  const ClassInfo& ClassType() const override { return StaticClass(); }
+
+  explicit TImage(TComponent* owner);
+  ~TImage() override;
+
+  TPicture* Picture() const { return FPicture.get(); }
+  void SetPicture(const TPicture* picture) { FPicture->Assign(picture); }
+  bool AutoSize() const { return FAutoSize; }
+  void SetAutoSize(bool on) { FAutoSize = on; }
+  bool Center() const { return FCenter; }
+  void SetCenter(bool on) { FCenter = on; }
+  bool Stretch() const { return FStretch; }
+  void SetStretch(bool on) { FStretch = on; }
+
+  void Paint(QPainter& painter) override;
+
+ private:
+  void PictureChanged();
+  std::unique_ptr<TPicture> FPicture;
+  QImage FShown;  // the picture as the screen shows it, made once per change
+  bool FAutoSize = false, FCenter = false, FStretch = false;
+};

@@ -1,0 +1,76 @@
+#include "core/class_info.h"
+
+#include <map>
+
+#include "core/component.h"
+
+ClassInfo::ClassInfo(std::string name, const ClassInfo* parent, Factory factory, std::vector<PropInfo> properties,
+                     std::vector<MethodInfo> methods, std::vector<FieldInfo> fields)
+    : FName(std::move(name)),
+      FParent(parent),
+      FFactory(std::move(factory)),
+      FOwnProperties(std::move(properties)),
+      FMethods(std::move(methods)),
+      FFields(std::move(fields)) {}
+
+bool ClassInfo::InheritsFrom(const ClassInfo& other) const {
+  for (const ClassInfo* c = this; c != nullptr; c = c->FParent)
+    if (c == &other) return true;
+  return false;
+}
+
+TComponent* ClassInfo::Create(TComponent* owner) const {
+  if (!FFactory) throw EClassNotFound(FName);
+  return FFactory(owner);
+}
+
+const std::vector<const PropInfo*>& ClassInfo::Properties() const {
+  // Class tables are built once and never change, so the flattened list is
+  // made on first use and kept.
+  if (FAllProperties.empty()) {
+    if (FParent != nullptr) FAllProperties = FParent->Properties();
+    for (const auto& p : FOwnProperties) FAllProperties.push_back(&p);
+  }
+  return FAllProperties;
+}
+
+const PropInfo* ClassInfo::FindProperty(std::string_view name) const {
+  for (const PropInfo* p : Properties())
+    if (p->name == name) return p;
+  return nullptr;
+}
+
+const MethodInfo* ClassInfo::FindMethod(std::string_view name) const {
+  for (const ClassInfo* c = this; c != nullptr; c = c->FParent)
+    for (const auto& m : c->FMethods)
+      if (m.name == name) return &m;
+  return nullptr;
+}
+
+const FieldInfo* ClassInfo::FindField(std::string_view name) const {
+  for (const ClassInfo* c = this; c != nullptr; c = c->FParent)
+    for (const auto& f : c->FFields)
+      if (f.name == name) return &f;
+  return nullptr;
+}
+
+const ClassInfo* ClassInfo::FindFieldClass(std::string_view className) const {
+  for (const auto& f : FFields)
+    if (f.fieldClass().Name() == className) return &f.fieldClass();
+  return nullptr;
+}
+
+namespace {
+std::map<std::string, const ClassInfo*, std::less<>>& Registry() {
+  static std::map<std::string, const ClassInfo*, std::less<>> classes;
+  return classes;
+}
+}  // namespace
+
+void ClassRegistry::Register(const ClassInfo& cls) { Registry()[cls.Name()] = &cls; }
+
+const ClassInfo* ClassRegistry::Find(std::string_view name) {
+  const auto& classes = Registry();
+  const auto it = classes.find(name);
+  return it == classes.end() ? nullptr : it->second;
+}

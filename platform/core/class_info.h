@@ -1,0 +1,59 @@
+#pragma once
+// Per-class information: name, base, factory and the published properties in
+// declared order. One table serves reading, writing, the authoring tool and
+// inspectors.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/object.h"
+#include "core/property.h"
+
+class TComponent;
+
+class ClassInfo {
+ public:
+  using Factory = std::function<TComponent*(TComponent* owner)>;
+
+  ClassInfo(std::string name, const ClassInfo* parent, Factory factory, std::vector<PropInfo> properties,
+            std::vector<MethodInfo> methods = {}, std::vector<FieldInfo> fields = {});
+
+  const std::string& Name() const { return FName; }
+  const ClassInfo* Parent() const { return FParent; }
+  bool InheritsFrom(const ClassInfo& other) const;
+  bool CanCreate() const { return static_cast<bool>(FFactory); }
+  TComponent* Create(TComponent* owner) const;
+
+  // All published properties, base classes first, in declared order.
+  const std::vector<const PropInfo*>& Properties() const;
+  const PropInfo* FindProperty(std::string_view name) const;
+  const MethodInfo* FindMethod(std::string_view name) const;
+  const FieldInfo* FindField(std::string_view name) const;
+  // The class of one of this class's own published fields, by class name.
+  const ClassInfo* FindFieldClass(std::string_view className) const;
+
+ private:
+  std::string FName;
+  const ClassInfo* FParent;
+  Factory FFactory;
+  std::vector<PropInfo> FOwnProperties;
+  std::vector<MethodInfo> FMethods;
+  std::vector<FieldInfo> FFields;
+  mutable std::vector<const PropInfo*> FAllProperties;
+};
+
+// The classes that window descriptions may name, by class name.
+class ClassRegistry {
+ public:
+  static void Register(const ClassInfo& cls);
+  static const ClassInfo* Find(std::string_view name);
+};
+
+template <typename T>
+T* As(TObject* object) {
+  if (object == nullptr) return nullptr;
+  if (!object->InheritsFrom(T::StaticClass())) throw EInvalidCast();
+  return static_cast<T*>(object);
+}

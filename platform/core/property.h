@@ -1,0 +1,205 @@
+#pragma once
+// Published properties as data: each knows how to read its value as a stream
+// value, write one back through the class's accessor, and whether it is stored.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/exceptions.h"
+#include "core/ident_table.h"
+#include "core/object.h"
+#include "streaming/value_tree.h"
+
+class ClassInfo;
+class TComponent;
+
+enum class PropKind { Integer, Boolean, String, Enum, Set, Color, Object, Strings, Binary, Event, Reference };
+
+// The value of an event property: the stored handler name and, once bound
+// by name to a method of the root, the handler itself.
+struct EventHandler {
+  std::string name;
+  TNotifyEvent call;
+  bool Assigned() const { return static_cast<bool>(call); }
+  void operator()(TObject* sender) const {
+    if (call) call(sender);
+  }
+};
+
+// When a property is written to a window description.
+struct Stored {
+  enum class Mode { Always, Never, Default, NotEmpty, When };
+  Mode mode = Mode::Always;
+  int64_t defaultValue = 0;
+  std::function<bool(const TPersistent&)> predicate;
+  static Stored Always();
+  static Stored Never();
+  static Stored Default(int64_t value);  // integers, enumerations, colours, booleans, sets
+  static Stored NotEmpty();              // strings, string lists, binary data
+  static Stored When(std::function<bool(const TPersistent&)> predicate);
+};
+
+struct PropInfo {
+  std::string name;
+  PropKind kind;
+  const IdentTable* idents = nullptr;               // Enum, Set, Color
+  const ClassInfo& (*objectClass)() = nullptr;      // Object
+  std::function<stream::Value(const TPersistent&)> get;
+  std::function<void(TPersistent&, const stream::Value&)> set;  // throws EConvertError
+  Stored stored;
+  std::function<TPersistent*(TPersistent&)> object;  // Object: the sub-object
+  std::function<EventHandler*(TPersistent&)> event;  // Event: the handler slot
+  std::function<int64_t(const TPersistent&)> ordinal;  // Integer, Boolean, Enum, Set, Color
+
+  bool IsStored(const TPersistent& instance) const;
+};
+
+// A published method of a root class, bound by name to event properties.
+struct MethodInfo {
+  std::string name;
+  std::function<TNotifyEvent(TPersistent& root)> bind;
+};
+
+// A published field of a root class, set to the component of the same name.
+struct FieldInfo {
+  std::string name;
+  const ClassInfo& (*fieldClass)();
+  std::function<void(TPersistent& root, TComponent* component)> assign;
+};
+
+// Conversions between stream values and property types; they throw
+// EConvertError naming what was expected.
+namespace propvalue {
+int64_t ToInteger(const stream::Value& v);
+int32_t ToInt32(const stream::Value& v);
+bool ToBoolean(const stream::Value& v);
+std::string ToAnsi(const stream::Value& v);
+int64_t ToIdent(const stream::Value& v, const IdentTable& table);
+uint32_t ToSet(const stream::Value& v, const IdentTable& table);  // bit n for the entry of value n
+int32_t ToColor(const stream::Value& v);
+std::vector<std::string> ToStrings(const stream::Value& v);
+std::string ToBinary(const stream::Value& v);
+std::string ToIdentName(const stream::Value& v);
+
+stream::Value FromIdent(int64_t value, const IdentTable& table);
+stream::Value FromSet(uint32_t bits, const IdentTable& table);
+stream::Value FromColor(int32_t color);
+stream::Value FromStrings(const std::vector<std::string>& lines);
+}  // namespace propvalue
+
+// Builders for the per-class tables, from a getter and a setter member.
+namespace Prop {
+
+template <class C>
+const C& Self(const TPersistent& o) { return static_cast<const C&>(o); }
+template <class C>
+C& Self(TPersistent& o) { return static_cast<C&>(o); }
+
+template <class C, class Get, class Setter>
+PropInfo Integer(std::string name, Get get, Setter set, Stored stored = Stored::Always()) {
+  return {std::move(name), PropKind::Integer, nullptr, nullptr,
+          [get](const TPersistent& o) { return stream::Value::Integer((Self<C>(o).*get)()); },
+          [set](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToInt32(v)); },
+          std::move(stored), {}, {}, [get](const TPersistent& o) -> int64_t { return (Self<C>(o).*get)(); }};
+}
+
+template <class C, class Get, class Setter>
+PropInfo Boolean(std::string name, Get get, Setter set, Stored stored) {
+  return {std::move(name), PropKind::Boolean, nullptr, nullptr,
+          [get](const TPersistent& o) { return stream::Value::Boolean((Self<C>(o).*get)()); },
+          [set](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToBoolean(v)); },
+          std::move(stored), {}, {}, [get](const TPersistent& o) -> int64_t { return (Self<C>(o).*get)() ? 1 : 0; }};
+}
+
+template <class C, class Get, class Setter>
+PropInfo String(std::string name, Get get, Setter set, Stored stored = Stored::NotEmpty()) {
+  return {std::move(name), PropKind::String, nullptr, nullptr,
+          [get](const TPersistent& o) { return stream::Value::Str((Self<C>(o).*get)()); },
+          [set](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToAnsi(v)); },
+          std::move(stored), {}, {}, {}};
+}
+
+template <class C, class E, class Get, class Setter>
+PropInfo Enum(std::string name, const IdentTable& table, Get get, Setter set, Stored stored) {
+  const IdentTable* t = &table;
+  return {std::move(name), PropKind::Enum, t, nullptr,
+          [get, t](const TPersistent& o) {
+            return propvalue::FromIdent(static_cast<int64_t>((Self<C>(o).*get)()), *t);
+          },
+          [set, t](TPersistent& o, const stream::Value& v) {
+            (Self<C>(o).*set)(static_cast<E>(propvalue::ToIdent(v, *t)));
+          },
+          std::move(stored), {}, {}, [get](const TPersistent& o) { return static_cast<int64_t>((Self<C>(o).*get)()); }};
+}
+
+template <class C, class Get, class Setter>
+PropInfo Set(std::string name, const IdentTable& table, Get get, Setter set, Stored stored = Stored::Always()) {
+  const IdentTable* t = &table;
+  return {std::move(name), PropKind::Set, t, nullptr,
+          [get, t](const TPersistent& o) { return propvalue::FromSet((Self<C>(o).*get)(), *t); },
+          [set, t](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToSet(v, *t)); },
+          std::move(stored), {}, {}, [get](const TPersistent& o) -> int64_t { return (Self<C>(o).*get)(); }};
+}
+
+template <class C, class Get, class Setter>
+PropInfo Color(std::string name, Get get, Setter set, Stored stored) {
+  return {std::move(name), PropKind::Color, nullptr, nullptr,
+          [get](const TPersistent& o) { return propvalue::FromColor((Self<C>(o).*get)()); },
+          [set](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToColor(v)); },
+          std::move(stored), {}, {}, [get](const TPersistent& o) -> int64_t { return (Self<C>(o).*get)(); }};
+}
+
+// A sub-object written as dotted sub-properties ("Font.Height").
+template <class C, class S, class Get>
+PropInfo Object(std::string name, Get get) {
+  return {std::move(name), PropKind::Object, nullptr, &S::StaticClass, {}, {}, Stored::Always(),
+          [get](TPersistent& o) -> TPersistent* { return (Self<C>(o).*get)(); }, {}, {}};
+}
+
+template <class C, class Get, class Setter>
+PropInfo Strings(std::string name, Get get, Setter set, Stored stored = Stored::NotEmpty()) {
+  return {std::move(name), PropKind::Strings, nullptr, nullptr,
+          [get](const TPersistent& o) { return propvalue::FromStrings((Self<C>(o).*get)()); },
+          [set](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToStrings(v)); },
+          std::move(stored), {}, {}, {}};
+}
+
+template <class C, class Get, class Setter>
+PropInfo Binary(std::string name, Get get, Setter set, Stored stored = Stored::NotEmpty()) {
+  return {std::move(name), PropKind::Binary, nullptr, nullptr,
+          [get](const TPersistent& o) { return stream::Value::Bytes((Self<C>(o).*get)()); },
+          [set](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToBinary(v)); },
+          std::move(stored), {}, {}, {}};
+}
+
+// An event: stored by its handler's name, only when one is bound.
+template <class C>
+PropInfo Event(std::string name, EventHandler C::*member) {
+  return {std::move(name), PropKind::Event, nullptr, nullptr,
+          [member](const TPersistent& o) { return stream::Value::Identifier((Self<C>(o).*member).name); },
+          [member](TPersistent& o, const stream::Value& v) {
+            Self<C>(o).*member = EventHandler{propvalue::ToIdentName(v), {}};
+          },
+          Stored::When([member](const TPersistent& o) { return !(Self<C>(o).*member).name.empty(); }),
+          {}, [member](TPersistent& o) { return &(Self<C>(o).*member); }, {}};
+}
+
+}  // namespace Prop
+
+// Builders for the method and field tables of a root class such as a form.
+template <class C>
+MethodInfo Method(std::string name, void (C::*method)(TObject*)) {
+  return {std::move(name), [method](TPersistent& root) -> TNotifyEvent {
+            C* self = &static_cast<C&>(root);
+            return [self, method](TObject* sender) { (self->*method)(sender); };
+          }};
+}
+
+template <class C, class F>
+FieldInfo Field(std::string name, F* C::*field) {
+  return {std::move(name), &F::StaticClass,
+          [field](TPersistent& root, TComponent* component) {
+            static_cast<C&>(root).*field = static_cast<F*>(component);
+          }};
+}

@@ -1,0 +1,33 @@
+#pragma once
+// TPicture: what a picture control shows, empty or one bitmap. Its stored
+// form is the record behind "Picture.Data": class name, size, BMP file.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/object.h"
+#include "graphics/bitmap.h"
+
+class TPicture : public TPersistent {
+ public:
+  static const ClassInfo& StaticClass();
+  const ClassInfo& ClassType() const override { return StaticClass(); }
+
+  TBitmap* Graphic() const { return FBitmap.get(); }
+  // Takes a copy of the given bitmap (or empties the picture for null) and
+  // raises OnChange.
+  void SetGraphic(const TBitmap* bitmap);
+  bool Empty() const { return !FBitmap || FBitmap->Empty(); }
+
+  // The "Picture.Data" record. Loading a record of an unknown graphic class
+  // leaves the picture as it is; a bad bitmap throws EInvalidGraphic.
+  std::string Data() const;
+  void SetData(const std::string& record);
+
+  void Assign(const TPersistent* source) override;
+
+  TNotifyEvent OnChange;
+
+ private:
+  std::unique_ptr<TBitmap> FBitmap;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Binary and text encodings of the form stream. Readers throw EReadError
+// whose message names the position (byte offset, or line and column) and the
+// reason; they bound what they accept and never allocate past the input.
+#include <string>
+#include <string_view>
+
+#include "value_tree.h"
+
+namespace stream {
+
+constexpr int kMaxNestingDepth = 64;  // objects, lists and collections together
+
+// "TPF0" + object. Accepts a bare stream or one behind the resource header.
+ObjectNode ReadBinary(std::string_view bytes);
+// Writes "TPF0" + object, without a resource header.
+std::string WriteBinary(const ObjectNode& root);
+// The resource header in front of a stream, as window files on disk carry it.
+std::string WithResourceHeader(const ObjectNode& root, std::string_view stream);
+bool HasResourceHeader(std::string_view bytes);
+bool LooksBinary(std::string_view bytes);  // "TPF0" or the resource header
+
+ObjectNode ReadText(std::string_view text);
+std::string WriteText(const ObjectNode& root);
+
+// One value in the text form's syntax ("'[+] Help'", "-27", "clRed", "[fsBold]").
+Value ReadTextValue(std::string_view text);
+
+}  // namespace stream

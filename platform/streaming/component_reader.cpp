@@ -1,0 +1,154 @@
+#include "streaming/component_reader.h"
+
+#include <string_view>
+#include <vector>
+
+#include "core/exceptions.h"
+#include "controls/control.h"
+
+namespace stream {
+namespace {
+
+std::string Where(const ReadOptions& options, const SourcePosition& where) {
+  std::string prefix = options.sourceName.empty() ? std::string() : options.sourceName + ": ";
+  if (where.line > 0 || where.offset > 0) prefix += where.Describe() + ": ";
+  return prefix;
+}
+
+[[noreturn]] void PropertyError(const ReadOptions& options, const SourcePosition& where, const TComponent& c,
+                                const std::string& property, const std::string& reason) {
+  throw EReadError(Where(options, where) + "Erreur de lecture de " + c.Name() + "." + property + " : " + reason);
+}
+
+// The class a stored child names: first the classes of the root's published
+// fields, then the registered ones.
+const ClassInfo* FindChildClass(const TComponent& root, const std::string& name) {
+  for (const ClassInfo* c = &root.ClassType(); c != nullptr; c = c->Parent())
+    if (const ClassInfo* found = c->FindFieldClass(name)) return found;
+  return ClassRegistry::Find(name);
+}
+
+void ApplyTo(TComponent& c, const Property& p, const ReadOptions& options, TComponent& root);
+
+class Reader {
+ public:
+  Reader(TComponent& root, const ReadOptions& options) : FRoot(root), FOptions(options) {}
+
+  void Read(const ObjectNode& node) {
+    Begin(FRoot);
+    ApplyAll(FRoot, node);
+    ReadChildren(node, FRoot);
+    for (TComponent* c : FRead) c->Loaded();
+  }
+
+ private:
+  void Begin(TComponent& c) {
+    c.SetLoading(true);
+    FRead.push_back(&c);
+  }
+
+  void ApplyAll(TComponent& c, const ObjectNode& node) {
+    for (const Property& p : node.properties) ApplyTo(c, p, FOptions, FRoot);
+  }
+
+  void ReadChildren(const ObjectNode& node, TComponent& parent) {
+    for (const ObjectNode& child : node.children) ReadChild(child, parent);
+  }
+
+  void ReadChild(const ObjectNode& node, TComponent& parent) {
+    const ClassInfo* cls = FindChildClass(FRoot, node.className);
+    if (cls == nullptr || !cls->CanCreate())
+      throw EReadError(Where(FOptions, node.where) + EClassNotFound(node.className).Message());
+    TComponent* c = cls->Create(&FRoot);
+    Begin(*c);
+    try {
+      c->SetName(node.name);
+    } catch (const Exception& e) {
+      throw EReadError(Where(FOptions, node.where) + e.Message());
+    }
+    if (auto* control = dynamic_cast<TControl*>(c))
+      if (auto* window = dynamic_cast<TWinControl*>(&parent)) control->SetParent(window);
+    AssignField(*c, node);
+    ApplyAll(*c, node);
+    ReadChildren(node, *c);
+  }
+
+  void AssignField(TComponent& c, const ObjectNode& node) {
+    const FieldInfo* field = FRoot.ClassType().FindField(c.Name());
+    if (field == nullptr) return;
+    if (!c.ClassType().InheritsFrom(field->fieldClass()))
+      throw EReadError(Where(FOptions, node.where) + "le champ " + field->name + " n'est pas de la classe " +
+                       c.ClassName());
+    field->assign(FRoot, &c);
+  }
+
+  TComponent& FRoot;
+  const ReadOptions& FOptions;
+  std::vector<TComponent*> FRead;
+};
+
+struct Target {
+  TPersistent* object;
+  const PropInfo* prop;
+};
+
+// Walks "Font.Height" down through sub-object properties to the leaf.
+Target Resolve(TPersistent& start, std::string_view path) {
+  TPersistent* object = &start;
+  for (;;) {
+    const size_t dot = path.find('.');
+    const PropInfo* prop = object->ClassType().FindProperty(path.substr(0, dot));
+    if (dot == std::string_view::npos || prop == nullptr) return {object, prop};
+    if (prop->kind != PropKind::Object) return {object, nullptr};
+    object = prop->object(*object);
+    path.remove_prefix(dot + 1);
+  }
+}
+
+void BindEvent(EventHandler& slot, TComponent& root, const std::string& name) {
+  const MethodInfo* method = root.ClassType().FindMethod(name);
+  if (method == nullptr) throw EConvertError("la méthode " + name + " n'existe pas dans " + root.ClassName());
+  slot.call = method->bind(root);
+}
+
+void ApplyTo(TComponent& c, const Property& p, const ReadOptions& options, TComponent& root) {
+  const Target target = Resolve(c, p.name);
+  if (target.prop == nullptr || target.prop->kind == PropKind::Object)
+    PropertyError(options, p.where, c, p.name, "la propriété " + p.name + " n'existe pas");
+  try {
+    target.prop->set(*target.object, p.value);
+    if (target.prop->kind == PropKind::Event && !options.designing && !p.value.bytes.empty()) {
+      BindEvent(*target.prop->event(*target.object), root, p.value.bytes);
+      c.EventBound(*target.prop);
+    }
+  } catch (const EReadError&) {
+    throw;
+  } catch (const Exception& e) {
+    PropertyError(options, p.where, c, p.name, e.Message());
+  }
+}
+
+}  // namespace
+
+void ApplyProperty(TComponent& component, const Property& property, const ReadOptions& options) {
+  TComponent* owner = component.Owner();
+  ApplyTo(component, property, options, owner != nullptr ? *owner : component);
+}
+
+void ReadInto(const ObjectNode& node, TComponent& root, const ReadOptions& options) {
+  if (options.designing) root.SetDesigning(true);
+  if (root.Name().empty()) root.SetName(node.name);
+  Reader(root, options).Read(node);
+}
+
+ReadResult ReadRoot(const ObjectNode& node, const ReadOptions& options) {
+  const ClassInfo* cls = ClassRegistry::Find(node.className);
+  if (cls == nullptr) cls = ClassRegistry::Find("TForm");
+  if (cls == nullptr || !cls->CanCreate())
+    throw EReadError(Where(options, node.where) + EClassNotFound(node.className).Message());
+  ReadResult result{std::unique_ptr<TComponent>(cls->Create(nullptr)), node.className};
+  ReadInto(node, *result.root, options);
+  return result;
+}
+
+}  // namespace stream

@@ -1,0 +1,37 @@
+#pragma once
+// Applies a value tree to components: creates the children in stored order,
+// marks each loading while its properties arrive, sets fields and binds
+// events by name on the root, then tells every component loading has ended.
+#include <memory>
+#include <string>
+
+#include "core/component.h"
+#include "streaming/value_tree.h"
+
+namespace stream {
+
+struct ReadOptions {
+  // Components are being designed: nothing is bound, handlers keep their names.
+  bool designing = false;
+  // Named in errors ("Form1.txt: line 3, column 5: ...").
+  std::string sourceName;
+};
+
+// Reads node into the existing root (its class may be a descendant of the
+// stored one, as for a program's own form class).
+void ReadInto(const ObjectNode& node, TComponent& root, const ReadOptions& options);
+
+// Creates the root from the registered classes and reads node into it. A
+// root class that is not registered but names a window (TForm1) is read as
+// the nearest registered base, here TForm.
+struct ReadResult {
+  std::unique_ptr<TComponent> root;
+  std::string className;  // as stored, to be written back unchanged
+};
+ReadResult ReadRoot(const ObjectNode& node, const ReadOptions& options);
+
+// Applies one property value by its possibly dotted name, as reading does;
+// throws EReadError naming the component and the property.
+void ApplyProperty(TComponent& component, const Property& property, const ReadOptions& options);
+
+}  // namespace stream
