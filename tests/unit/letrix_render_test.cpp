@@ -1,0 +1,223 @@
+// Rendering in the designing state: when it happens and what it draws.
+#include <gtest/gtest.h>
+
+#include "core/exceptions.h"
+#include "graphics/bitmap.h"
+#include "graphics/canvas.h"
+#include "letrix_test_support.h"
+
+namespace {
+
+const TBitmap& Shown(const TLetrix& l) { return *l.Picture()->Graphic(); }
+
+// The extent that the canvas reports for a text in a font.
+std::pair<int, int> Extent(const TFont& font, const AnsiString& text) {
+  TBitmap b;
+  b.Canvas()->SetFont(font);
+  return {b.Canvas()->TextWidth(text), b.Canvas()->TextHeight(text)};
+}
+
+TEST(LetrixRendering, HelpWithNewComponentValuesIsTextExtentPlusMargins) {
+  auto l = DesignedLetrix();
+  l->SetTitre("[+] Help");
+  const auto [w, h] = Extent(*l->Font(), "[+] Help");
+  ASSERT_GT(w, 0);
+  EXPECT_EQ(Shown(*l).Width(), w + 4);
+  EXPECT_EQ(Shown(*l).Height(), h + 4);
+  EXPECT_EQ(l->Width(), w + 4);
+  EXPECT_EQ(l->Height(), h + 4);
+  RenderSpy spy(*l);
+  l->SetTitre("[+] Help!");
+  ASSERT_EQ(spy.Count(), 1u);
+  EXPECT_EQ(spy.Renderings()[0].colours, (std::vector<TColor>{clWhite, ColorToRGB(clWindowText)}));
+}
+
+TEST(LetrixRendering, NothingRendersOutsideTheDesigningStateOrWhileLoading) {
+  TLetrix running(nullptr);
+  running.SetTitre("abc");
+  running.SetCouleurFond(clRed);
+  EXPECT_TRUE(running.Picture()->Empty());
+  EXPECT_EQ(running.Width(), 105);
+
+  auto loading = DesignedLetrix();
+  loading->SetLoading(true);
+  loading->SetTitre("abc");
+  loading->Font()->SetHeight(-40);
+  EXPECT_TRUE(loading->Picture()->Empty());
+  EXPECT_EQ(loading->Height(), 105);
+}
+
+TEST(LetrixRendering, OnlyRealChangesRender) {
+  auto l = DesignedLetrix();
+  EXPECT_TRUE(l->Picture()->Empty());  // an empty Titre renders nothing
+  l->SetCadre(TCadreType::caStandard);
+  EXPECT_TRUE(l->Picture()->Empty());
+  l->SetTitre("Abc");
+  RenderSpy spy(*l);
+  l->SetTitre("Abc");
+  l->SetCouleurFond(clWhite);
+  l->SetCadre(TCadreType::caStandard);
+  l->SetDecalHor(2);
+  l->SetDecalVert(2);
+  l->Font()->SetName("Arial");
+  l->SetFont(l->Font());
+  TFont equal;
+  equal.Assign(l->Font());
+  l->SetFont(&equal);
+  EXPECT_EQ(spy.Count(), 0u);
+  l->SetTitre("abc");  // letter case counts
+  l->SetCouleurFond(clYellow);
+  l->SetDecalVert(3);
+  EXPECT_EQ(spy.Count(), 3u);
+}
+
+TEST(LetrixRendering, ClearingTitreKeepsTheLastPicture) {
+  auto l = DesignedLetrix();
+  l->SetTitre("Abc");
+  const int w = l->Width();
+  l->SetTitre("");
+  ASSERT_FALSE(l->Picture()->Empty());
+  EXPECT_EQ(l->Width(), w);
+  EXPECT_EQ(Shown(*l).Width(), w);
+}
+
+TEST(LetrixRendering, SetFontChangingFaceAndColourRendersTwiceTheSecondStaying) {
+  auto l = DesignedLetrix();
+  l->SetTitre("Bonjour");
+  TFont other;
+  other.Assign(l->Font());
+  other.SetName("Liberation Serif");
+  other.SetColor(clRed);
+  RenderSpy spy(*l);
+  l->SetFont(&other);
+  ASSERT_EQ(spy.Count(), 2u);
+  EXPECT_EQ(spy.Renderings()[0].colours, (std::vector<TColor>{clWhite, ColorToRGB(clWindowText)}));
+  EXPECT_EQ(spy.Renderings()[1].colours, (std::vector<TColor>{clWhite, clRed}));
+  EXPECT_EQ(spy.Renderings()[0].width, spy.Renderings()[1].width);
+  EXPECT_EQ(Shown(*l).Width(), spy.Renderings()[1].width);
+}
+
+// Every pixel of the outer rows and columns, by frame style.
+struct FrameCase {
+  TCadreType cadre;
+  TColor top, left, bottom, right;        // y = 0, x = 0, y = H-1 (x >= 1), x = W-1 (y >= 1)
+  TColor corners[4];                      // (0,0), (W-1,0), (0,H-1), (W-1,H-1)
+};
+
+class LetrixFrame : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(LetrixFrame, OuterPixelsFollowTheFrameRulesAndInsideIsBackgroundOrText) {
+  const FrameCase& c = GetParam();
+  auto l = DesignedLetrix();
+  l->SetCouleurFond(clAqua);
+  l->Font()->SetColor(clRed);
+  l->SetDecalHor(6);
+  l->SetDecalVert(6);
+  l->SetCadre(c.cadre);
+  l->SetTitre("Hg");
+  const TBitmap& b = Shown(*l);
+  const int w = b.Width(), h = b.Height();
+  for (int x = 1; x < w - 1; ++x) {
+    EXPECT_EQ(b.Pixel(x, 0), c.top) << "x=" << x;
+    EXPECT_EQ(b.Pixel(x, h - 1), c.bottom) << "x=" << x;
+  }
+  for (int y = 1; y < h - 1; ++y) {
+    EXPECT_EQ(b.Pixel(0, y), c.left) << "y=" << y;
+    EXPECT_EQ(b.Pixel(w - 1, y), c.right) << "y=" << y;
+  }
+  EXPECT_EQ(b.Pixel(0, 0), c.corners[0]);
+  EXPECT_EQ(b.Pixel(w - 1, 0), c.corners[1]);
+  EXPECT_EQ(b.Pixel(0, h - 1), c.corners[2]);
+  EXPECT_EQ(b.Pixel(w - 1, h - 1), c.corners[3]);
+  int text = 0;
+  for (int y = 1; y < h - 1; ++y)
+    for (int x = 1; x < w - 1; ++x) {
+      const TColor p = b.Pixel(x, y);
+      ASSERT_TRUE(p == clAqua || p == clRed) << x << "," << y;
+      text += p == clRed;
+    }
+  EXPECT_GT(text, 0);
+}
+
+constexpr TColor B = clBlack, W = clWhite, G = clAqua;
+INSTANTIATE_TEST_SUITE_P(AllStyles, LetrixFrame,
+                         ::testing::Values(FrameCase{TCadreType::caNone, G, G, G, G, {G, G, G, G}},
+                                           FrameCase{TCadreType::caStandard, B, B, B, B, {B, B, B, B}},
+                                           FrameCase{TCadreType::ca3DRaised, W, W, B, B, {W, W, W, B}},
+                                           FrameCase{TCadreType::ca3DLowered, B, B, W, W, {B, B, B, W}},
+                                           FrameCase{static_cast<TCadreType>(7), G, G, G, G, {G, G, G, G}}));
+
+TEST(LetrixRendering, TextCellStartsAtTheMargins) {
+  auto a = DesignedLetrix();
+  a->SetTitre("Wq");
+  auto b = DesignedLetrix();
+  b->SetDecalHor(9);
+  b->SetDecalVert(4);
+  b->SetTitre("Wq");
+  const TBitmap &pa = Shown(*a), &pb = Shown(*b);
+  ASSERT_EQ(pb.Width(), pa.Width() + 14);
+  ASSERT_EQ(pb.Height(), pa.Height() + 4);
+  for (int y = 0; y < pa.Height(); ++y)
+    for (int x = 0; x < pa.Width(); ++x) ASSERT_EQ(pa.Pixel(x, y), pb.Pixel(x + 7, y + 2)) << x << "," << y;
+}
+
+TEST(LetrixRendering, LargeTextsRenderAtFullSizeOnOneLine) {
+  auto wide = DesignedLetrix();
+  wide->SetTitre(std::string(200, 'W'));
+  EXPECT_GT(wide->Width(), 1200);
+  EXPECT_EQ(wide->Width(), Extent(*wide->Font(), std::string(200, 'W')).first + 4);
+
+  auto tall = DesignedLetrix();
+  tall->Font()->SetHeight(-700);
+  tall->SetTitre("x");
+  EXPECT_GT(tall->Height(), 600);
+
+  auto lines = DesignedLetrix();
+  lines->SetTitre("a\r\nb");
+  EXPECT_EQ(lines->Height(), Extent(*lines->Font(), "a").second + 4);
+
+  auto longest = DesignedLetrix();
+  longest->Font()->SetHeight(-8);
+  longest->SetTitre(std::string(100000, 'i'));
+  EXPECT_EQ(longest->Width(), Extent(*longest->Font(), std::string(100000, 'i')).first + 4);
+}
+
+TEST(LetrixRendering, SizeTheMachineCannotHoldRaisesAndKeepsTheValueAndPicture) {
+  auto l = DesignedLetrix();
+  l->SetTitre("Abc");
+  const int w = l->Width();
+  try {
+    l->SetDecalHor(1000000000);
+    FAIL() << "no error";
+  } catch (const EOutOfResources& e) {
+    EXPECT_STREQ(e.what(), "Plus de ressources système");
+  }
+  EXPECT_EQ(l->DecalHor(), 1000000000);
+  EXPECT_EQ(l->Width(), w);
+  EXPECT_EQ(Shown(*l).Width(), w);
+}
+
+TEST(LetrixRendering, MarginsLeavingNoPixelsRaiseAndKeepTheLastPicture) {
+  auto l = DesignedLetrix();
+  l->SetTitre("Abc");
+  const int w = l->Width(), h = l->Height();
+  EXPECT_THROW(l->SetDecalVert(-h), EInvalidGraphic);
+  EXPECT_EQ(l->DecalVert(), -h);
+  EXPECT_EQ(l->Height(), h);
+  EXPECT_THROW(l->SetDecalHor(-w), EInvalidGraphic);
+  EXPECT_EQ(Shown(*l).Width(), w);
+}
+
+TEST(LetrixRendering, ZeroMarginsLetGlyphsReachTheEdges) {
+  auto l = DesignedLetrix();
+  l->SetDecalHor(0);
+  l->SetDecalVert(0);
+  l->SetCadre(TCadreType::caStandard);
+  l->Font()->SetColor(clRed);
+  l->SetTitre("|");
+  const auto [w, h] = Extent(*l->Font(), "|");
+  EXPECT_EQ(l->Width(), w);
+  EXPECT_EQ(l->Height(), h);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "design_host.h"
+
+#include "core/exceptions.h"
+#include "forms/standard_classes.h"
+#include "streaming/codecs.h"
+#include "streaming/component_reader.h"
+#include "streaming/component_writer.h"
+
+namespace design {
+
+void RegisterDesignClasses() {
+  RegisterStandardClasses();
+  ClassRegistry::Register(TLetrix::StaticClass());
+}
+
+std::unique_ptr<TLetrix> NewLetrix() {
+  auto letrix = std::make_unique<TLetrix>(nullptr);
+  letrix->SetDesigning(true);
+  return letrix;
+}
+
+Encoding DetectEncoding(const std::string& bytes) {
+  return stream::LooksBinary(bytes) ? Encoding::Binary : Encoding::Text;
+}
+
+namespace {
+stream::ObjectNode Parse(const std::string& bytes, const std::string& sourceName) {
+  try {
+    return DetectEncoding(bytes) == Encoding::Binary ? stream::ReadBinary(bytes) : stream::ReadText(bytes);
+  } catch (const EReadError& e) {
+    throw EReadError(sourceName + ": " + e.Message());
+  }
+}
+
+std::string Encode(const stream::ObjectNode& node, Encoding encoding, bool withHeader) {
+  if (encoding == Encoding::Text) return stream::WriteText(node);
+  const std::string bytes = stream::WriteBinary(node);
+  return withHeader ? stream::WithResourceHeader(node, bytes) : bytes;
+}
+}  // namespace
+
+std::string ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to) {
+  return Encode(Parse(bytes, sourceName), to, true);
+}
+
+Document OpenDocument(const std::string& bytes, const std::string& sourceName) {
+  RegisterDesignClasses();
+  auto result = stream::ReadRoot(Parse(bytes, sourceName), {true, sourceName});
+  return {std::move(result.root), std::move(result.className), DetectEncoding(bytes)};
+}
+
+void RenderAll(Document& document) {
+  for (TComponent* c : document.root->Components())
+    if (auto* letrix = dynamic_cast<TLetrix*>(c)) letrix->RenderTitle(letrix);
+}
+
+std::string SaveDocument(const Document& document, Encoding encoding, bool withHeader) {
+  return Encode(stream::WriteComponents(*document.root, document.className), encoding, withHeader);
+}
+
+void ApplyAssignment(TComponent& component, const std::string& assignment) {
+  const size_t eq = assignment.find('=');
+  if (eq == std::string::npos || eq == 0)
+    throw EConvertError("« " + assignment + " » : PROPRIÉTÉ=VALEUR attendu");
+  stream::Property property;
+  property.name = assignment.substr(0, eq);
+  try {
+    property.value = stream::ReadTextValue(assignment.substr(eq + 1));
+  } catch (const EReadError& e) {
+    throw EConvertError(property.name + " : " + e.Message());
+  }
+  stream::ApplyProperty(component, property, {true, "PROP=VALUE"});
+}
+
+}  // namespace design

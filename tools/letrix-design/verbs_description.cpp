@@ -1,0 +1,74 @@
+#include <filesystem>
+
+#include "core/exceptions.h"
+#include "design_host.h"
+#include "file_io.h"
+#include "picture_output.h"
+#include "verbs.h"
+
+namespace design {
+namespace {
+
+const std::string& OnlyInput(const CommandLine& cmd) {
+  if (cmd.operands.size() != 1) throw UsageError{cmd.verb + " attend un seul fichier d'entrée"};
+  return cmd.operands.front();
+}
+
+const std::string& Output(const CommandLine& cmd) {
+  if (!cmd.output) throw UsageError{cmd.verb + " demande -o SORTIE"};
+  return *cmd.output;
+}
+
+Encoding TargetEncoding(const CommandLine& cmd, Encoding from) {
+  if (!cmd.to) return from == Encoding::Binary ? Encoding::Text : Encoding::Binary;
+  if (*cmd.to == "text") return Encoding::Text;
+  if (*cmd.to == "binary") return Encoding::Binary;
+  throw UsageError{"--to attend text ou binary, pas " + *cmd.to};
+}
+
+Document Open(const CommandLine& cmd) {
+  const std::string& in = OnlyInput(cmd);
+  return OpenDocument(ReadFile(in), in);
+}
+
+}  // namespace
+
+int Convert(const CommandLine& cmd) {
+  const std::string& in = OnlyInput(cmd);
+  const std::string& out = Output(cmd);
+  const std::string bytes = ReadFile(in);
+  WriteFileAtomically(out, ConvertDescription(bytes, in, TargetEncoding(cmd, DetectEncoding(bytes))));
+  return 0;
+}
+
+int Resave(const CommandLine& cmd) {
+  const std::string& out = Output(cmd);
+  const Document doc = Open(cmd);
+  WriteFileAtomically(out, SaveDocument(doc, doc.encoding, true));
+  return 0;
+}
+
+int Build(const CommandLine& cmd) {
+  const std::string& out = Output(cmd);
+  UseFontDirectory(cmd.fonts);
+  Document doc = Open(cmd);
+  RenderAll(doc);
+  WriteFileAtomically(out, SaveDocument(doc, Encoding::Binary, true));
+  return 0;
+}
+
+int Extract(const CommandLine& cmd) {
+  const std::filesystem::path dir = Output(cmd);
+  const Document doc = Open(cmd);
+  std::filesystem::create_directories(dir);
+  for (const TComponent* c : doc.root->Components()) {
+    const auto* letrix = dynamic_cast<const TLetrix*>(c);
+    if (letrix == nullptr || letrix->Picture()->Empty()) continue;
+    const TBitmap& bitmap = *letrix->Picture()->Graphic();
+    WriteFileAtomically((dir / (c->Name() + ".bmp")).string(), bitmap.SaveToBmp());
+    WriteFileAtomically((dir / (c->Name() + ".png")).string(), EncodePng(bitmap));
+  }
+  return 0;
+}
+
+}  // namespace design
