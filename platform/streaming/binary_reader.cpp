@@ -1,0 +1,240 @@
+// Reads the binary form stream into a tree. Every read is bounded by what is
+// left of the input, so a bad length or a cut-off stream is an error that
+// names the offset, never an oversized allocation or a read past the end.
+#include <string>
+
+#include "core/exceptions.h"
+#include "streaming/codecs.h"
+#include "streaming/float_payload.h"
+#include "streaming/little_endian.h"
+
+namespace stream {
+namespace {
+
+constexpr std::string_view kSignature = "TPF0";
+constexpr std::string_view kResourceMarker("\xFF\x0A\x00", 3);
+
+std::string HexByte(uint8_t b) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  return std::string("0x") + kDigits[b >> 4] + kDigits[b & 15];
+}
+
+std::string ByteCount(size_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
+
+bool IsIntegerTag(uint8_t tag) {
+  return tag == uint8_t(Tag::Int8) || tag == uint8_t(Tag::Int16) || tag == uint8_t(Tag::Int32) ||
+         tag == uint8_t(Tag::Int64);
+}
+
+class BinaryReader {
+ public:
+  explicit BinaryReader(std::string_view bytes) : FBytes(bytes) {}
+
+  ObjectNode ReadStream() {
+    if (HasResourceHeader(FBytes)) SkipResourceHeader();
+    if (FBytes.substr(FPos, kSignature.size()) != kSignature)
+      Fail(FPos, FPos == 0 ? "not a form stream: it starts with neither \"TPF0\" nor a resource header"
+                           : "the resource holds no form stream: \"TPF0\" expected");
+    FPos += kSignature.size();
+    ObjectNode root = ReadObject();
+    if (FPos != FBytes.size())
+      Fail(FPos, ByteCount(Left()) + " follow the end of the stream");
+    return root;
+  }
+
+ private:
+  // Objects, lists and collections nest; each level holds one of these.
+  class NestingLevel {
+   public:
+    explicit NestingLevel(BinaryReader& reader) : FReader(reader) {
+      if (++FReader.FDepth > kMaxNestingDepth)
+        FReader.Fail(FReader.FPos, "nesting deeper than " + std::to_string(kMaxNestingDepth) +
+                                       " levels of objects, lists and collections");
+    }
+    ~NestingLevel() { --FReader.FDepth; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+   private:
+    BinaryReader& FReader;
+  };
+
+  [[noreturn]] void Fail(size_t offset, const std::string& reason) const {
+    throw EReadError(SourcePosition{offset}.Describe() + ": " + reason);
+  }
+
+  size_t Left() const { return FBytes.size() - FPos; }
+
+  uint8_t Peek(std::string_view what) const {
+    if (Left() == 0) Fail(FPos, "the stream ends where " + std::string(what) + " was expected");
+    return static_cast<uint8_t>(FBytes[FPos]);
+  }
+
+  uint8_t Byte(std::string_view what) {
+    const uint8_t b = Peek(what);
+    ++FPos;
+    return b;
+  }
+
+  std::string_view Take(size_t size, std::string_view what) {
+    if (size > Left())
+      Fail(FPos, "the stream ends inside " + std::string(what) + " (" + ByteCount(size) + " needed, " +
+                     std::to_string(Left()) + " left)");
+    const std::string_view part = FBytes.substr(FPos, size);
+    FPos += size;
+    return part;
+  }
+
+  uint64_t Fixed(size_t size, std::string_view what) { return ReadLittleEndian(Take(size, what)); }
+
+  // Text whose length comes first: checked against the input before a byte
+  // of it is copied.
+  std::string_view Counted(size_t lengthSize, size_t unitSize, std::string_view what) {
+    const size_t at = FPos;
+    const uint64_t count = Fixed(lengthSize, std::string(what) + " length");
+    if (count > Left() / unitSize)
+      Fail(at, std::string(what) + " length " + std::to_string(count) + " runs past the end of the stream (" +
+                   ByteCount(Left()) + " left)");
+    return Take(count * unitSize, what);
+  }
+
+  std::string ShortString(std::string_view what) { return std::string(Counted(1, 1, what)); }
+
+  void SkipResourceHeader() {
+    FPos = kResourceMarker.size();
+    const size_t end = FBytes.find('\0', FPos);
+    if (end == std::string_view::npos) Fail(FPos, "the resource name is not ended by a 0 byte");
+    FPos = end + 1;
+    Take(2, "the resource's memory flags");
+    const size_t at = FPos;
+    const uint64_t size = Fixed(4, "the resource size");
+    if (size != Left())
+      Fail(at, "the resource size " + std::to_string(size) + " does not match the " + ByteCount(Left()) +
+                   " that follow");
+  }
+
+  ObjectNode ReadObject() {
+    const NestingLevel level(*this);
+    ObjectNode node;
+    node.where.offset = FPos;
+    if ((Peek("an object") & 0xF0) == 0xF0) ReadPrefix(node);
+    node.className = ShortString("class name");
+    node.name = ShortString("object name");
+    node.properties = ReadProperties();
+    while (Peek("a child object or the end of the children") != 0) node.children.push_back(ReadObject());
+    ++FPos;
+    return node;
+  }
+
+  void ReadPrefix(ObjectNode& node) {
+    const size_t at = FPos;
+    const uint8_t prefix = Byte("an object prefix");
+    node.flags = prefix & 0x0F;
+    if (node.flags == 0 || (node.flags & ~(kInherited | kChildPos | kInline)) != 0)
+      Fail(at, "object prefix " + HexByte(prefix) + " holds no known set of flags (1, 2 and 4)");
+    if ((node.flags & kChildPos) == 0) return;
+    const size_t positionAt = FPos;
+    node.position = ReadValue();
+    if (!node.position->IsInteger())
+      Fail(positionAt, "the child position is " + node.position->KindName() + ", not an integer");
+  }
+
+  std::vector<Property> ReadProperties() {
+    std::vector<Property> properties;
+    while (Peek("a property or the end of the property list") != 0) {
+      Property property;
+      property.where.offset = FPos;
+      property.name = ShortString("property name");
+      property.value = ReadValue();
+      properties.push_back(std::move(property));
+    }
+    ++FPos;
+    return properties;
+  }
+
+  Value ReadValue() {
+    const size_t at = FPos;
+    const uint8_t tag = Byte("a value");
+    if (tag > kLastTag) Fail(at, "unknown value tag " + std::to_string(tag));
+    Value value;
+    value.tag = Tag(tag);
+    ReadPayload(value);
+    return value;
+  }
+
+  void ReadPayload(Value& value) {
+    switch (value.tag) {
+      case Tag::Null:
+      case Tag::False:
+      case Tag::True:
+      case Tag::Nil: break;
+      case Tag::List: ReadList(value); break;
+      case Tag::Int8: value.integer = static_cast<int8_t>(Fixed(1, "an int8")); break;
+      case Tag::Int16: value.integer = static_cast<int16_t>(Fixed(2, "an int16")); break;
+      case Tag::Int32: value.integer = static_cast<int32_t>(Fixed(4, "an int32")); break;
+      case Tag::Int64: value.integer = static_cast<int64_t>(Fixed(8, "an int64")); break;
+      case Tag::Extended:
+      case Tag::Single:
+      case Tag::Currency:
+      case Tag::Date:
+      case Tag::Double: SetFloatPayload(value, Take(FloatPayloadSize(value.tag), value.KindName())); break;
+      case Tag::String: value.bytes = ShortString("string"); break;
+      case Tag::Ident: value.bytes = ShortString("identifier"); break;
+      case Tag::Binary: value.bytes = Counted(4, 1, "binary data"); break;
+      case Tag::LString: value.bytes = Counted(4, 1, "long string"); break;
+      case Tag::Utf8String: value.bytes = Counted(4, 1, "UTF-8 string"); break;
+      case Tag::WString: ReadWide(value); break;
+      case Tag::Set: ReadSet(value); break;
+      case Tag::Collection: ReadCollection(value); break;
+    }
+  }
+
+  void ReadWide(Value& value) {
+    const std::string_view units = Counted(4, 2, "wide string");
+    value.wide.resize(units.size() / 2);
+    for (size_t i = 0; i < value.wide.size(); ++i)
+      value.wide[i] = static_cast<char16_t>(ReadLittleEndian(units.substr(2 * i, 2)));
+  }
+
+  void ReadList(Value& value) {
+    const NestingLevel level(*this);
+    while (Peek("a list element or the end of the list") != 0) value.list.push_back(ReadValue());
+    ++FPos;
+  }
+
+  void ReadSet(Value& value) {
+    for (std::string name = ShortString("set element"); !name.empty(); name = ShortString("set element"))
+      value.set.push_back(std::move(name));
+  }
+
+  void ReadCollection(Value& value) {
+    const NestingLevel level(*this);
+    while (Peek("a collection item or the end of the collection") != 0) {
+      CollectionItem item;
+      if (IsIntegerTag(Peek("a collection item"))) item.order = std::vector<Value>{ReadValue()};
+      const size_t at = FPos;
+      const uint8_t tag = Byte("a collection item");
+      if (tag != uint8_t(Tag::List))
+        Fail(at, "a collection item starts with tag " + std::to_string(tag) + " where a list (tag 1) was expected");
+      item.properties = ReadProperties();
+      value.items.push_back(std::move(item));
+    }
+    ++FPos;
+  }
+
+  std::string_view FBytes;
+  size_t FPos = 0;
+  int FDepth = 0;
+};
+
+}  // namespace
+
+bool HasResourceHeader(std::string_view bytes) { return bytes.substr(0, kResourceMarker.size()) == kResourceMarker; }
+
+bool LooksBinary(std::string_view bytes) {
+  return bytes.substr(0, kSignature.size()) == kSignature || HasResourceHeader(bytes);
+}
+
+ObjectNode ReadBinary(std::string_view bytes) { return BinaryReader(bytes).ReadStream(); }
+
+}  // namespace stream

@@ -1,0 +1,115 @@
+// Writes a tree as the binary form stream, each value with the very tag it
+// holds, so that what was read comes back byte for byte.
+#include "core/exceptions.h"
+#include "streaming/codecs.h"
+#include "streaming/float_payload.h"
+#include "streaming/little_endian.h"
+
+namespace stream {
+namespace {
+
+void AppendShortString(std::string& out, const std::string& text) {
+  // A longer one would not read back; the builders never make one.
+  if (text.size() > 255)
+    throw Exception("cannot write a " + std::to_string(text.size()) + "-byte short string (at most 255): " +
+                    text.substr(0, 40) + "...");
+  out += static_cast<char>(text.size());
+  out += text;
+}
+
+void AppendCounted(std::string& out, const std::string& bytes) {
+  AppendLittleEndian(out, bytes.size(), 4);
+  out += bytes;
+}
+
+void AppendValue(std::string& out, const Value& value);
+
+void AppendProperties(std::string& out, const std::vector<Property>& properties) {
+  for (const Property& property : properties) {
+    AppendShortString(out, property.name);
+    AppendValue(out, property.value);
+  }
+  out += '\0';
+}
+
+void AppendCollection(std::string& out, const std::vector<CollectionItem>& items) {
+  for (const CollectionItem& item : items) {
+    if (item.order)
+      for (const Value& order : *item.order) AppendValue(out, order);
+    out += static_cast<char>(Tag::List);
+    AppendProperties(out, item.properties);
+  }
+  out += '\0';
+}
+
+void AppendPayload(std::string& out, const Value& value) {
+  switch (value.tag) {
+    case Tag::Null:
+    case Tag::False:
+    case Tag::True:
+    case Tag::Nil: break;
+    case Tag::List:
+      for (const Value& element : value.list) AppendValue(out, element);
+      out += '\0';
+      break;
+    case Tag::Int8: AppendLittleEndian(out, static_cast<uint64_t>(value.integer), 1); break;
+    case Tag::Int16: AppendLittleEndian(out, static_cast<uint64_t>(value.integer), 2); break;
+    case Tag::Int32: AppendLittleEndian(out, static_cast<uint64_t>(value.integer), 4); break;
+    case Tag::Int64: AppendLittleEndian(out, static_cast<uint64_t>(value.integer), 8); break;
+    case Tag::Extended:
+    case Tag::Single:
+    case Tag::Currency:
+    case Tag::Date:
+    case Tag::Double: out += FloatPayload(value); break;
+    case Tag::String:
+    case Tag::Ident: AppendShortString(out, value.bytes); break;
+    case Tag::Binary:
+    case Tag::LString:
+    case Tag::Utf8String: AppendCounted(out, value.bytes); break;
+    case Tag::WString:
+      AppendLittleEndian(out, value.wide.size(), 4);
+      for (const char16_t unit : value.wide) AppendLittleEndian(out, unit, 2);
+      break;
+    case Tag::Set:
+      for (const std::string& name : value.set) AppendShortString(out, name);
+      out += '\0';
+      break;
+    case Tag::Collection: AppendCollection(out, value.items); break;
+  }
+}
+
+void AppendValue(std::string& out, const Value& value) {
+  out += static_cast<char>(value.tag);
+  AppendPayload(out, value);
+}
+
+void AppendObject(std::string& out, const ObjectNode& node) {
+  if (node.flags != 0) out += static_cast<char>(0xF0 | node.flags);
+  if ((node.flags & kChildPos) != 0) AppendValue(out, node.position.value());
+  AppendShortString(out, node.className);
+  AppendShortString(out, node.name);
+  AppendProperties(out, node.properties);
+  for (const ObjectNode& child : node.children) AppendObject(out, child);
+  out += '\0';
+}
+
+}  // namespace
+
+std::string WriteBinary(const ObjectNode& root) {
+  std::string out = "TPF0";
+  AppendObject(out, root);
+  return out;
+}
+
+std::string WithResourceHeader(const ObjectNode& root, std::string_view stream) {
+  std::string out("\xFF\x0A\x00", 3);
+  // Resource names are upper case; class names are ASCII identifiers.
+  for (const char c : root.className) out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  out += '\0';
+  AppendLittleEndian(out, 0x1030, 2);  // the memory flags every window file carries
+  AppendLittleEndian(out, stream.size(), 4);
+  out += stream;
+  return out;
+}
+
+}  // namespace stream
