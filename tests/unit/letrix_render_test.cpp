@@ -97,55 +97,23 @@ TEST(LetrixRendering, SetFontChangingFaceAndColourRendersTwiceTheSecondStaying) 
   EXPECT_EQ(Shown(*l).Width(), spy.Renderings()[1].width);
 }
 
-// Every pixel of the outer rows and columns, by frame style.
-struct FrameCase {
-  TCadreType cadre;
-  TColor top, left, bottom, right;        // y = 0, x = 0, y = H-1 (x >= 1), x = W-1 (y >= 1)
-  TColor corners[4];                      // (0,0), (W-1,0), (0,H-1), (W-1,H-1)
-};
-
-class LetrixFrame : public ::testing::TestWithParam<FrameCase> {};
+class LetrixFrame : public ::testing::TestWithParam<TCadreType> {};
 
 TEST_P(LetrixFrame, OuterPixelsFollowTheFrameRulesAndInsideIsBackgroundOrText) {
-  const FrameCase& c = GetParam();
   auto l = DesignedLetrix();
   l->SetCouleurFond(clAqua);
   l->Font()->SetColor(clRed);
   l->SetDecalHor(6);
   l->SetDecalVert(6);
-  l->SetCadre(c.cadre);
+  l->SetCadre(GetParam());
   l->SetTitre("Hg");
-  const TBitmap& b = Shown(*l);
-  const int w = b.Width(), h = b.Height();
-  for (int x = 1; x < w - 1; ++x) {
-    EXPECT_EQ(b.Pixel(x, 0), c.top) << "x=" << x;
-    EXPECT_EQ(b.Pixel(x, h - 1), c.bottom) << "x=" << x;
-  }
-  for (int y = 1; y < h - 1; ++y) {
-    EXPECT_EQ(b.Pixel(0, y), c.left) << "y=" << y;
-    EXPECT_EQ(b.Pixel(w - 1, y), c.right) << "y=" << y;
-  }
-  EXPECT_EQ(b.Pixel(0, 0), c.corners[0]);
-  EXPECT_EQ(b.Pixel(w - 1, 0), c.corners[1]);
-  EXPECT_EQ(b.Pixel(0, h - 1), c.corners[2]);
-  EXPECT_EQ(b.Pixel(w - 1, h - 1), c.corners[3]);
-  int text = 0;
-  for (int y = 1; y < h - 1; ++y)
-    for (int x = 1; x < w - 1; ++x) {
-      const TColor p = b.Pixel(x, y);
-      ASSERT_TRUE(p == clAqua || p == clRed) << x << "," << y;
-      text += p == clRed;
-    }
-  EXPECT_GT(text, 0);
+  EXPECT_GT(ExpectPictureRules(Shown(*l), GetParam(), clAqua, clRed), 0);
 }
 
-constexpr TColor B = clBlack, W = clWhite, G = clAqua;
+// The last value is none of the four: it draws no frame.
 INSTANTIATE_TEST_SUITE_P(AllStyles, LetrixFrame,
-                         ::testing::Values(FrameCase{TCadreType::caNone, G, G, G, G, {G, G, G, G}},
-                                           FrameCase{TCadreType::caStandard, B, B, B, B, {B, B, B, B}},
-                                           FrameCase{TCadreType::ca3DRaised, W, W, B, B, {W, W, W, B}},
-                                           FrameCase{TCadreType::ca3DLowered, B, B, W, W, {B, B, B, W}},
-                                           FrameCase{static_cast<TCadreType>(7), G, G, G, G, {G, G, G, G}}));
+                         ::testing::Values(TCadreType::caNone, TCadreType::caStandard, TCadreType::ca3DRaised,
+                                           TCadreType::ca3DLowered, static_cast<TCadreType>(7)));
 
 TEST(LetrixRendering, TextCellStartsAtTheMargins) {
   auto a = DesignedLetrix();

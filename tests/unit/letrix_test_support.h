@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Letrix.h"
+#include "graphics/bitmap.h"
 
 struct Rendering {
   int width;
@@ -21,6 +22,11 @@ class RenderSpy {
  private:
   std::vector<Rendering> FRenderings;
 };
+
+// Checks every pixel of the outer rows and columns against the frame rules
+// for cadre, and that every other pixel is the background or the text colour.
+// Returns the number of text pixels inside the frame.
+int ExpectPictureRules(const TBitmap& picture, TCadreType cadre, TColor background, TColor text);
 
 // A component in the designing state, owned by the test.
 std::unique_ptr<TLetrix> DesignedLetrix();
