@@ -2,6 +2,8 @@
 // tool, with nine pictures that follow the picture rules.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "design_host.h"
 #include "file_io.h"
 #include "letrix_test_support.h"
