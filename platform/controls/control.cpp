@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <array>
 
+bool TControl::SizeStored(const TPersistent& control) { return static_cast<const TControl&>(control).IsSizeStored(); }
+
 const ClassInfo& TControl::StaticClass() {
   static const ClassInfo info("TControl", &TComponent::StaticClass(), nullptr,
                               {
                                   Prop::Integer<TControl>("Left", &TControl::Left, &TControl::SetLeft),
                                   Prop::Integer<TControl>("Top", &TControl::Top, &TControl::SetTop),
-                                  Prop::Integer<TControl>("Width", &TControl::Width, &TControl::SetWidth),
-                                  Prop::Integer<TControl>("Height", &TControl::Height, &TControl::SetHeight),
+                                  Prop::Integer<TControl>("Width", &TControl::Width, &TControl::SetWidth,
+                                                          Stored::When(SizeStored)),
+                                  Prop::Integer<TControl>("Height", &TControl::Height, &TControl::SetHeight,
+                                                          Stored::When(SizeStored)),
                               });
   return info;
 }

@@ -83,6 +83,9 @@ class TControl : public TComponent {
 
  protected:
   friend class TWinControl;
+  static bool SizeStored(const TPersistent& control);
+  // Whether Width and Height are written; a form writes its client size instead.
+  virtual bool IsSizeStored() const { return true; }
   virtual void BoundsChanged(const TRect& oldBounds);
   virtual void VisibleChanged();
 

@@ -1,0 +1,39 @@
+#include "controls/listbox.h"
+
+#include <array>
+
+const IdentTable& TListBox::BorderStyleIdents() {
+  static constexpr std::array<IdentEntry, 2> entries = {{{0, "bsNone"}, {1, "bsSingle"}}};
+  static const IdentTable table("TBorderStyle", entries);
+  return table;
+}
+
+const ClassInfo& TListBox::StaticClass() {
+  namespace cp = controlprops;
+  static const ClassInfo info(
+      "TListBox", &TWinControl::StaticClass(), [](TComponent* owner) { return new TListBox(owner); },
+      {
+          cp::Align(),
+          Prop::Enum<TListBox, TBorderStyle>("BorderStyle", BorderStyleIdents(), &TListBox::BorderStyle,
+                                             &TListBox::SetBorderStyle, Stored::Default(1)),
+          cp::Color(clWindow),
+          cp::Enabled(),
+          Prop::Boolean<TListBox>("IntegralHeight", &TListBox::IntegralHeight, &TListBox::SetIntegralHeight,
+                                  Stored::Default(0)),
+          Prop::Integer<TListBox>("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight, Stored::Default(16)),
+          Prop::Object<TListBox, TStringList>("Items", &TListBox::Items),
+          Prop::Integer<TWinControl>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder,
+                                     Stored::Default(-1)),
+          cp::Visible(),
+          cp::Event("OnClick", &TControl::OnClick),
+          cp::Event("OnDblClick", &TControl::OnDblClick),
+      });
+  return info;
+}
+
+TListBox::TListBox(TComponent* owner) : TWinControl(owner), FItems(std::make_unique<TStringList>()) {
+  SetColor(clWindow);
+  SetBounds(0, 0, 121, 97);
+}
+
+TListBox::~TListBox() = default;

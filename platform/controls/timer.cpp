@@ -1,0 +1,55 @@
+#include "controls/timer.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "controls/guarded_call.h"
+
+const ClassInfo& TTimer::StaticClass() {
+  static const ClassInfo info(
+      "TTimer", &TComponent::StaticClass(), [](TComponent* owner) { return new TTimer(owner); },
+      {
+          Prop::Boolean<TTimer>("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, Stored::Default(1)),
+          Prop::Integer<TTimer>("Interval", &TTimer::Interval, &TTimer::SetInterval, Stored::Default(1000)),
+          Prop::Event<TTimer>("OnTimer", &TTimer::OnTimer),
+          Prop::Integer<TTimer>("Left", &TTimer::Left, &TTimer::SetLeft),
+          Prop::Integer<TTimer>("Top", &TTimer::Top, &TTimer::SetTop),
+      });
+  return info;
+}
+
+TTimer::TTimer(TComponent* owner) : TComponent(owner) {}
+
+TTimer::~TTimer() = default;
+
+void TTimer::SetEnabled(bool enabled) {
+  if (enabled == FEnabled) return;
+  FEnabled = enabled;
+  UpdateTimer();
+}
+
+void TTimer::SetInterval(int interval) {
+  if (interval == FInterval) return;
+  FInterval = interval;
+  UpdateTimer();
+}
+
+bool TTimer::Running() const { return FTimer != nullptr && FTimer->isActive(); }
+
+void TTimer::EventBound(const PropInfo& event) {
+  if (event.name == "OnTimer") UpdateTimer();
+}
+
+void TTimer::UpdateTimer() {
+  FTimer.reset();
+  if (!FEnabled || FInterval <= 0 || !OnTimer.Assigned() || IsDesigning()) return;
+  if (QCoreApplication::instance() == nullptr) throw EOutOfTimers();
+  FTimer = std::make_unique<QTimer>();
+  FTimer->setTimerType(Qt::PreciseTimer);
+  QObject::connect(FTimer.get(), &QTimer::timeout, [this] { Tick(); });
+  FTimer->start(FInterval);
+}
+
+void TTimer::Tick() {
+  GuardedCall([this] { OnTimer(this); });
+}

@@ -1,0 +1,149 @@
+#include "forms/form.h"
+
+#include <array>
+
+#include "controls/graphic_control.h"
+#include "controls/guarded_call.h"
+#include "forms/form_window.h"
+#include "forms/screen_metrics.h"
+
+const IdentTable& TForm::BorderStyleIdents() {
+  static constexpr std::array<IdentEntry, 6> entries = {{{0, "bsNone"},
+                                                         {1, "bsSingle"},
+                                                         {2, "bsSizeable"},
+                                                         {3, "bsDialog"},
+                                                         {4, "bsToolWindow"},
+                                                         {5, "bsSizeToolWin"}}};
+  static const IdentTable table("TFormBorderStyle", entries);
+  return table;
+}
+
+const IdentTable& TForm::BorderIconIdents() {
+  static constexpr std::array<IdentEntry, 4> entries = {
+      {{0, "biSystemMenu"}, {1, "biMinimize"}, {2, "biMaximize"}, {3, "biHelp"}}};
+  static const IdentTable table("TBorderIcon", entries);
+  return table;
+}
+
+const IdentTable& TForm::PositionIdents() {
+  static constexpr std::array<IdentEntry, 8> entries = {{{0, "poDesigned"},
+                                                         {1, "poDefault"},
+                                                         {2, "poDefaultPosOnly"},
+                                                         {3, "poDefaultSizeOnly"},
+                                                         {4, "poScreenCenter"},
+                                                         {5, "poDesktopCenter"},
+                                                         {6, "poMainFormCenter"},
+                                                         {7, "poOwnerFormCenter"}}};
+  static const IdentTable table("TPosition", entries);
+  return table;
+}
+
+const ClassInfo& TForm::StaticClass() {
+  namespace cp = controlprops;
+  static const ClassInfo info(
+      "TForm", &TWinControl::StaticClass(), [](TComponent* owner) { return new TForm(owner); },
+      {
+          Prop::Set<TForm>("BorderIcons", BorderIconIdents(), &TForm::BorderIcons, &TForm::SetBorderIcons,
+                           Stored::Default(biSystemMenu | biMinimize | biMaximize)),
+          Prop::Enum<TForm, TFormBorderStyle>("BorderStyle", BorderStyleIdents(), &TForm::BorderStyle,
+                                              &TForm::SetBorderStyle, Stored::Default(2)),
+          Prop::String<TForm>("Caption", &TForm::Caption, &TForm::SetCaption),
+          Prop::Integer<TWinControl>("ClientHeight", &TWinControl::ClientHeight, &TWinControl::SetClientHeight),
+          Prop::Integer<TWinControl>("ClientWidth", &TWinControl::ClientWidth, &TWinControl::SetClientWidth),
+          cp::Color(clBtnFace),
+          cp::Font(),
+          Prop::Enum<TForm, TPosition>("Position", PositionIdents(), &TForm::Position, &TForm::SetPosition,
+                                       Stored::Default(0)),
+          Prop::Boolean<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, Stored::Default(0)),
+          Prop::Event<TForm>("OnCreate", &TForm::OnCreate),
+          Prop::Event<TForm>("OnDestroy", &TForm::OnDestroy),
+          Prop::Integer<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch),
+          Prop::Integer<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight),
+      });
+  return info;
+}
+
+TForm::TForm(TComponent* owner) : TWinControl(owner) {
+  SetVisible(false);
+  SetBounds(0, 0, 320, 240);
+}
+
+TForm::~TForm() = default;
+
+void TForm::Free() {
+  if (!FDestroyed) {
+    FDestroyed = true;
+    GuardedCall([this] { OnDestroy(this); });
+  }
+  delete this;
+}
+
+void TForm::DoCreate() {
+  GuardedCall([this] { OnCreate(this); });
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+  if (icons == FBorderIcons) return;
+  FBorderIcons = icons;
+  if (FWindow) FWindow->ApplyFrame();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+  if (style == FBorderStyle) return;
+  FBorderStyle = style;
+  if (FWindow) FWindow->ApplyFrame();
+}
+
+void TForm::SetCaption(const AnsiString& caption) {
+  if (caption == FCaption) return;
+  FCaption = caption;
+  if (FWindow) FWindow->ApplyCaption();
+}
+
+int TForm::TextHeight() const { return FTextHeight > 0 ? FTextHeight : MeasureTextHeight(*Font()); }
+
+void TForm::Loaded() {
+  TWinControl::Loaded();
+  if (!IsDesigning()) ApplyScaling();
+}
+
+// A screen whose pixels per inch or whose text "0" differs from the one the
+// form was designed on gets a font of the same point size, and then the
+// children and the client area grow or shrink with the measured text.
+void TForm::ApplyScaling() {
+  const ScreenMetrics& screen = CurrentScreenMetrics();
+  if (FPixelsPerInch > 0 && screen.pixelsPerInch != FPixelsPerInch)
+    Font()->SetHeight(MulDiv(Font()->Height(), screen.pixelsPerInch, FPixelsPerInch));
+  if (FTextHeight <= 0) return;
+  const int measured = MeasureTextHeight(*Font());
+  if (measured <= 0 || measured == FTextHeight) return;
+  const auto scale = [&](int v) { return MulDiv(v, measured, FTextHeight); };
+  for (TControl* c : Controls()) {
+    const TRect r = c->BoundsRect();
+    c->SetBounds(scale(r.Left), scale(r.Top), scale(r.Right) - scale(r.Left), scale(r.Bottom) - scale(r.Top));
+  }
+  const int width = scale(ClientWidth()), height = scale(ClientHeight());
+  SetClientWidth(width);
+  SetClientHeight(height);
+}
+
+TGraphicControl* TForm::ControlAtPos(int x, int y) const {
+  const auto& controls = Controls();
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    auto* graphic = dynamic_cast<TGraphicControl*>(*it);
+    if (graphic == nullptr || !graphic->Visible() || !graphic->Enabled()) continue;
+    const TRect r = graphic->BoundsRect();
+    if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) return graphic;
+  }
+  return nullptr;
+}
+
+void TForm::BoundsChanged(const TRect& oldBounds) {
+  TWinControl::BoundsChanged(oldBounds);
+  if (FWindow && !FSyncing) FWindow->ApplyBounds();
+  Realign();
+}
+
+void TForm::VisibleChanged() {
+  if (FWindow) FWindow->setVisible(Visible());
+}

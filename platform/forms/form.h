@@ -1,0 +1,100 @@
+#pragma once
+// TForm: a window, the root of a window description. Its graphic controls
+// are painted by the window itself in Controls() order; its Width and Height
+// are those of its client area, the frame being the window manager's.
+#include <cstdint>
+#include <memory>
+
+#include "controls/control.h"
+
+class FormWindow;
+class QPainter;
+class QRect;
+class QWidget;
+class TGraphicControl;
+
+enum class TFormBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TBorderIcon : uint32_t { biSystemMenu = 1u << 0, biMinimize = 1u << 1, biMaximize = 1u << 2, biHelp = 1u << 3 };
+using TBorderIcons = uint32_t;
+enum class TPosition : uint8_t {
+  poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter, poMainFormCenter,
+  poOwnerFormCenter
+};
+
+class TForm : public TWinControl {
+ public:
+  static const ClassInfo& StaticClass();
+  const ClassInfo& ClassType() const override { return StaticClass(); }
+  static const IdentTable& BorderStyleIdents();
+  static const IdentTable& BorderIconIdents();
+  static const IdentTable& PositionIdents();
+
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+  // Calls OnDestroy while the components still exist, then deletes the form.
+  void Free();
+
+  TBorderIcons BorderIcons() const { return FBorderIcons; }
+  void SetBorderIcons(TBorderIcons icons);
+  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TFormBorderStyle style);
+  const AnsiString& Caption() const { return FCaption; }
+  void SetCaption(const AnsiString& caption);
+  TPosition Position() const { return FPosition; }
+  void SetPosition(TPosition position) { FPosition = position; }
+  int PixelsPerInch() const { return FPixelsPerInch; }
+  void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi; }
+  // The height of "0" in the form's font when it was designed; a form never
+  // read from a description measures it now.
+  int TextHeight() const;
+  void SetTextHeight(int height) { FTextHeight = height; }
+  // True exactly while this form's window is the active window.
+  bool Active() const { return FActive; }
+
+  // Makes the window (hidden) and the widgets of its windowed children;
+  // needs a QApplication.
+  void HandleNeeded();
+  bool HandleAllocated() const { return FWindow != nullptr; }
+  QWidget* Window() const;
+  void Show();
+  void Close();
+
+  // The topmost visible, enabled graphic control at a client point, if any.
+  TGraphicControl* ControlAtPos(int x, int y) const;
+
+  void Loaded() override;
+  void InvalidateRect(const TRect& rect) override;
+
+  EventHandler OnCreate, OnDestroy;
+  // Told when the window has been closed; the application ends the run then.
+  TNotifyEvent AfterClose;
+
+  // Runs OnCreate; the application calls it once the description is read.
+  void DoCreate();
+
+ protected:
+  bool IsSizeStored() const override { return false; }
+  void BoundsChanged(const TRect& oldBounds) override;
+  void VisibleChanged() override;
+
+ private:
+  friend class FormWindow;
+  void ApplyScaling();
+  void PaintClient(QPainter& painter, const QRect& area);
+  void WindowMoved(int left, int top);
+  void WindowResized(int width, int height);
+  void WindowActivation(bool active);
+  void WindowClosed();
+  void PlaceAtFirstShow();
+
+  TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
+  TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
+  AnsiString FCaption;
+  TPosition FPosition = TPosition::poDesigned;
+  int FPixelsPerInch = kScreenPixelsPerInch;
+  int FTextHeight = 0;
+  bool FActive = false;
+  bool FSyncing = false;  // bounds are being taken from the window, not given to it
+  bool FDestroyed = false;
+  std::unique_ptr<FormWindow> FWindow;
+};
