@@ -1,0 +1,80 @@
+#pragma once
+// Faces for fonts at their sizes, opened once and kept for the process, with
+// each glyph rasterised once, on first use. The platform draws on one thread,
+// so the cache takes no locks.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "graphics/font.h"
+
+namespace text {
+
+// One glyph as a one-bit mask, rows top first, the leftmost pixel in the
+// most significant bit.
+struct Glyph {
+  int Advance = 0;  // whole pixels
+  int Left = 0;     // from the pen to the mask's first column
+  int Top = 0;      // from the baseline up to the mask's first row
+  int Width = 0;
+  int Rows = 0;
+  int Pitch = 0;  // bytes per row
+  std::vector<uint8_t> Mask;
+  bool Covers(int column, int row) const {
+    return (Mask[static_cast<size_t>(row * Pitch + column / 8)] >> (7 - column % 8)) & 1;
+  }
+};
+
+// A horizontal line: its first row counted down from the baseline, and its
+// thickness in rows.
+struct Stroke {
+  int Offset = 0;
+  int Thickness = 1;
+};
+
+struct FaceCloser {
+  void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using FacePtr = std::unique_ptr<FT_FaceRec_, FaceCloser>;
+
+// Ascent and descent of a face at its current pixel size, in whole pixels.
+int AscentOf(FT_Face face);
+int DescentOf(FT_Face face);
+
+class SizedFace {
+ public:
+  // The face must already have its pixel size set.
+  SizedFace(FacePtr face, bool synthBold, bool synthItalic);
+
+  int Ascent() const { return FAscent; }
+  int Descent() const { return FDescent; }
+  Stroke Underline() const;
+  Stroke StrikeOut() const;
+  const Glyph& GlyphOf(unsigned char c);
+
+ private:
+  FT_UInt GlyphIndex(unsigned char c) const;
+  Glyph Rasterise(unsigned char c) const;
+  int ToPixels(FT_Long fontUnits) const;
+
+  FacePtr FFace;
+  bool FSynthBold;
+  bool FSynthItalic;
+  bool FSymbolMap;  // the face maps 8-bit codes at U+F020 to U+F0FF
+  int FAscent;
+  int FDescent;
+  std::array<std::optional<Glyph>, 256> FGlyphs;
+};
+
+// The face for the font's name, bold and italic style and height; null when
+// none can be opened at that size. Failures are remembered too.
+SizedFace* FindFace(const TFont& font);
+// Forgets every face, for when the set of available fonts changes.
+void ClearFaces();
+
+}  // namespace text

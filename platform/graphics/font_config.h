@@ -1,0 +1,25 @@
+#pragma once
+// The platform's own fontconfig configuration, shared by face matching and
+// the installed-font list. It is ours rather than fontconfig's current one,
+// so that Qt's use of fontconfig and ours never disturb each other and the
+// configuration can be destroyed at exit.
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+namespace fonts {
+
+// Made on first use with the system's configuration and fonts; null when
+// that fails, which fontconfig's functions take as their current one.
+FcConfig* Config();
+
+// Owning pointers to fontconfig objects.
+struct FcDeleter {
+  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+  void operator()(FcObjectSet* s) const { FcObjectSetDestroy(s); }
+  void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
+};
+template <class T>
+using FcPtr = std::unique_ptr<T, FcDeleter>;
+
+}  // namespace fonts

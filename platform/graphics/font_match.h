@@ -1,0 +1,20 @@
+#pragma once
+// Finding the face file for a font name and style through fontconfig.
+#include <optional>
+#include <string>
+
+#include "core/win1252.h"
+
+namespace fonts {
+
+struct FaceFile {
+  std::string Path;
+  int Index = 0;  // face and named instance within the file
+};
+
+// The face fontconfig picks; for a name the machine lacks, its substitute.
+// The face may lack the style asked for: fontconfig then offers the regular
+// one. Empty only when fontconfig finds no face at all.
+std::optional<FaceFile> MatchFace(const AnsiString& name, bool bold, bool italic);
+
+}  // namespace fonts

@@ -1,0 +1,81 @@
+#include "graphics/text_engine.h"
+
+#include <climits>
+#include <filesystem>
+
+#include "core/exceptions.h"
+#include "graphics/face_cache.h"
+#include "graphics/font_config.h"
+#include "graphics/raster.h"
+
+namespace text {
+namespace {
+
+// Clipping is worked out once per glyph so that the inner loop only tests
+// mask bits.
+void Blit(TBitmap& target, int64_t left, int64_t top, const Glyph& glyph, TColor rgb) {
+  const raster::Span xs = raster::Clip(left, left + glyph.Width, target.Width());
+  const raster::Span ys = raster::Clip(top, top + glyph.Rows, target.Height());
+  if (xs.Empty() || ys.Empty()) return;
+  for (int y = ys.Begin; y < ys.End; ++y) {
+    uint8_t* row = target.ScanLine(y);
+    const int maskRow = static_cast<int>(y - top);
+    for (int x = xs.Begin; x < xs.End; ++x)
+      if (glyph.Covers(static_cast<int>(x - left), maskRow)) raster::Put(row + 3 * x, rgb);
+  }
+}
+
+void DrawStroke(TBitmap& target, int64_t left, int64_t right, int64_t baseline, Stroke stroke, TColor rgb) {
+  const int64_t top = baseline + stroke.Offset;
+  raster::Fill(target, left, top, right, top + stroke.Thickness, rgb);
+}
+
+}  // namespace
+
+void AddFontDirectory(const std::string& dir) {
+  std::error_code ignored;
+  // fontconfig accepts a folder that is not there, and would hide the mistake.
+  if (!std::filesystem::is_directory(dir, ignored)) throw Exception("Dossier de polices introuvable : " + dir);
+  ClearFaces();  // the faces matched so far may have better matches now
+  if (!FcConfigAppFontAddDir(fonts::Config(), reinterpret_cast<const FcChar8*>(dir.c_str())))
+    throw Exception("Dossier de polices illisible : " + dir);
+  const std::string conf = dir + "/fonts.conf";
+  if (std::filesystem::exists(conf, ignored) &&
+      !FcConfigParseAndLoad(fonts::Config(), reinterpret_cast<const FcChar8*>(conf.c_str()), FcTrue))
+    throw Exception("Configuration de polices illisible : " + conf);
+}
+
+LineMetrics Metrics(const TFont& font) {
+  const SizedFace* face = FindFace(font);
+  return face ? LineMetrics{face->Ascent(), face->Descent()} : LineMetrics{};
+}
+
+int TextWidth(const TFont& font, std::string_view text) {
+  SizedFace* face = FindFace(font);
+  if (face == nullptr) return 0;
+  int64_t width = 0;
+  for (const char c : text) width += face->GlyphOf(static_cast<unsigned char>(c)).Advance;
+  return width > INT_MAX ? 0 : static_cast<int>(width);
+}
+
+int TextHeight(const TFont& font) {
+  const LineMetrics m = Metrics(font);
+  return m.Ascent + m.Descent;
+}
+
+void DrawText(TBitmap& target, int x, int y, const TFont& font, std::string_view text) {
+  SizedFace* face = FindFace(font);
+  if (face == nullptr) return;
+  const TColor rgb = ColorToRGB(font.Color());
+  const int64_t baseline = int64_t{y} + face->Ascent();
+  int64_t pen = x;
+  for (const char c : text) {
+    const Glyph& glyph = face->GlyphOf(static_cast<unsigned char>(c));
+    Blit(target, pen + glyph.Left, baseline - glyph.Top, glyph, rgb);
+    pen += glyph.Advance;
+  }
+  if (font.Style() & fsUnderline) DrawStroke(target, x, pen, baseline, face->Underline(), rgb);
+  if (font.Style() & fsStrikeOut) DrawStroke(target, x, pen, baseline, face->StrikeOut(), rgb);
+}
+
+}  // namespace text
