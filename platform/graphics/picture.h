@@ -29,5 +29,7 @@ class TPicture : public TPersistent {
   TNotifyEvent OnChange;
 
  private:
+  void Changed();
+
   std::unique_ptr<TBitmap> FBitmap;
 };
