@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unknown handler", Description("    OnClick = NoSuchMethod\n"), "NoSuchMethod"},
         BadCase{"bad bitmap", Description("    Picture.Data = {\n      07544269746D61700400000042580000}\n"),
                 "Image bitmap incorrecte"}),
-    [](const auto& info) {
-      std::string name = info.param.what;
+    [](const auto& testInfo) {
+      std::string name = testInfo.param.what;
       for (char& c : name)
         if (c == ' ' || c == '-') c = '_';
       return name;

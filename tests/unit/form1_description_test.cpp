@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Expected{"Letrix6", 99, 36, clWhite, clRed, TCadreType::caStandard},
                       Expected{"Letrix5", 80, 55, 15192015, clBlack, TCadreType::ca3DRaised},
                       Expected{"Letrix2", 96, 43, 10337791, clBlack, TCadreType::ca3DRaised}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 std::vector<std::string> Names(const stream::ObjectNode& node) {
   std::vector<std::string> names;
