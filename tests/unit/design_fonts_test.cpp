@@ -11,6 +11,9 @@
 #include <ostream>
 #include <string>
 
+#include "graphics/font.h"
+#include "graphics/text_engine.h"
+
 namespace {
 
 struct Picture {
@@ -116,6 +119,18 @@ TEST_P(DesignFontTest, TextExtentIsThePictureLessItsMargins) {
   }
   const FT_Size_Metrics& m = face_->size->metrics;
   EXPECT_EQ(m.ascender - m.descender, 64 * (p.Height - 2 * p.DecalVert));
+}
+
+// The platform's text engine, which draws the pictures, finds and measures
+// them the same way once it has the folder.
+TEST_P(DesignFontTest, TextEngineMeasuresThePictureLessItsMargins) {
+  const Picture& p = GetParam();
+  text::AddFontDirectory(kFontDir);
+  TFont font;
+  font.SetName(p.FaceName);
+  font.SetHeight(-p.Em);
+  EXPECT_EQ(text::TextWidth(font, p.Titre), p.Width - 2 * p.DecalHor);
+  EXPECT_EQ(text::TextHeight(font), p.Height - 2 * p.DecalVert);
 }
 
 // Drawn with the cell's top-left corner at the margins, the glyphs stay inside
