@@ -34,6 +34,39 @@ const ClassInfo& TListBox::StaticClass() {
 TListBox::TListBox(TComponent* owner) : TWinControl(owner), FItems(std::make_unique<TStringList>()) {
   SetColor(clWindow);
   SetBounds(0, 0, 121, 97);
+  FItems->OnChange = [this](TObject*) { FillWidget(); };
 }
 
-TListBox::~TListBox() = default;
+TListBox::~TListBox() {
+  FItems->OnChange = nullptr;
+  delete FWidget;
+}
+
+void TListBox::SetIntegralHeight(bool on) {
+  if (on == FIntegralHeight) return;
+  FIntegralHeight = on;
+  PlaceWidget();
+}
+
+void TListBox::SetItemHeight(int height) {
+  if (height == FItemHeight) return;
+  FItemHeight = height;
+  FillWidget();
+  PlaceWidget();
+}
+
+int TListBox::ShownHeight() const {
+  const int inner = Height() - 2 * BorderWidth();
+  if (!FIntegralHeight || FItemHeight <= 0 || inner <= 0) return Height();
+  return 2 * BorderWidth() + inner / FItemHeight * FItemHeight;
+}
+
+void TListBox::BoundsChanged(const TRect& oldBounds) {
+  TWinControl::BoundsChanged(oldBounds);
+  PlaceWidget();
+}
+
+void TListBox::VisibleChanged() {
+  PlaceWidget();
+  TWinControl::VisibleChanged();
+}

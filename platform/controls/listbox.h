@@ -1,15 +1,22 @@
 #pragma once
 // TListBox: a list of text lines in a window of its own, single selection,
-// in its parent's font. Lines are ItemHeight pixels high.
+// in its parent's font. Lines are ItemHeight pixels high; with
+// IntegralHeight the list is cut to whole lines. Its colour and font are
+// taken when its widget is made.
 #include <cstdint>
 #include <memory>
 
+#include <QListWidget>
+#include <QPointer>
+
 #include "controls/control.h"
+#include "controls/windowed_child.h"
 #include "core/string_list.h"
+
 
 enum class TBorderStyle : uint8_t { bsNone, bsSingle };
 
-class TListBox : public TWinControl {
+class TListBox : public TWinControl, public WindowedChild {
  public:
   static const ClassInfo& StaticClass();
   const ClassInfo& ClassType() const override { return StaticClass(); }
@@ -21,16 +28,30 @@ class TListBox : public TWinControl {
   TBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle style) { FBorderStyle = style; }
   bool IntegralHeight() const { return FIntegralHeight; }
-  void SetIntegralHeight(bool on) { FIntegralHeight = on; }
+  void SetIntegralHeight(bool on);
   // The declared default is 16, so that a stored 13 is written back.
   int ItemHeight() const { return FItemHeight; }
-  void SetItemHeight(int height) { FItemHeight = height; }
+  void SetItemHeight(int height);
   TStringList* Items() const { return FItems.get(); }
   void SetItems(const TStringList* items) { FItems->Assign(items); }
 
+  void CreateWidget(QWidget* parent) override;
+  QListWidget* Widget() const { return FWidget; }
+  // The height the list shows: its Height, cut to whole lines when IntegralHeight.
+  int ShownHeight() const;
+
+ protected:
+  void BoundsChanged(const TRect& oldBounds) override;
+  void VisibleChanged() override;
+
  private:
+  int BorderWidth() const { return FBorderStyle == TBorderStyle::bsSingle ? 2 : 0; }
+  void FillWidget();
+  void PlaceWidget();
+
   TBorderStyle FBorderStyle = TBorderStyle::bsSingle;
   bool FIntegralHeight = false;
   int FItemHeight = 16;
   std::unique_ptr<TStringList> FItems;
+  QPointer<QListWidget> FWidget;  // owned by the parent's window
 };

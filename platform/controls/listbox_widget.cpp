@@ -1,0 +1,79 @@
+// TListBox's widget: a QListWidget dressed as the platform's list box.
+#include <algorithm>
+#include <cstdlib>
+
+#include <QListWidget>
+
+#include "controls/listbox.h"
+
+namespace {
+
+QColor ToQColor(TColor color) {
+  const TColor rgb = ColorToRGB(color);
+  return {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
+}
+
+// A negative height is the character height without internal leading,
+// which is the em size in pixels.
+QFont ToQFont(const TFont& font) {
+  QFont result(QString::fromStdString(Win1252ToUtf8(font.Name())));
+  result.setPixelSize(std::max(1, std::abs(font.Height())));
+  result.setBold((font.Style() & fsBold) != 0);
+  result.setItalic((font.Style() & fsItalic) != 0);
+  result.setUnderline((font.Style() & fsUnderline) != 0);
+  result.setStrikeOut((font.Style() & fsStrikeOut) != 0);
+  // The platform draws text unsmoothed.
+  result.setStyleStrategy(QFont::NoAntialias);
+  return result;
+}
+
+// The sunken border is drawn from these roles: dark and light outside,
+// shadow and midlight inside.
+QPalette ListPalette(TColor background, TColor text) {
+  QPalette palette;
+  palette.setColor(QPalette::Base, ToQColor(background));
+  palette.setColor(QPalette::Window, ToQColor(background));
+  palette.setColor(QPalette::Text, ToQColor(text));
+  palette.setColor(QPalette::Highlight, ToQColor(clHighlight));
+  palette.setColor(QPalette::HighlightedText, ToQColor(clHighlightText));
+  palette.setColor(QPalette::Dark, ToQColor(clBtnShadow));
+  palette.setColor(QPalette::Light, ToQColor(clBtnHighlight));
+  palette.setColor(QPalette::Shadow, ToQColor(cl3DDkShadow));
+  palette.setColor(QPalette::Midlight, ToQColor(cl3DLight));
+  return palette;
+}
+
+}  // namespace
+
+void TListBox::CreateWidget(QWidget* parent) {
+  if (FWidget) return;
+  FWidget = new QListWidget(parent);
+  const TFont& font = Parent() != nullptr ? *Parent()->Font() : *TControl::Font();
+  FWidget->setFont(ToQFont(font));
+  FWidget->setPalette(ListPalette(Color(), font.Color()));
+  FWidget->setFrameStyle(FBorderStyle == TBorderStyle::bsSingle ? QFrame::WinPanel | QFrame::Sunken : QFrame::NoFrame);
+  FWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+  FWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FWidget->setTextElideMode(Qt::ElideNone);
+  FWidget->setWordWrap(false);
+  FWidget->setUniformItemSizes(true);
+  FWidget->setFocusPolicy(Qt::StrongFocus);
+  FillWidget();
+  PlaceWidget();
+}
+
+void TListBox::FillWidget() {
+  if (!FWidget) return;
+  FWidget->clear();
+  for (const AnsiString& line : FItems->Strings()) {
+    auto* item = new QListWidgetItem(QString::fromStdString(Win1252ToUtf8(line)), FWidget);
+    // No width of its own: a line never widens the list, it is cut at its edge.
+    item->setSizeHint(QSize(0, FItemHeight));
+  }
+}
+
+void TListBox::PlaceWidget() {
+  if (!FWidget) return;
+  FWidget->setGeometry(Left(), Top(), Width(), ShownHeight());
+  FWidget->setVisible(Visible());
+}

@@ -1,0 +1,33 @@
+#include "forms/dialogs.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "forms/application.h"
+
+namespace {
+TBoxHook& Hook() {
+  static TBoxHook hook;
+  return hook;
+}
+
+QString ToQString(const AnsiString& text) { return QString::fromStdString(Win1252ToUtf8(text)); }
+
+void ShowBox(TBoxKind kind, const AnsiString& text) {
+  const TBoxRequest request{kind, Application.Title(), text};
+  if (Hook()) return Hook()(request);
+  QMessageBox box(kind == TBoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, ToQString(request.caption),
+                  ToQString(text));
+  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+}  // namespace
+
+void SetBoxHook(TBoxHook hook) { Hook() = std::move(hook); }
+
+void ShowMessage(const AnsiString& text) { ShowBox(TBoxKind::Message, text); }
+
+void ShowErrorBox(const AnsiString& text) { ShowBox(TBoxKind::Error, text); }
