@@ -9,6 +9,7 @@
 fonts.conf is written last, so that its presence means a complete set.
 """
 
+import importlib.util
 import os
 import sys
 
@@ -23,9 +24,7 @@ def fail(message):
 
 
 def check_prerequisites():
-    try:
-        import fontTools  # noqa: F401
-    except ImportError:
+    if importlib.util.find_spec("fontTools") is None:
         fail("the Python module fontTools is missing; install the Debian package python3-fonttools")
     try:
         return all_source_paths()
