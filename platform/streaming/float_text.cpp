@@ -1,0 +1,93 @@
+#include "streaming/float_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "streaming/float_payload.h"
+
+namespace stream {
+namespace {
+
+template <class T, class... Format>
+std::string ToChars(T x, Format... format) {
+  char buffer[128];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, format...);
+  return std::string(buffer, result.ptr);
+}
+
+template <class T>
+bool FromChars(std::string_view text, T& x) {
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), x);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// Extended values are written the way the corpus shows them, with 18
+// decimals, when that is exact; otherwise as the shortest exact spelling,
+// which must still look like a float and not an integer.
+std::vector<std::string> ExtendedCandidates(long double x) {
+  if (!std::isfinite(x)) return {};
+  std::vector<std::string> candidates;
+  if (std::fabs(x) < 1e16L) candidates.push_back(ToChars(x, std::chars_format::fixed, 18));
+  std::string shortest = ToChars(x);
+  if (shortest.find_first_of(".e") == std::string::npos) shortest = ToChars(x, std::chars_format::scientific);
+  candidates.push_back(std::move(shortest));
+  return candidates;
+}
+
+std::vector<std::string> Candidates(const Value& value) {
+  switch (value.tag) {
+    case Tag::Extended: return ExtendedCandidates(ExtendedValue(value));
+    case Tag::Currency: return {std::to_string(value.integer)};
+    case Tag::Single:
+      if (!std::isfinite(value.real)) return {};
+      return {ToChars(static_cast<float>(value.real))};
+    case Tag::Date:
+    case Tag::Double:
+      if (!std::isfinite(value.real)) return {};
+      return {ToChars(value.real)};
+    default: return {};
+  }
+}
+
+// Currency is stored as its value times 10000; the text spells that integer.
+bool ParseCurrency(std::string_view spelling, Value& value) {
+  long double x = 0;
+  if (!FromChars(spelling, x) || x < -0x1p63L || x > 0x1p63L - 1) return false;
+  value.integer = std::llround(x);
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> FloatSpelling(const Value& value) {
+  for (const std::string& candidate : Candidates(value)) {
+    Value back;
+    back.tag = value.tag;
+    if (ParseFloatSpelling(candidate, back) && FloatPayload(back) == FloatPayload(value)) return candidate;
+  }
+  return std::nullopt;
+}
+
+bool ParseFloatSpelling(std::string_view spelling, Value& value) {
+  switch (value.tag) {
+    case Tag::Extended: {
+      long double x = 0;
+      if (!FromChars(spelling, x)) return false;
+      SetExtendedValue(value, x);
+      return true;
+    }
+    case Tag::Single: {
+      float x = 0;
+      if (!FromChars(spelling, x)) return false;
+      value.real = x;
+      return true;
+    }
+    case Tag::Date:
+    case Tag::Double: return FromChars(spelling, value.real);
+    case Tag::Currency: return ParseCurrency(spelling, value);
+    default: return false;
+  }
+}
+
+}  // namespace stream

@@ -1,0 +1,231 @@
+#include "streaming/text_lexer.h"
+
+#include "core/exceptions.h"
+#include "core/win1252.h"
+#include "streaming/text_notation.h"
+#include "streaming/utf.h"
+
+namespace stream {
+namespace {
+
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr std::string_view kSymbols = "=:[](),<>+";
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+int HexValue(char c) { return IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
+
+// A character as an error message shows it: itself when printable ASCII.
+std::string Shown(std::string_view text, size_t pos) {
+  const char c = text[pos];
+  if (c > ' ' && c < 0x7F) return std::string("'") + c + "'";
+  size_t end = pos;
+  const auto cp = NextUtf8(text, end);
+  return "#" + std::to_string(cp ? *cp : static_cast<unsigned char>(c));
+}
+
+}  // namespace
+
+void TextString::AppendCharacter(char32_t cp) {
+  const unsigned char b = CodePointToWin1252(cp);
+  if (b == '?' && cp != '?') ansiOk = false;
+  else ansi += static_cast<char>(b);
+  AppendUtf16(wide, cp);
+}
+
+void TextString::AppendCode(char32_t code) {
+  if (code > 255) ansiOk = false;
+  else ansi += static_cast<char>(code);
+  AppendUtf16(wide, code);
+}
+
+void TextString::Append(const TextString& other) {
+  ansi += other.ansi;
+  ansiOk = ansiOk && other.ansiOk;
+  wide += other.wide;
+}
+
+bool Token::IsWord(std::string_view word) const { return kind == TokenKind::Identifier && SameText(text, word); }
+
+std::string Token::Describe() const {
+  switch (kind) {
+    case TokenKind::End: return "the end of the text";
+    case TokenKind::Identifier: return "'" + text + "'";
+    case TokenKind::Number: return "the number " + text;
+    case TokenKind::String: return "a string";
+    case TokenKind::Binary: return "binary data";
+    case TokenKind::Symbol: return "'" + text + "'";
+  }
+  return "a token";
+}
+
+void TextError(const SourcePosition& where, const std::string& reason) {
+  throw EReadError(where.Describe() + ": " + reason);
+}
+
+TextLexer::TextLexer(std::string_view text) : FText(text) {
+  if (FText.substr(0, 3) == "\xEF\xBB\xBF") FPos = 3;  // a UTF-8 byte order mark
+}
+
+const Token& TextLexer::Peek() {
+  if (!FPeeked) FPeeked = Lex();
+  return *FPeeked;
+}
+
+Token TextLexer::Next() {
+  Peek();
+  Token token = std::move(*FPeeked);
+  FPeeked.reset();
+  return token;
+}
+
+// Columns count characters, so a UTF-8 continuation byte adds none.
+void TextLexer::Advance() {
+  const char c = FText[FPos++];
+  if (c == '\n') {
+    ++FLine;
+    FColumn = 1;
+  } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+    ++FColumn;
+  }
+}
+
+bool TextLexer::SkipBlanks() {
+  const size_t start = FPos;
+  while (!AtEnd() && IsBlank(Current())) Advance();
+  return FPos != start;
+}
+
+void TextLexer::Unexpected(const std::string& context) const {
+  TextError(Here(), (AtEnd() ? "the text ends" : "unexpected character " + Shown(FText, FPos)) + context);
+}
+
+Token TextLexer::Lex() {
+  Token token;
+  token.glued = !SkipBlanks();
+  token.where = Here();
+  if (AtEnd()) return token;
+  const char c = Current();
+  if (IsLetter(c)) LexIdentifier(token);
+  else if (IsDigit(c) || c == '-' || c == '$') LexNumber(token);
+  else if (c == '\'' || c == '#') LexString(token);
+  else if (c == '{') LexBinary(token);
+  else if (kSymbols.find(c) != std::string_view::npos) {
+    token.kind = TokenKind::Symbol;
+    token.text = c;
+    Advance();
+  } else {
+    Unexpected("");
+  }
+  return token;
+}
+
+// Dotted names ("Font.Height", "Form1.Button1") are one token.
+void TextLexer::LexIdentifier(Token& token) {
+  token.kind = TokenKind::Identifier;
+  const size_t start = FPos;
+  while (IsLetter(Current()) || IsDigit(Current()) || (Current() == '.' && IsLetter(At(1)))) Advance();
+  token.text = FText.substr(start, FPos - start);
+}
+
+void TextLexer::LexDigits(bool hex, const char* what) {
+  if (!(hex ? IsHexDigit(Current()) : IsDigit(Current()))) Unexpected(std::string(" where ") + what + " was expected");
+  while (hex ? IsHexDigit(Current()) : IsDigit(Current())) Advance();
+}
+
+// -12, $FF, 1.5, 2.5E-3, and the float suffixes s (Single), c (Currency)
+// and d (Date).
+void TextLexer::LexNumber(Token& token) {
+  token.kind = TokenKind::Number;
+  const size_t start = FPos;
+  if (Current() == '-') Advance();
+  if (Current() == '$') {
+    Advance();
+    LexDigits(true, "a hexadecimal digit");
+  } else {
+    LexDigits(false, "a digit");
+    if (Current() == '.' && IsDigit(At(1))) {
+      Advance();
+      LexDigits(false, "a digit");
+    }
+    if (Current() == 'e' || Current() == 'E') {
+      Advance();
+      if (Current() == '+' || Current() == '-') Advance();
+      LexDigits(false, "an exponent");
+    }
+    const char suffix = static_cast<char>(Current() | 0x20);
+    if ((suffix == 's' || suffix == 'c' || suffix == 'd') && !IsLetter(At(1)) && !IsDigit(At(1))) Advance();
+  }
+  if (IsLetter(Current()) || IsDigit(Current()) || Current() == '.') Unexpected(" in a number");
+  token.text = FText.substr(start, FPos - start);
+}
+
+// Quoted runs and #n codes follow one another with nothing between.
+void TextLexer::LexString(Token& token) {
+  token.kind = TokenKind::String;
+  while (Current() == '\'' || Current() == '#') {
+    if (Current() == '\'') LexQuoted(token);
+    else LexCode(token);
+  }
+}
+
+void TextLexer::LexQuoted(Token& token) {
+  const SourcePosition start = Here();
+  Advance();
+  while (true) {
+    if (AtEnd() || Current() == '\n' || Current() == '\r') TextError(start, "the string is not closed on its line");
+    if (Current() == '\'') {
+      Advance();
+      if (Current() != '\'') return;
+      Advance();
+      token.str.AppendCharacter('\'');
+      continue;
+    }
+    // Text that is not UTF-8 is taken as Windows-1252, byte by byte.
+    size_t next = FPos;
+    const auto cp = NextUtf8(FText, next);
+    token.str.AppendCharacter(cp ? *cp : Win1252ToCodePoint(static_cast<unsigned char>(Current())));
+    if (!cp) next = FPos + 1;
+    while (FPos < next) Advance();
+  }
+}
+
+void TextLexer::LexCode(Token& token) {
+  const SourcePosition start = Here();
+  Advance();
+  if (!IsDigit(Current())) Unexpected(" where a character code was expected after '#'");
+  char32_t code = 0;
+  while (IsDigit(Current())) {
+    code = code * 10 + static_cast<char32_t>(Current() - '0');
+    if (code > kLastCodePoint) TextError(start, "character code past #" + std::to_string(kLastCodePoint));
+    Advance();
+  }
+  token.str.AppendCode(code);
+}
+
+// { hex digits }, across lines; blanks between digits do not count.
+void TextLexer::LexBinary(Token& token) {
+  token.kind = TokenKind::Binary;
+  const SourcePosition start = Here();
+  Advance();
+  int pending = -1;
+  while (true) {
+    SkipBlanks();
+    if (AtEnd()) TextError(start, "binary data is not closed by '}'");
+    if (Current() == '}') break;
+    if (!IsHexDigit(Current())) Unexpected(" in binary data");
+    if (pending < 0) {
+      pending = HexValue(Current());
+    } else {
+      token.text += static_cast<char>(pending * 16 + HexValue(Current()));
+      pending = -1;
+    }
+    Advance();
+  }
+  if (pending >= 0) TextError(start, "binary data has an odd number of hexadecimal digits");
+  Advance();
+}
+
+}  // namespace stream
