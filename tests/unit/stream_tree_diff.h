@@ -1,0 +1,14 @@
+#pragma once
+// Compares two form trees by content (not by where they were read from) and
+// names the first difference, so a failing round trip says what was lost.
+#include <string>
+
+#include "streaming/value_tree.h"
+
+namespace streamtest {
+
+// Empty when the trees hold the same objects, properties and tagged values.
+std::string FirstDifference(const stream::ObjectNode& a, const stream::ObjectNode& b);
+std::string FirstDifference(const stream::Value& a, const stream::Value& b);
+
+}  // namespace streamtest
