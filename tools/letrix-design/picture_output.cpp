@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "command_line.h"
 #include "graphics/png.h"
@@ -22,7 +23,8 @@ std::string EncodePicture(const TBitmap& bitmap, const std::string& path) {
 }
 
 void UseFontDirectory(const std::optional<std::string>& dir) {
-  if (dir) text::AddFontDirectory(*dir);
+  // fontconfig reads relative file names against its own folder, not ours.
+  if (dir) text::AddFontDirectory(std::filesystem::absolute(*dir).string());
 }
 
 }  // namespace design
