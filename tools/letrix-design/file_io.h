@@ -7,8 +7,7 @@ namespace design {
 // Reads the whole file; throws EReadError naming the file.
 std::string ReadFile(const std::string& path);
 // Writes through a temporary file in the same folder, then renames it over
-// path, so that a failure or a kill leaves the previous file intact. "-"
-// writes to standard output.
+// path, so that a failure or a kill leaves the previous file intact.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 }  // namespace design

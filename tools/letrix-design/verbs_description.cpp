@@ -33,31 +33,31 @@ Document Open(const CommandLine& cmd) {
 
 }  // namespace
 
-int Convert(const CommandLine& cmd) {
+int Convert(const CommandLine& cmd, Streams io) {
   const std::string& in = OnlyInput(cmd);
   const std::string& out = Output(cmd);
   const std::string bytes = ReadFile(in);
-  WriteFileAtomically(out, ConvertDescription(bytes, in, TargetEncoding(cmd, DetectEncoding(bytes))));
+  WriteOutput(out, ConvertDescription(bytes, in, TargetEncoding(cmd, DetectEncoding(bytes))), io);
   return 0;
 }
 
-int Resave(const CommandLine& cmd) {
+int Resave(const CommandLine& cmd, Streams io) {
   const std::string& out = Output(cmd);
   const Document doc = Open(cmd);
-  WriteFileAtomically(out, SaveDocument(doc, doc.encoding, true));
+  WriteOutput(out, SaveDocument(doc, doc.encoding, true), io);
   return 0;
 }
 
-int Build(const CommandLine& cmd) {
+int Build(const CommandLine& cmd, Streams io) {
   const std::string& out = Output(cmd);
   UseFontDirectory(cmd.fonts);
   Document doc = Open(cmd);
   RenderAll(doc);
-  WriteFileAtomically(out, SaveDocument(doc, Encoding::Binary, true));
+  WriteOutput(out, SaveDocument(doc, Encoding::Binary, true), io);
   return 0;
 }
 
-int Extract(const CommandLine& cmd) {
+int Extract(const CommandLine& cmd, Streams io) {
   const std::filesystem::path dir = Output(cmd);
   const Document doc = Open(cmd);
   std::filesystem::create_directories(dir);
@@ -65,8 +65,8 @@ int Extract(const CommandLine& cmd) {
     const auto* letrix = dynamic_cast<const TLetrix*>(c);
     if (letrix == nullptr || letrix->Picture()->Empty()) continue;
     const TBitmap& bitmap = *letrix->Picture()->Graphic();
-    WriteFileAtomically((dir / (c->Name() + ".bmp")).string(), bitmap.SaveToBmp());
-    WriteFileAtomically((dir / (c->Name() + ".png")).string(), EncodePng(bitmap));
+    WriteOutput((dir / (c->Name() + ".bmp")).string(), bitmap.SaveToBmp(), io);
+    WriteOutput((dir / (c->Name() + ".png")).string(), EncodePng(bitmap), io);
   }
   return 0;
 }
