@@ -1,0 +1,34 @@
+// The smallest inputs that made a fuzz target fail, kept so that the fault
+// stays fixed. Each case names the target that found it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/exceptions.h"
+#include "graphics/bitmap.h"
+
+namespace {
+
+std::string LE(uint64_t value, int bytes) {
+  std::string out;
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+  return out;
+}
+
+// A 24-bit file of the given header sizes with no pixel rows after it.
+std::string HeaderOnlyBmp(int32_t width, int32_t height) {
+  const std::string info = LE(40, 4) + LE(static_cast<uint32_t>(width), 4) + LE(static_cast<uint32_t>(height), 4) +
+                           LE(1, 2) + LE(24, 2) + std::string(24, '\0');
+  return "BM" + LE(54, 4) + LE(0, 4) + LE(54, 4) + info;
+}
+
+// bmp_fuzz: a zero-width top-down file of height -2^31 has no pixels to
+// read, but its height of 2^31 rows does not fit a bitmap's size.
+TEST(FuzzRegressions, BmpHeightBeyondIntIsRefused) {
+  TBitmap b;
+  EXPECT_THROW(b.LoadFromBmp(HeaderOnlyBmp(0, INT32_MIN)), EInvalidGraphic);
+  EXPECT_EQ(b.Height(), 0);
+}
+
+}  // namespace
