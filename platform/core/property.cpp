@@ -30,51 +30,51 @@ bool PropInfo::IsStored(const TPersistent& instance) const {
 namespace propvalue {
 namespace {
 [[noreturn]] void Expected(const char* what, const Value& v) {
-  throw EConvertError(std::string("valeur incorrecte : ") + what + " attendu, " + v.KindName() + " trouvé");
+  throw EConvertError(std::string("expected ") + what + ", found " + v.KindName());
 }
 }  // namespace
 
 int64_t ToInteger(const Value& v) {
-  if (!v.IsInteger()) Expected("un entier", v);
+  if (!v.IsInteger()) Expected("an integer", v);
   return v.integer;
 }
 
 int32_t ToInt32(const Value& v) {
   const int64_t i = ToInteger(v);
   if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max())
-    throw EConvertError("valeur hors limites : " + std::to_string(i));
+    throw EConvertError("value out of range: " + std::to_string(i));
   return static_cast<int32_t>(i);
 }
 
 bool ToBoolean(const Value& v) {
-  if (!v.IsBoolean()) Expected("un booléen", v);
+  if (!v.IsBoolean()) Expected("a boolean", v);
   return v.tag == Tag::True;
 }
 
 std::string ToAnsi(const Value& v) {
-  if (!v.IsString()) Expected("une chaîne", v);
+  if (!v.IsString()) Expected("a string", v);
   return v.AnsiText();
 }
 
 std::string ToIdentName(const Value& v) {
   if (v.tag == Tag::Nil) return {};
-  if (v.tag != Tag::Ident) Expected("un identificateur", v);
+  if (v.tag != Tag::Ident) Expected("an identifier", v);
   return v.bytes;
 }
 
 int64_t ToIdent(const Value& v, const IdentTable& table) {
-  if (v.tag != Tag::Ident) Expected("un identificateur", v);
+  if (v.tag != Tag::Ident) Expected("an identifier", v);
   const auto value = table.ValueOf(v.bytes);
-  if (!value) throw EConvertError("identificateur inconnu '" + v.bytes + "' pour " + std::string(table.TypeName()));
+  if (!value) throw EConvertError("unknown identifier '" + v.bytes + "' for " + std::string(table.TypeName()));
   return *value;
 }
 
 uint32_t ToSet(const Value& v, const IdentTable& table) {
-  if (v.tag != Tag::Set) Expected("un ensemble", v);
+  if (v.tag != Tag::Set) Expected("a set", v);
   uint32_t bits = 0;
   for (const auto& name : v.set) {
     const auto value = table.ValueOf(name);
-    if (!value) throw EConvertError("identificateur inconnu '" + name + "' pour " + std::string(table.TypeName()));
+    if (!value) throw EConvertError("unknown identifier '" + name + "' for " + std::string(table.TypeName()));
     bits |= 1u << *value;
   }
   return bits;
@@ -86,14 +86,14 @@ int32_t ToColor(const Value& v) {
 }
 
 std::vector<std::string> ToStrings(const Value& v) {
-  if (v.tag != Tag::List) Expected("une liste", v);
+  if (v.tag != Tag::List) Expected("a list", v);
   std::vector<std::string> lines;
   for (const auto& item : v.list) lines.push_back(ToAnsi(item));
   return lines;
 }
 
 std::string ToBinary(const Value& v) {
-  if (v.tag != Tag::Binary) Expected("des données binaires", v);
+  if (v.tag != Tag::Binary) Expected("binary data", v);
   return v.bytes;
 }
 

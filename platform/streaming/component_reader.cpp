@@ -77,8 +77,7 @@ class Reader {
     const FieldInfo* field = FRoot.ClassType().FindField(c.Name());
     if (field == nullptr) return;
     if (!c.ClassType().InheritsFrom(field->fieldClass()))
-      throw EReadError(Where(FOptions, node.where) + "le champ " + field->name + " n'est pas de la classe " +
-                       c.ClassName());
+      throw EReadError(Where(FOptions, node.where) + "the field " + field->name + " is not of class " + c.ClassName());
     field->assign(FRoot, &c);
   }
 
@@ -107,14 +106,14 @@ Target Resolve(TPersistent& start, std::string_view path) {
 
 void BindEvent(EventHandler& slot, TComponent& root, const std::string& name) {
   const MethodInfo* method = root.ClassType().FindMethod(name);
-  if (method == nullptr) throw EConvertError("la méthode " + name + " n'existe pas dans " + root.ClassName());
+  if (method == nullptr) throw EConvertError("no method " + name + " in " + root.ClassName());
   slot.call = method->bind(root);
 }
 
 void ApplyTo(TComponent& c, const Property& p, const ReadOptions& options, TComponent& root) {
   const Target target = Resolve(c, p.name);
   if (target.prop == nullptr || target.prop->kind == PropKind::Object)
-    PropertyError(options, p.where, c, p.name, "la propriété " + p.name + " n'existe pas");
+    PropertyError(options, p.where, c, p.name, "no property " + p.name + " in " + c.ClassName());
   try {
     target.prop->set(*target.object, p.value);
     if (target.prop->kind == PropKind::Event && !options.designing && !p.value.bytes.empty()) {

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unknown class", "object W: TTestWindow\n  object X1: TNoSuchThing\n  end\nend\n",
                 "Classe TNoSuchThing non trouvée"},
         BadCase{"unknown property", Description("    Titles = 'x'\n"),
-                "Erreur de lecture de Letrix1.Titles : la propriété Titles n'existe pas"},
+                "Erreur de lecture de Letrix1.Titles : no property Titles in TLetrix"},
         BadCase{"unknown sub-property", Description("    Font.Colour = clRed\n"), "Letrix1.Font.Colour"},
         BadCase{"wrong kind", Description("    Titre = 12\n"), "Erreur de lecture de Letrix1.Titre : "},
         BadCase{"unknown identifier", Description("    Cadre = caRound\n"), "caRound"},

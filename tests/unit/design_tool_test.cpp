@@ -92,7 +92,7 @@ TEST_F(DesignTool, RenderWritesThePictureInTheStoredBitmapLayout) {
 
 TEST_F(DesignTool, RenderRefusesAnEmptyTitreAndBadAssignments) {
   EXPECT_EQ(Tool({"render", "Cadre=caStandard", "-o", Path("e.bmp")}), 1);
-  EXPECT_NE(FErr.str().find("Titre est vide"), std::string::npos);
+  EXPECT_NE(FErr.str().find("Titre is empty"), std::string::npos);
   EXPECT_FALSE(fs::exists(Path("e.bmp")));
   EXPECT_EQ(Tool({"render", "Titre='a'", "Cadre=caRound", "-o", Path("e.bmp")}), 1);
   EXPECT_NE(FErr.str().find("Letrix1.Cadre"), std::string::npos) << FErr.str();

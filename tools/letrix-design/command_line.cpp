@@ -32,7 +32,7 @@ const char* const kUsage =
 
 namespace {
 std::string TakeValue(const std::vector<std::string>& args, size_t& i) {
-  if (i + 1 >= args.size()) throw UsageError{args[i] + " demande une valeur"};
+  if (i + 1 >= args.size()) throw UsageError{args[i] + " needs a value"};
   return args[++i];
 }
 }  // namespace
@@ -50,7 +50,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--fonts") {
       cmd.fonts = TakeValue(args, i);
     } else if (a.size() > 1 && a[0] == '-' && a != "-") {
-      throw UsageError{"option inconnue : " + a};
+      throw UsageError{"unknown option: " + a};
     } else if (cmd.verb.empty()) {
       cmd.verb = a;
     } else {

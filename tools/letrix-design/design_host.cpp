@@ -61,7 +61,7 @@ std::string SaveDocument(const Document& document, Encoding encoding, bool withH
 void ApplyAssignment(TComponent& component, const std::string& assignment) {
   const size_t eq = assignment.find('=');
   if (eq == std::string::npos || eq == 0)
-    throw EConvertError("« " + assignment + " » : PROPRIÉTÉ=VALEUR attendu");
+    throw EConvertError("'" + assignment + "': PROPERTY=VALUE expected");
   stream::Property property;
   property.name = assignment.substr(0, eq);
   try {
@@ -69,7 +69,7 @@ void ApplyAssignment(TComponent& component, const std::string& assignment) {
   } catch (const EReadError& e) {
     throw EConvertError(property.name + " : " + e.Message());
   }
-  stream::ApplyProperty(component, property, {true, "PROP=VALUE"});
+  stream::ApplyProperty(component, property, {true, "argument '" + assignment + "'"});
 }
 
 }  // namespace design

@@ -24,7 +24,7 @@ void WriteAll(int fd, const std::string& bytes, const std::string& path) {
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) Fail("écriture impossible", path);
+    if (n < 0) Fail("cannot write", path);
     done += static_cast<size_t>(n);
   }
 }
@@ -33,17 +33,17 @@ void WriteAll(int fd, const std::string& bytes, const std::string& path) {
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw EReadError(path + ": lecture impossible: " + std::strerror(errno));
+  if (!in) throw EReadError(path + ": cannot read: " + std::strerror(errno));
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
   std::string temp = path + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) Fail("création du fichier temporaire impossible", temp);
+  if (fd < 0) Fail("cannot create a temporary file", temp);
   try {
     WriteAll(fd, bytes, temp);
-    if (::fsync(fd) != 0) Fail("écriture impossible", temp);
+    if (::fsync(fd) != 0) Fail("cannot write", temp);
   } catch (...) {
     ::close(fd);
     ::unlink(temp.c_str());
@@ -55,7 +55,7 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     const int saved = errno;
     ::unlink(temp.c_str());
     errno = saved;
-    Fail("remplacement impossible", path);
+    Fail("cannot replace the file", path);
   }
 }
 

@@ -19,7 +19,7 @@ std::string EncodePicture(const TBitmap& bitmap, const std::string& path) {
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension == "bmp") return bitmap.SaveToBmp();
   if (extension == "png") return EncodePng(bitmap);
-  throw UsageError{"la sortie doit finir par .bmp ou .png : " + path};
+  throw UsageError{"the output must end in .bmp or .png: " + path};
 }
 
 void UseFontDirectory(const std::optional<std::string>& dir) {

@@ -25,7 +25,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     const auto verb = verbs.find(cmd.verb);
     if (verb == verbs.end())
-      throw UsageError{cmd.verb.empty() ? "aucun verbe donné" : "verbe inconnu : " + cmd.verb};
+      throw UsageError{cmd.verb.empty() ? "no verb given" : "unknown verb: " + cmd.verb};
     return verb->second(cmd, {out, err});
   } catch (const UsageError& e) {
     err << "letrix-design: " << e.message << "\n\n" << kUsage;

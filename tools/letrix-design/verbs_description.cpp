@@ -10,12 +10,12 @@ namespace design {
 namespace {
 
 const std::string& OnlyInput(const CommandLine& cmd) {
-  if (cmd.operands.size() != 1) throw UsageError{cmd.verb + " attend un seul fichier d'entrée"};
+  if (cmd.operands.size() != 1) throw UsageError{cmd.verb + " takes exactly one input file"};
   return cmd.operands.front();
 }
 
 const std::string& Output(const CommandLine& cmd) {
-  if (!cmd.output) throw UsageError{cmd.verb + " demande -o SORTIE"};
+  if (!cmd.output) throw UsageError{cmd.verb + " needs -o OUT"};
   return *cmd.output;
 }
 
@@ -23,7 +23,7 @@ Encoding TargetEncoding(const CommandLine& cmd, Encoding from) {
   if (!cmd.to) return from == Encoding::Binary ? Encoding::Text : Encoding::Binary;
   if (*cmd.to == "text") return Encoding::Text;
   if (*cmd.to == "binary") return Encoding::Binary;
-  throw UsageError{"--to attend text ou binary, pas " + *cmd.to};
+  throw UsageError{"--to takes text or binary, not " + *cmd.to};
 }
 
 Document Open(const CommandLine& cmd) {

@@ -7,13 +7,13 @@
 namespace design {
 
 int Render(const CommandLine& cmd, Streams io) {
-  if (!cmd.output) throw UsageError{"render demande -o SORTIE.bmp ou SORTIE.png"};
+  if (!cmd.output) throw UsageError{"render needs -o OUT.bmp or OUT.png"};
   UseFontDirectory(cmd.fonts);
   const auto letrix = NewLetrix();
   letrix->SetName("Letrix1");
   for (const std::string& assignment : cmd.operands) ApplyAssignment(*letrix, assignment);
   if (letrix->Picture()->Empty()) {
-    io.err << "letrix-design: Titre est vide : aucune image n'est dessinée\n";
+    io.err << "letrix-design: Titre is empty: no picture is rendered\n";
     return 1;
   }
   WriteOutput(*cmd.output, EncodePicture(*letrix->Picture()->Graphic(), *cmd.output), io);
