@@ -128,6 +128,9 @@ void TextLexer::LexIdentifier(Token& token) {
   const size_t start = FPos;
   while (IsLetter(Current()) || IsDigit(Current()) || (Current() == '.' && IsLetter(At(1)))) Advance();
   token.text = FText.substr(start, FPos - start);
+  // The stream keeps names and identifiers in short strings.
+  if (token.text.size() > 255)
+    TextError(token.where, "a name of " + std::to_string(token.text.size()) + " characters, past the 255 a short string holds");
 }
 
 void TextLexer::LexDigits(bool hex, const char* what) {

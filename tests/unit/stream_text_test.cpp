@@ -320,6 +320,7 @@ TEST(StreamText, BadSyntaxNamesLineAndColumn) {
       {"object A: TA\n  P = UTF8String(#55296)\nend\n", "line 2, column 18: UTF8String( ) holds a surrogate code with no partner"},
       {"object A: TA\n  P = Single({00})\nend\n", "line 2, column 14: Single( ) needs 4 bytes, found 1"},
       {"object A: TA\n  P = String('" + std::string(256, 'x') + "')\nend\n", "line 2, column 14: String( ) is 256 bytes long"},
+      {"object A: TA\n  P = " + std::string(256, 'x') + "\nend\n", "line 2, column 7: a name of 256 characters, past the 255"},
       {"object A: TA\n  P = LString(#1046)\nend\n", "line 2, column 15: LString( ) has characters with no Windows-1252 byte"},
       {"object A: TA\n  P = ~\nend\n", "line 2, column 7: unexpected character '~'"},
       {"object A: TA\n  P = )\nend\n", "line 2, column 7: expected a value, found ')'"},
