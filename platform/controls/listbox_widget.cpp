@@ -24,6 +24,7 @@ QFont ToQFont(const TFont& font) {
   result.setStrikeOut((font.Style() & fsStrikeOut) != 0);
   // The platform draws text unsmoothed.
   result.setStyleStrategy(QFont::NoAntialias);
+  result.setHintingPreference(QFont::PreferFullHinting);
   return result;
 }
 
@@ -75,5 +76,7 @@ void TListBox::FillWidget() {
 void TListBox::PlaceWidget() {
   if (!FWidget) return;
   FWidget->setGeometry(Left(), Top(), Width(), ShownHeight());
+  // A hidden list gives the keyboard focus back to its window.
+  if (!Visible() && FWidget->hasFocus()) FWidget->window()->setFocus();
   FWidget->setVisible(Visible());
 }

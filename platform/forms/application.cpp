@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 #include <QApplication>
 #include <QIcon>
@@ -11,11 +12,6 @@
 #include "controls/guarded_call.h"
 #include "forms/dialogs.h"
 #include "forms/screen.h"
-
-// The screen comes first, then the application: both before the program's
-// own first statement, in this order.
-TScreen Screen;
-TApplication Application;
 
 namespace {
 
@@ -50,10 +46,29 @@ bool HasDisplay() {
   std::_Exit(1);
 }
 
-// Qt ends the process with abort() when it cannot reach the display.
+// What Qt says while it connects; its first words name the display.
+std::vector<std::string>& ConnectionMessages() {
+  static std::vector<std::string> messages;
+  return messages;
+}
+
+// Qt ends the process with abort() when it cannot reach the display, after
+// several lines of its own; one line and exit code 1 say it better.
 void FatalToExitCode(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtFatalMsg) NoDisplay("pas d'affichage : " + message.toStdString());
-  std::cerr << message.toStdString() << '\n';
+  std::vector<std::string>& said = ConnectionMessages();
+  said.push_back(message.toStdString());
+  if (type != QtFatalMsg) return;
+  const std::string& first = said.front();
+  NoDisplay("pas d'affichage : " + first.substr(0, first.find('\n')));
+}
+
+void ConnectToDisplay(std::unique_ptr<QApplication>& application) {
+  if (!HasDisplay()) NoDisplay("pas d'affichage : ni DISPLAY ni WAYLAND_DISPLAY n'est défini");
+  const QtMessageHandler previous = qInstallMessageHandler(FatalToExitCode);
+  application = std::make_unique<QApplication>(gArgc, gArgv);
+  qInstallMessageHandler(previous);
+  for (const std::string& message : ConnectionMessages()) std::cerr << message << '\n';
+  ConnectionMessages().clear();
 }
 
 // An exception that leaves the program's entry is reported in a box, and
@@ -62,10 +77,16 @@ void FatalToExitCode(QtMsgType type, const QMessageLogContext&, const QString& m
   const std::exception_ptr error = std::current_exception();
   if (!error) std::abort();
   Application.HandleException(error);
+  Application.Shutdown();
   std::exit(1);
 }
 
 }  // namespace
+
+// The screen comes first, then the application: both before the program's
+// own first statement, in this order, and after the program's name above.
+TScreen Screen;
+TApplication Application;
 
 AnsiString TitleFromFileName(std::string_view path) {
   const size_t slash = path.rfind('/');
@@ -87,14 +108,7 @@ TApplication::~TApplication() { SetExceptionHandler(nullptr); }
 void TApplication::Initialize() { ConnectWindowSystem(); }
 
 void TApplication::ConnectWindowSystem() {
-  if (QCoreApplication::instance() == nullptr) {
-    if (!HasDisplay()) NoDisplay("pas d'affichage : ni DISPLAY ni WAYLAND_DISPLAY n'est défini");
-    const QtMessageHandler previous = qInstallMessageHandler(FatalToExitCode);
-    FQtApplication = std::make_unique<QApplication>(gArgc, gArgv);
-    qInstallMessageHandler(previous);
-    // The end of the program: registered after Qt's own, so run before them.
-    std::atexit([] { Application.Shutdown(); });
-  }
+  if (QCoreApplication::instance() == nullptr) ConnectToDisplay(FQtApplication);
   if (FConnected) return;
   FConnected = true;
   // Only the main form's closing ends the run, not the last box closed.
@@ -117,6 +131,7 @@ void TApplication::Run() {
   if (FMainForm == nullptr) return;
   FMainForm->Show();
   if (!FTerminated) QApplication::exec();
+  Shutdown();
 }
 
 void TApplication::Shutdown() {
