@@ -1,7 +1,7 @@
 #pragma once
 // TApplication: the program's run. It owns the forms, builds each from the
 // description named after its class, shows the main form and runs the event
-// loop until the main form closes; at exit it destroys the forms.
+// loop until the main form closes; then it destroys the forms.
 #include <exception>
 #include <memory>
 #include <string_view>
@@ -31,13 +31,15 @@ class TApplication : public TComponent {
   template <class T>
   void CreateForm(T*& reference);
 
-  // Shows the main form and runs the event loop until it closes.
+  // Shows the main form and runs the event loop until it closes, then ends
+  // the program's use of the window system (Shutdown). Qt's own statics
+  // die at exit, so nothing of Qt may be left for then.
   void Run();
   void Terminate();
   // Frees the forms (OnDestroy first) and the other components.
   void DestroyComponents();
   // The end of the program: the components, then the window system
-  // connection made by Initialize. Runs at exit.
+  // connection made by Initialize.
   void Shutdown();
 
   const AnsiString& Title() const { return FTitle; }
