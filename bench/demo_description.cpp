@@ -1,7 +1,5 @@
 #include "demo_description.h"
 
-#include <filesystem>
-
 #include "file_io.h"
 #include "graphics/text_engine.h"
 
@@ -10,9 +8,11 @@ namespace {
 
 const std::string kDemoDir = LETRIX_SOURCE_DIR "/demo/";
 
+// Once: adding the folder again would forget the faces already opened.
 void UseDesignFonts() {
-  static const bool added = (text::AddFontDirectory(LETRIX_DESIGN_FONTS_DIR), true);
-  (void)added;
+  static bool added = false;
+  if (!added) text::AddFontDirectory(LETRIX_DESIGN_FONTS_DIR);
+  added = true;
 }
 
 }  // namespace
@@ -22,14 +22,7 @@ design::Document OpenDemoDesign() {
   return design::OpenDocument(design::ReadFile(kDemoDir + "Form1.txt"), "Form1.txt");
 }
 
-Description DemoBinary() {
-  const std::string built = kDemoDir + "Form1.bin";
-  if (std::filesystem::exists(built)) return {design::ReadFile(built), "demo/Form1.bin"};
-  design::Document document = OpenDemoDesign();
-  design::RenderAll(document);
-  return {design::SaveDocument(document, design::Encoding::Binary, true),
-          "made from demo/Form1.txt, demo/Form1.bin not being built yet"};
-}
+std::string DemoBinary() { return design::ReadFile(kDemoDir + "Form1.bin"); }
 
 std::vector<TLetrix*> Pictures(const design::Document& document) {
   std::vector<TLetrix*> pictures;

@@ -11,13 +11,8 @@ namespace bench {
 // demo/Form1.txt opened for designing, with the design fonts in use.
 design::Document OpenDemoDesign();
 
-struct Description {
-  std::string bytes;
-  std::string origin;  // where the bytes came from, for the report
-};
-// demo/Form1.bin when it has been built; until then the same description
-// made here from the nine pictures rendered from demo/Form1.txt.
-Description DemoBinary();
+// The bytes of demo/Form1.bin, the description the program is built with.
+std::string DemoBinary();
 
 // The document's picture components, in stored order.
 std::vector<TLetrix*> Pictures(const design::Document& document);

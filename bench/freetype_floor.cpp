@@ -31,16 +31,18 @@ FreeTypeFloor::Prepared FreeTypeFloor::Prepare(const TitleSpec& spec) const {
   FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(spec.emPixels));
   Prepared prepared{spec, static_cast<int>((face->size->metrics.ascender + 63) >> 6), {}};
   for (const char c : spec.titre) {
-    Mask mask;
+    // A glyph that fails would make the floor draw less than the others.
     if (FT_Load_Char(face, Win1252ToCodePoint(static_cast<unsigned char>(c)),
-                     FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO | FT_LOAD_RENDER) == 0) {
-      const FT_GlyphSlot slot = face->glyph;
-      const FT_Bitmap& bitmap = slot->bitmap;
-      mask = {static_cast<int>((slot->advance.x + 32) >> 6), slot->bitmap_left, slot->bitmap_top,
-              static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), bitmap.pitch,
-              std::vector<uint8_t>(bitmap.buffer, bitmap.buffer + bitmap.rows * static_cast<unsigned>(bitmap.pitch))};
+                     FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO | FT_LOAD_RENDER) != 0) {
+      FT_Done_Face(face);
+      throw Exception("FreeType cannot draw '" + std::string(1, c) + "' in " + spec.faceFile);
     }
-    prepared.glyphs.push_back(std::move(mask));
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    prepared.glyphs.push_back(
+        {static_cast<int>((slot->advance.x + 32) >> 6), slot->bitmap_left, slot->bitmap_top,
+         static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), bitmap.pitch,
+         std::vector<uint8_t>(bitmap.buffer, bitmap.buffer + bitmap.rows * static_cast<unsigned>(bitmap.pitch))});
   }
   FT_Done_Face(face);
   return prepared;

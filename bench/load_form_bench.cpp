@@ -1,19 +1,25 @@
-// Loading the demo window's description, from its bytes to components with
-// their pictures, against a plain copy of the same bytes.
+// Loading the demo window's description as the program does at start-up,
+// from the bytes of demo/Form1.bin to a TForm1 with its components, their
+// pictures and bound events, against a plain copy of the same bytes.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <iostream>
 #include <string>
 
+#include "Unit1.h"
 #include "demo_description.h"
 #include "ratio_reporter.h"
+#include "streaming/codecs.h"
+#include "streaming/component_reader.h"
 
 namespace {
 
-void LoadDescription(benchmark::State& state, const std::string& bytes) {
+void LoadForm1(benchmark::State& state, const std::string& bytes) {
   for (auto _ : state) {
-    design::Document document = design::OpenDocument(bytes, "Form1.bin");
-    benchmark::DoNotOptimize(document.root.get());
+    TForm1 form(nullptr);
+    stream::ReadInto(stream::ReadBinary(bytes), form, {false, "Form1.bin"});
+    benchmark::DoNotOptimize(form.Letrix1);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
@@ -30,9 +36,12 @@ void CopyBytes(benchmark::State& state, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bench::Description description = bench::DemoBinary();
-  std::cout << "description: " << description.origin << ", " << description.bytes.size() << " bytes\n";
-  benchmark::RegisterBenchmark("LoadForm1", LoadDescription, description.bytes);
-  benchmark::RegisterBenchmark("CopyBytes", CopyBytes, description.bytes);
+  // The timer the description holds needs an event loop to exist.
+  QCoreApplication app(argc, argv);
+  design::RegisterDesignClasses();
+  const std::string bytes = bench::DemoBinary();
+  std::cout << "demo/Form1.bin: " << bytes.size() << " bytes\n";
+  benchmark::RegisterBenchmark("LoadForm1", LoadForm1, bytes);
+  benchmark::RegisterBenchmark("CopyBytes", CopyBytes, bytes);
   return bench::RunAndCompare(argc, argv, {{"LoadForm1", "CopyBytes", 5.0}});
 }
