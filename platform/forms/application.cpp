@@ -11,6 +11,7 @@
 
 #include "controls/guarded_call.h"
 #include "forms/dialogs.h"
+#include "forms/font_substitution.h"
 #include "forms/screen.h"
 
 namespace {
@@ -114,6 +115,7 @@ void TApplication::ConnectWindowSystem() {
   // Only the main form's closing ends the run, not the last box closed.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICON/MAINICON")));
+  LoadWidgetFontSubstitutions();
   SetExceptionHandler([this](std::exception_ptr error) { HandleException(error); });
   std::set_terminate(LastResort);
 }

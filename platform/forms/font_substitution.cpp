@@ -2,32 +2,44 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QFont>
+#include <string>
+
 #include "core/exceptions.h"
 #include "graphics/font_config.h"
 
 namespace {
+struct Substitute {
+  const char* face;
+  const char* by;
+};
+
 // "MS Sans Serif", the default window font, becomes Liberation Sans: at 8
 // points its "0" is 13 pixels high, as the original's, so windows designed
-// with it are not scaled. The binding is strong so that the system's generic
-// sans-serif preference does not win.
-constexpr const char* kRules = R"(<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <match target="pattern">
-    <test qual="any" name="family"><string>MS Sans Serif</string></test>
-    <edit name="family" mode="prepend" binding="strong"><string>Liberation Sans</string></edit>
-  </match>
-</fontconfig>
-)";
+// with it are not scaled.
+constexpr Substitute kSubstitutes[] = {{"MS Sans Serif", "Liberation Sans"}};
 
-void LoadInto(FcConfig* config) {
-  if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kRules), FcTrue))
-    throw Exception("Règles de substitution de polices illisibles");
+// Strong bindings, so that the system's generic sans-serif preference does
+// not win.
+std::string FontconfigRules() {
+  std::string rules = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
+  for (const Substitute& s : kSubstitutes)
+    rules += std::string("  <match target=\"pattern\">\n") + "    <test qual=\"any\" name=\"family\"><string>" +
+             s.face + "</string></test>\n" +
+             "    <edit name=\"family\" mode=\"prepend\" binding=\"strong\"><string>" + s.by +
+             "</string></edit>\n  </match>\n";
+  return rules + "</fontconfig>\n";
 }
 }  // namespace
 
 void LoadFontSubstitutions() {
-  // Ours for the text engine; fontconfig's current one is what Qt uses.
-  if (FcConfig* engine = fonts::Config()) LoadInto(engine);
-  LoadInto(FcConfigGetCurrent());
+  FcConfig* engine = fonts::Config();
+  if (engine == nullptr) return;
+  const std::string rules = FontconfigRules();
+  if (!FcConfigParseAndLoadFromMemory(engine, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue))
+    throw Exception("Règles de substitution de polices illisibles");
+}
+
+void LoadWidgetFontSubstitutions() {
+  for (const Substitute& s : kSubstitutes) QFont::insertSubstitution(s.face, s.by);
 }
