@@ -1,0 +1,120 @@
+"""A private X session for one test: Xvfb on a display number of its own and
+openbox with a placement that does not centre windows, both started here and
+stopped here by their process ids."""
+
+import os
+import subprocess
+import tempfile
+import time
+
+OPENBOX_CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <placement><policy>Smart</policy><center>no</center></placement>
+</openbox_config>
+"""
+
+
+def wait_for(condition, timeout, what):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        result = condition()
+        if result:
+            return result
+        time.sleep(0.02)
+    raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+
+
+class XSession:
+    def __init__(self, width=1280, height=1024):
+        self.size = (width, height)
+        self.processes = []
+        self.workdir = tempfile.TemporaryDirectory(prefix="letrix-e2e-")
+
+    def __enter__(self):
+        runtime = os.path.join(self.workdir.name, "runtime")
+        os.mkdir(runtime, 0o700)
+        config = os.path.join(self.workdir.name, "openbox.xml")
+        with open(config, "w", encoding="utf-8") as f:
+            f.write(OPENBOX_CONFIG)
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
+            self.env.pop(name, None)
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
+        self.env["LSAN_OPTIONS"] = f"suppressions={suppressions}"
+        self.env["DISPLAY"] = f":{self.start_xvfb()}"
+        wait_for(lambda: self.run(["xdpyinfo"], check=False).returncode == 0, 10, "Xvfb")
+        self.start(["openbox", "--config-file", config])
+        wait_for(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout,
+                 10, "openbox")
+        return self
+
+    def __exit__(self, *_):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self.workdir.cleanup()
+
+    def start_xvfb(self):
+        """Xvfb picks a free display number itself and writes it to a pipe."""
+        read_end, write_end = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
+                    "-nolisten", "tcp"], pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise AssertionError("Xvfb did not start")
+        return number
+
+    def start(self, command, **kwargs):
+        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def run(self, command, check=True):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True, check=check)
+
+    def xdotool(self, *args):
+        return self.run(["xdotool", *args]).stdout.strip()
+
+    # Keys that close a window are sent to the active window, never with
+    # --window: that leaves the key held on the server.
+    def key(self, window, *keys):
+        self.xdotool("windowactivate", "--sync", window)
+        self.xdotool("key", *keys)
+        self.xdotool("keyup", "alt", "Return")
+
+    def find_window(self, name, timeout=10):
+        def search():
+            found = self.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"], check=False).stdout.split()
+            return found[0] if found else None
+        return wait_for(search, timeout, f"a window named {name!r}")
+
+    def window_name(self, window):
+        out = self.run(["xprop", "-id", window, "_NET_WM_NAME"]).stdout
+        return out.split("=", 1)[1].strip().strip('"')
+
+    def client_geometry(self, window):
+        values = {}
+        for line in self.run(["xwininfo", "-id", window]).stdout.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
+
+    def frame_extents(self, window):
+        out = self.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"]).stdout
+        left, right, top, bottom = (int(v) for v in out.split("=", 1)[1].split(","))
+        return left, right, top, bottom
+
+    def screenshot(self):
+        """The whole screen as PNG bytes, with the moment it was taken."""
+        before = time.monotonic()
+        png = subprocess.run(["import", "-window", "root", "png:-"], env=self.env, capture_output=True,
+                             check=True).stdout
+        return png, (before + time.monotonic()) / 2
