@@ -1,0 +1,188 @@
+#include "design_session.h"
+
+#include <optional>
+
+#include "controls/control.h"
+#include "core/exceptions.h"
+#include "file_io.h"
+#include "property_rows.h"
+#include "snapshot_command.h"
+#include "streaming/codecs.h"
+#include "value_text.h"
+
+namespace designer {
+namespace {
+
+std::string NextFreeName(const TComponent& root, const std::string& base) {
+  for (int n = 1;; ++n) {
+    std::string name = base + std::to_string(n);
+    if (root.FindComponent(name) == nullptr && name != root.Name()) return name;
+  }
+}
+
+void SetValue(TComponent& component, const std::string& dotted, const stream::Value& value) {
+  const PropertyTarget target = ResolveProperty(component, dotted);
+  if (target.prop == nullptr || !target.prop->set)
+    throw EConvertError("la propriété " + dotted + " n'existe pas dans " + component.ClassName());
+  target.prop->set(*target.object, value);
+}
+
+}  // namespace
+
+DesignSession::DesignSession(QObject* parent) : QObject(parent) {}
+
+DesignSession::~DesignSession() = default;
+
+void DesignSession::Open(const std::string& path) {
+  design::Document document = design::OpenDocument(design::ReadFile(path), path);
+  FUndo.clear();
+  FDocument = std::move(document);
+  FPath = path;
+  FSelection.clear();
+  emit DocumentReplaced();
+  emit SelectionChanged();
+}
+
+void DesignSession::Save() { SaveAs(FPath, FDocument.encoding); }
+
+void DesignSession::SaveAs(const std::string& path, design::Encoding encoding) {
+  design::WriteFileAtomically(path, design::SaveDocument(FDocument, encoding, true));
+  FPath = path;
+  FDocument.encoding = encoding;
+  FUndo.setClean();
+}
+
+TComponent* DesignSession::Selected() const {
+  if (!HasDocument() || FSelection.empty()) return Root();
+  TComponent* found = Root()->FindComponent(FSelection);
+  return found != nullptr ? found : Root();
+}
+
+void DesignSession::Select(TComponent* component) {
+  const std::string name = component == nullptr || component == Root() ? std::string() : component->Name();
+  if (name == FSelection) return;
+  FSelection = name;
+  emit SelectionChanged();
+}
+
+std::string DesignSession::Snapshot() const {
+  return design::SaveDocument(FDocument, design::Encoding::Binary);
+}
+
+bool DesignSession::Change(const QString& label, const std::string& context, const std::function<void()>& change) {
+  if (!HasDocument()) return false;
+  SessionState before{Snapshot(), FSelection};
+  std::optional<std::string> error;
+  try {
+    change();
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  SessionState after{Snapshot(), FSelection};
+  if (after.bytes != before.bytes) {
+    FUndo.push(new SnapshotCommand(*this, label, std::move(before), std::move(after)));
+    emit DocumentChanged();
+  }
+  // After the change is shown, so that the message outlives the refresh.
+  if (error) Report(context, *error);
+  return !error;
+}
+
+void DesignSession::Report(const std::string& context, const std::string& message) {
+  emit Failed(QString::fromStdString(context.empty() ? message : context + " : " + message));
+}
+
+void DesignSession::Restore(const std::string& snapshot, const std::string& selection) {
+  try {
+    design::Document document = design::OpenDocument(snapshot, FPath);
+    document.encoding = FDocument.encoding;
+    FDocument = std::move(document);
+  } catch (const std::exception& e) {
+    Report(FPath, e.what());
+    return;
+  }
+  FSelection = selection;
+  emit DocumentReplaced();
+  emit SelectionChanged();
+}
+
+bool DesignSession::SetProperties(TComponent& component, const std::vector<Assignment>& assignments) {
+  std::string label = component.Name();
+  for (const Assignment& a : assignments) label += (&a == &assignments.front() ? "." : ", ") + a.name;
+  return Change(QString::fromStdString(label), "", [&] {
+    for (const Assignment& a : assignments) {
+      try {
+        SetValue(component, a.name, a.value);
+      } catch (const std::exception& e) {
+        throw Exception(component.Name() + "." + a.name + " = " + FormatValue(a.value).toStdString() + " : " +
+                        e.what());
+      }
+    }
+  });
+}
+
+bool DesignSession::SetProperty(TComponent& component, const std::string& dotted, const stream::Value& value) {
+  return SetProperties(component, {{dotted, value}});
+}
+
+bool DesignSession::SetPropertyText(TComponent& component, const std::string& dotted, const std::string& text) {
+  stream::Value value;
+  try {
+    value = stream::ReadTextValue(text);
+  } catch (const std::exception& e) {
+    Report(component.Name() + "." + dotted + " = " + text, e.what());
+    return false;
+  }
+  return SetProperty(component, dotted, value);
+}
+
+bool DesignSession::Rename(TComponent& component, const std::string& name) {
+  if (name.empty()) {
+    Report(component.Name(), "un composant doit avoir un nom");
+    return false;
+  }
+  const bool selected = &component == Selected() && &component != Root();
+  return Change(QString::fromStdString("Renommer " + component.Name()), component.Name(), [&] {
+    component.SetName(name);
+    if (selected) FSelection = name;
+  });
+}
+
+bool DesignSession::MoveTo(TComponent& component, int left, int top) {
+  return SetProperties(component, {{"Left", stream::Value::Integer(left)}, {"Top", stream::Value::Integer(top)}});
+}
+
+TComponent* DesignSession::AddLetrix(int left, int top) {
+  if (!HasDocument()) return nullptr;
+  const std::string name = NextFreeName(*Root(), "Letrix");
+  const bool ok = Change(QString::fromStdString("Ajouter " + name), name, [&] {
+    std::unique_ptr<TLetrix> letrix = design::NewLetrix();
+    letrix->SetName(name);
+    letrix->SetBounds(left, top, letrix->Width(), letrix->Height());
+    Root()->InsertComponent(letrix.get());
+    if (auto* window = dynamic_cast<TWinControl*>(Root())) letrix->SetParent(window);
+    letrix.release();
+    FSelection = name;
+  });
+  emit SelectionChanged();
+  return ok ? Root()->FindComponent(name) : nullptr;
+}
+
+bool DesignSession::Remove(TComponent& component) {
+  if (&component == Root()) {
+    Report(component.Name(), "la fenêtre elle-même ne se supprime pas");
+    return false;
+  }
+  const bool ok = Change(QString::fromStdString("Supprimer " + component.Name()), component.Name(), [&] {
+    FSelection.clear();
+    delete &component;
+  });
+  emit SelectionChanged();
+  return ok;
+}
+
+bool DesignSession::RenderAll() {
+  return Change("Tout redessiner", "", [&] { design::RenderAll(FDocument); });
+}
+
+}  // namespace designer

@@ -1,0 +1,90 @@
+#pragma once
+// One window description opened for designing, its file, its selection and
+// its undo history. Every change is one undoable step: the document is
+// written by the storing rules before and after, and undo reads the earlier
+// bytes back, so that pictures, sizes and order come back exactly.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QObject>
+#include <QUndoStack>
+
+#include "design_host.h"
+
+namespace designer {
+
+// One property value, by its possibly dotted name ("Font.Height").
+struct Assignment {
+  std::string name;
+  stream::Value value;
+};
+
+class DesignSession : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit DesignSession(QObject* parent = nullptr);
+  ~DesignSession() override;
+
+  // Reads path in the designing state; throws Exception naming the file and
+  // the place, leaving the current document as it was.
+  void Open(const std::string& path);
+  // Writes atomically, in the form the description was opened in (binary
+  // with its resource header, or text); throws Exception.
+  void Save();
+  void SaveAs(const std::string& path, design::Encoding encoding);
+
+  bool HasDocument() const { return FDocument.root != nullptr; }
+  TComponent* Root() const { return FDocument.root.get(); }
+  // The root's class as stored (TForm1), which the root may only stand for.
+  const std::string& RootClassName() const { return FDocument.className; }
+  const std::string& Path() const { return FPath; }
+  design::Encoding Encoding() const { return FDocument.encoding; }
+  bool IsModified() const { return !FUndo.isClean(); }
+  QUndoStack& UndoStack() { return FUndo; }
+
+  // The selected component; the root when nothing else is selected.
+  TComponent* Selected() const;
+  void Select(TComponent* component);
+
+  // Runs change as one undoable step, pushed when the document differs
+  // afterwards. An exception is reported through Failed, prefixed with
+  // context; what the change stored before it failed stays (a property
+  // whose rendering failed keeps its new value). Returns false on failure.
+  bool Change(const QString& label, const std::string& context, const std::function<void()>& change);
+
+  // Through the properties' writers, in the order given, as one step.
+  bool SetProperties(TComponent& component, const std::vector<Assignment>& assignments);
+  bool SetProperty(TComponent& component, const std::string& dotted, const stream::Value& value);
+  // The value in the text form's syntax ("clRed", "-27", "[fsBold]").
+  bool SetPropertyText(TComponent& component, const std::string& dotted, const std::string& text);
+  bool Rename(TComponent& component, const std::string& name);
+  bool MoveTo(TComponent& component, int left, int top);
+  // A new picture at (left, top) under the next free LetrixN name, selected.
+  TComponent* AddLetrix(int left, int top);
+  bool Remove(TComponent& component);
+  // Renders every picture from its properties, as one step.
+  bool RenderAll();
+
+ signals:
+  // The components were made anew (open, undo, redo): drop every pointer.
+  void DocumentReplaced();
+  // Values changed in place; a refused change changes nothing and says nothing.
+  void DocumentChanged();
+  void SelectionChanged();
+  void Failed(const QString& message);
+
+ private:
+  friend class SnapshotCommand;
+  std::string Snapshot() const;
+  void Restore(const std::string& snapshot, const std::string& selection);
+  void Report(const std::string& context, const std::string& message);
+
+  design::Document FDocument;
+  std::string FPath;
+  std::string FSelection;  // a component's name; empty for the root
+  QUndoStack FUndo;
+};
+
+}  // namespace designer

@@ -1,0 +1,69 @@
+#include "design_surface.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "surface_painter.h"
+
+namespace designer {
+
+DesignSurface::DesignSurface(DesignSession& session, QWidget* parent) : QWidget(parent), FSession(session) {
+  setFocusPolicy(Qt::ClickFocus);
+  connect(&session, &DesignSession::DocumentReplaced, this, [this] {
+    FDrag.reset();
+    Relayout();
+  });
+  connect(&session, &DesignSession::DocumentChanged, this, [this] { Relayout(); });
+  connect(&session, &DesignSession::SelectionChanged, this, [this] { update(); });
+  Relayout();
+}
+
+void DesignSurface::Relayout() {
+  FItems = FSession.HasDocument() ? SurfaceItems(*FSession.Root()) : std::vector<SurfaceItem>();
+  setFixedSize(sizeHint());
+  update();
+}
+
+QSize DesignSurface::sizeHint() const {
+  return FSession.HasDocument() ? ClientSize(*FSession.Root()) : QSize(0, 0);
+}
+
+void DesignSurface::paintEvent(QPaintEvent*) {
+  if (!FSession.HasDocument()) return;
+  QPainter painter(this);
+  const TComponent* dragged = FDrag && FDrag->moving ? FDrag->component : nullptr;
+  PaintSurface(painter, {FSession.Root(), &FItems, FSession.Selected(), dragged, FDrag ? FDrag->offset : QPoint()});
+}
+
+void DesignSurface::mousePressEvent(QMouseEvent* event) {
+  if (!FSession.HasDocument() || event->button() != Qt::LeftButton) return;
+  const SurfaceItem* item = ItemAt(FItems, event->position().toPoint());
+  TComponent* component = item != nullptr ? item->component : nullptr;
+  FSession.Select(component);
+  if (component != nullptr) FDrag = Drag{component, event->position().toPoint(), {}};
+}
+
+void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
+  if (!FDrag || !(event->buttons() & Qt::LeftButton)) return;
+  FDrag->offset = event->position().toPoint() - FDrag->start;
+  if (FDrag->offset.manhattanLength() >= QApplication::startDragDistance()) FDrag->moving = true;
+  if (FDrag->moving) update();
+}
+
+void DesignSurface::mouseReleaseEvent(QMouseEvent* event) {
+  if (!FDrag || event->button() != Qt::LeftButton) return;
+  const Drag drag = *FDrag;
+  FDrag.reset();
+  update();
+  if (!drag.moving || drag.offset.isNull()) return;
+  const int left = IntegerProperty(*drag.component, "Left", 0) + drag.offset.x();
+  const int top = IntegerProperty(*drag.component, "Top", 0) + drag.offset.y();
+  FSession.MoveTo(*drag.component, left, top);
+}
+
+void DesignSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && FSession.Selected() != FSession.Root()) emit EditRequested();
+}
+
+}  // namespace designer

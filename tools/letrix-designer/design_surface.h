@@ -1,0 +1,47 @@
+#pragma once
+// The window being designed, at its client size: click to select (the
+// topmost wins), drag to move, double-click to edit a picture's title.
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+
+#include "design_session.h"
+#include "surface_items.h"
+
+namespace designer {
+
+class DesignSurface : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit DesignSurface(DesignSession& session, QWidget* parent = nullptr);
+
+  QSize sizeHint() const override;
+
+ signals:
+  void EditRequested();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void Relayout();
+
+  struct Drag {
+    TComponent* component;
+    QPoint start;
+    QPoint offset;
+    bool moving = false;
+  };
+
+  DesignSession& FSession;
+  std::vector<SurfaceItem> FItems;
+  std::optional<Drag> FDrag;
+};
+
+}  // namespace designer

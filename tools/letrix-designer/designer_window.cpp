@@ -1,0 +1,105 @@
+#include "designer_window.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QStatusBar>
+
+namespace designer {
+
+DesignerWindow::DesignerWindow(std::vector<AnsiString> installedFamilies, QWidget* parent)
+    : QMainWindow(parent), FSurface(new DesignSurface(FSession)) {
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(FSurface);
+  scroll->setAlignment(Qt::AlignCenter);
+  scroll->setBackgroundRole(QPalette::Dark);
+  setCentralWidget(scroll);
+  BuildDocks(std::move(installedFamilies));
+  BuildMenus();
+  connect(&FSession, &DesignSession::Failed, this, [this](const QString& m) { statusBar()->showMessage(m); });
+  connect(&FSession, &DesignSession::DocumentChanged, this, [this] { statusBar()->clearMessage(); });
+  connect(&FSession.UndoStack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
+  connect(FSurface, &DesignSurface::EditRequested, this, [this] { EditTitre(); });
+  statusBar()->showMessage("Ouvrez une description de fenêtre (Fichier > Ouvrir).");
+  UpdateTitle();
+  resize(1100, 720);
+}
+
+void DesignerWindow::BuildDocks(std::vector<AnsiString> installedFamilies) {
+  const auto dock = [this](const QString& title, QWidget* content, Qt::DockWidgetArea area) {
+    auto* widget = new QDockWidget(title, this);
+    widget->setObjectName(title);
+    widget->setWidget(content);
+    addDockWidget(area, widget);
+    return widget;
+  };
+  FComponents = new ComponentList(FSession);
+  FInspector = new PropertyInspector(FSession);
+  FFonts = new FontPanel(FSession, std::move(installedFamilies));
+  dock("Composants", FComponents, Qt::LeftDockWidgetArea);
+  dock("Propriétés", FInspector, Qt::RightDockWidgetArea)->setMinimumWidth(360);
+  dock("Polices des images", FFonts, Qt::BottomDockWidgetArea);
+}
+
+void DesignerWindow::BuildMenus() {
+  QMenu* file = menuBar()->addMenu("&Fichier");
+  file->addAction("&Ouvrir…", QKeySequence::Open, this, [this] { AskOpen(); });
+  file->addAction("&Enregistrer", QKeySequence::Save, this, [this] { SaveFile(); });
+  file->addAction("Enregistrer &sous…", QKeySequence::SaveAs, this, [this] { SaveFileAs(); });
+  file->addSeparator();
+  file->addAction("&Quitter", QKeySequence::Quit, this, [this] { close(); });
+
+  QMenu* edit = menuBar()->addMenu("É&dition");
+  QAction* undo = FSession.UndoStack().createUndoAction(this, "Annuler");
+  undo->setShortcut(QKeySequence::Undo);
+  QAction* redo = FSession.UndoStack().createRedoAction(this, "Rétablir");
+  redo->setShortcut(QKeySequence::Redo);
+  edit->addAction(undo);
+  edit->addAction(redo);
+  edit->addSeparator();
+  edit->addAction("&Modifier le titre", QKeySequence(Qt::Key_F2), this, [this] { EditTitre(); });
+  edit->addAction("&Ajouter une image", QKeySequence(Qt::Key_Insert), this, [this] { AddPicture(); });
+  // Delete belongs to the line edits while one of them has the focus.
+  QAction* remove = edit->addAction("&Supprimer", QKeySequence::Delete, this, [this] { RemoveSelected(); });
+  remove->setShortcutContext(Qt::WidgetShortcut);
+  FSurface->addAction(remove);
+  FComponents->addAction(remove);
+  edit->addSeparator();
+  edit->addAction("&Tout redessiner", QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { FSession.RenderAll(); });
+}
+
+void DesignerWindow::UpdateTitle() {
+  const QString name = FSession.HasDocument() ? QString::fromStdString(FSession.Path()) : "sans document";
+  setWindowTitle(name + "[*] — letrix-designer");
+  setWindowModified(FSession.IsModified());
+}
+
+void DesignerWindow::ShowError(const QString& message) {
+  statusBar()->showMessage(message);
+  auto* box = new QMessageBox(QMessageBox::Warning, "letrix-designer", message, QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+void DesignerWindow::AddPicture() {
+  if (TComponent* added = FSession.AddLetrix(8, 8)) {
+    statusBar()->showMessage(QString::fromStdString(added->Name() + " ajouté"));
+    EditTitre();
+  }
+}
+
+void DesignerWindow::RemoveSelected() {
+  if (FSession.HasDocument()) FSession.Remove(*FSession.Selected());
+}
+
+void DesignerWindow::EditTitre() {
+  if (!FInspector->FocusEditor("Titre")) FInspector->FocusEditor("Name");
+}
+
+void DesignerWindow::closeEvent(QCloseEvent* event) {
+  if (MaybeSave()) event->accept();
+  else event->ignore();
+}
+
+}  // namespace designer

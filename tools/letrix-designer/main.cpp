@@ -1,0 +1,59 @@
+// letrix-designer [--fonts DIR] [FILE]: designs a window description.
+#include <filesystem>
+
+#include <QApplication>
+#include <QStringList>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+
+#include "designer_window.h"
+#include "graphics/font_list.h"
+#include "picture_output.h"
+
+namespace {
+const char* const kUsage =
+    "Usage: letrix-designer [--fonts DIR] [FILE]\n"
+    "  Opens the window description FILE (binary or text) for designing.\n"
+    "  --fonts DIR   also use the fonts in DIR (and DIR/fonts.conf, if any)\n";
+
+struct Arguments {
+  std::optional<std::string> fonts;
+  QString file;
+};
+
+// Throws the usage text's reason for what it cannot take.
+Arguments ParseArguments(const QStringList& args) {
+  Arguments parsed;
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    // Absolute, since fontconfig reads relative paths from elsewhere.
+    if (args[i] == "--fonts" && i + 1 < args.size())
+      parsed.fonts = std::filesystem::absolute(args[++i].toStdString()).string();
+    else if (args[i].startsWith("-") || !parsed.file.isEmpty()) throw std::invalid_argument(args[i].toStdString());
+    else parsed.file = args[i];
+  }
+  return parsed;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  Arguments args;
+  try {
+    args = ParseArguments(QApplication::arguments());
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "letrix-designer: argument inattendu : " << e.what() << "\n" << kUsage;
+    return 2;
+  }
+  try {
+    design::UseFontDirectory(args.fonts);
+  } catch (const std::exception& e) {
+    std::cerr << "letrix-designer: " << e.what() << "\n";
+    return 1;
+  }
+  design::RegisterDesignClasses();
+  designer::DesignerWindow window(InstalledFontFamilies());
+  window.show();
+  if (!args.file.isEmpty()) window.OpenFile(args.file);
+  return QApplication::exec();
+}

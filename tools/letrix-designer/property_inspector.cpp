@@ -1,0 +1,87 @@
+#include "property_inspector.h"
+
+#include <QHeaderView>
+
+namespace designer {
+
+PropertyInspector::PropertyInspector(DesignSession& session, QWidget* parent) : QTreeWidget(parent), FSession(session) {
+  setColumnCount(2);
+  setHeaderLabels({"Propriété", "Valeur"});
+  header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  header()->setStretchLastSection(true);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  connect(&session, &DesignSession::DocumentReplaced, this, [this] { Rebuild(); });
+  connect(&session, &DesignSession::SelectionChanged, this, [this] { Rebuild(); });
+  connect(&session, &DesignSession::DocumentChanged, this, [this] { Refresh(); });
+  Rebuild();
+}
+
+EditorContext PropertyInspector::ContextFor(TComponent& component, const PropertyRow& row) {
+  DesignSession* session = &FSession;
+  TComponent* target = &component;
+  return {row,
+          [session, target](const std::vector<Assignment>& assignments) {
+            return session->SetProperties(*target, assignments);
+          },
+          [session, target, name = row.name](const std::string& text) {
+            return session->SetPropertyText(*target, name, text);
+          },
+          [session, target, name = row.name](const QString& input, const std::string& reason) {
+            emit session->Failed(QString::fromStdString(target->Name() + "." + name + " = ") + input + " : " +
+                                 QString::fromStdString(reason));
+          }};
+}
+
+QTreeWidgetItem* PropertyInspector::AddRow(const QString& label, QTreeWidgetItem* parent, const std::string& name,
+                                           PropertyEditor* editor) {
+  auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
+  item->setText(0, label);
+  setItemWidget(item, 1, editor);
+  FRows.push_back({name, item, editor});
+  return item;
+}
+
+void PropertyInspector::Rebuild() {
+  clear();
+  FRows.clear();
+  TComponent* component = FSession.Selected();
+  if (component == nullptr) return;
+  DesignSession* session = &FSession;
+  AddRow("Name", nullptr, "Name",
+         MakeNameEditor(*component, [session, component](const std::string& name) {
+           return session->Rename(*component, name);
+         }, this));
+  std::vector<QTreeWidgetItem*> parents;  // the last item at each depth
+  for (const PropertyRow& row : PropertyRows(*component)) {
+    parents.resize(static_cast<size_t>(row.depth));
+    QTreeWidgetItem* parent = parents.empty() ? nullptr : parents.back();
+    parents.push_back(AddRow(QString::fromStdString(row.prop->name), parent, row.name,
+                             MakePropertyEditor(ContextFor(*component, row), this)));
+  }
+  expandAll();
+}
+
+void PropertyInspector::Refresh() {
+  for (const Row& row : FRows) row.editor->Refresh();
+}
+
+const PropertyInspector::Row* PropertyInspector::Find(const std::string& name) const {
+  for (const Row& row : FRows)
+    if (row.name == name) return &row;
+  return nullptr;
+}
+
+PropertyEditor* PropertyInspector::Editor(const std::string& name) const {
+  const Row* row = Find(name);
+  return row != nullptr ? row->editor : nullptr;
+}
+
+bool PropertyInspector::FocusEditor(const std::string& name) {
+  const Row* row = Find(name);
+  if (row == nullptr) return false;
+  scrollToItem(row->item);
+  row->editor->FocusValue();
+  return true;
+}
+
+}  // namespace designer

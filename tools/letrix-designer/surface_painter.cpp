@@ -1,0 +1,97 @@
+#include "surface_painter.h"
+
+#include "controls/graphic_control.h"
+#include "controls/image.h"
+#include "qt_values.h"
+
+namespace designer {
+namespace {
+
+const QColor kLabelInk(0, 0, 0);
+const QColor kLabelPaper(255, 255, 225);
+const QColor kOutline(64, 64, 64);
+const QColor kSelection(255, 128, 0);
+
+QString Caption(const TComponent& c) { return QString::fromStdString(c.Name() + " : " + c.ClassName()); }
+
+// A name on a paper of its own, readable over any background.
+void Label(QPainter& painter, QPoint at, const QString& text) {
+  const QRect box = painter.fontMetrics().boundingRect(text).adjusted(-3, -1, 3, 1);
+  const QRect placed = box.translated(at - box.topLeft());
+  painter.fillRect(placed, kLabelPaper);
+  painter.setPen(kLabelInk);
+  painter.drawText(placed, Qt::AlignCenter, text);
+}
+
+void Outline(QPainter& painter, const QRect& rect, Qt::PenStyle style) {
+  painter.setPen(QPen(kOutline, 1, style));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
+void PaintGraphic(QPainter& painter, const SurfaceItem& item, QPoint offset) {
+  auto& control = static_cast<TGraphicControl&>(*item.component);
+  painter.save();
+  painter.setClipRect(item.rect.translated(offset));
+  painter.translate(offset);
+  control.Paint(painter);
+  painter.restore();
+  const auto* image = dynamic_cast<const TImage*>(&control);
+  if (image == nullptr || image->Picture()->Empty()) {
+    const QRect rect = item.rect.translated(offset);
+    Outline(painter, rect, Qt::DashLine);
+    Label(painter, rect.topLeft() + QPoint(2, 2), QString::fromStdString(control.Name()));
+  }
+}
+
+void PaintWindowed(QPainter& painter, const SurfaceItem& item, QPoint offset) {
+  const QRect rect = item.rect.translated(offset);
+  const auto& control = static_cast<const TControl&>(*item.component);
+  if (item.visible) painter.fillRect(rect, ToQColor(control.Color()));
+  Outline(painter, rect, item.visible ? Qt::SolidLine : Qt::DashLine);
+  Label(painter, rect.topLeft() + QPoint(2, 2), Caption(control) + (item.visible ? "" : " (caché)"));
+}
+
+void PaintSymbol(QPainter& painter, const SurfaceItem& item, QPoint offset) {
+  const QRect rect = item.rect.translated(offset);
+  painter.fillRect(rect, QColor(212, 208, 200));
+  painter.setPen(QColor(255, 255, 255));
+  painter.drawLine(rect.topLeft(), rect.topRight());
+  painter.drawLine(rect.topLeft(), rect.bottomLeft());
+  painter.setPen(QColor(64, 64, 64));
+  painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+  painter.drawLine(rect.topRight(), rect.bottomRight());
+  const std::string cls = item.component->ClassName();
+  painter.setPen(kLabelInk);
+  painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(cls.substr(cls.empty() ? 0 : 1, 2)));
+  Label(painter, rect.bottomLeft() + QPoint(0, 3), QString::fromStdString(item.component->Name()));
+}
+
+void PaintSelection(QPainter& painter, const QRect& rect) {
+  painter.setPen(QPen(kSelection, 1, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect.adjusted(-1, -1, 0, 0));
+  const int s = 5;
+  for (const int x : {rect.left(), rect.center().x(), rect.right()})
+    for (const int y : {rect.top(), rect.center().y(), rect.bottom()})
+      if (x != rect.center().x() || y != rect.center().y()) painter.fillRect(x - s / 2, y - s / 2, s, s, kSelection);
+}
+
+}  // namespace
+
+void PaintSurface(QPainter& painter, const SurfacePaint& paint) {
+  const auto* window = dynamic_cast<const TControl*>(paint.root);
+  painter.fillRect(QRect(QPoint(0, 0), ClientSize(*paint.root)), window != nullptr ? ToQColor(window->Color()) : Qt::white);
+  const SurfaceItem* selected = nullptr;
+  for (const SurfaceItem& item : *paint.items) {
+    const QPoint offset = item.component == paint.dragged ? paint.dragOffset : QPoint();
+    if (item.kind == ItemKind::Graphic) PaintGraphic(painter, item, offset);
+    if (item.kind == ItemKind::Windowed) PaintWindowed(painter, item, offset);
+    if (item.kind == ItemKind::NonVisual) PaintSymbol(painter, item, offset);
+    if (item.component == paint.selected) selected = &item;
+  }
+  if (selected != nullptr)
+    PaintSelection(painter, selected->rect.translated(selected->component == paint.dragged ? paint.dragOffset : QPoint()));
+}
+
+}  // namespace designer

@@ -1,0 +1,23 @@
+#pragma once
+// Paints the window as it will look at run time, with what only the designer
+// shows on top: outlines and names of controls without a picture, of hidden
+// controls and of non-visual components, and the selection.
+#include <vector>
+
+#include <QPainter>
+
+#include "surface_items.h"
+
+namespace designer {
+
+struct SurfacePaint {
+  const TComponent* root;
+  const std::vector<SurfaceItem>* items;
+  const TComponent* selected;
+  const TComponent* dragged;  // drawn at dragOffset from its place
+  QPoint dragOffset;
+};
+
+void PaintSurface(QPainter& painter, const SurfacePaint& paint);
+
+}  // namespace designer
