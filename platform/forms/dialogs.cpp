@@ -15,9 +15,13 @@ QString ToQString(const AnsiString& text) { return QString::fromStdString(Win125
 
 void ShowBox(TBoxKind kind, const AnsiString& text) {
   const TBoxRequest request{kind, Application.Title(), text};
-  if (Hook()) return Hook()(request);
+  if (Hook()) {
+    Hook()(request);
+    return;
+  }
+  // The platform's lines end with a carriage return and a line feed.
   QMessageBox box(kind == TBoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, ToQString(request.caption),
-                  ToQString(text));
+                  ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);

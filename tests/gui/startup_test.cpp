@@ -1,6 +1,7 @@
 // Start-up: what Application.CreateForm leaves before the window is shown,
 // and what closing the window leaves.
-#include <QGuiApplication>
+#include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +31,12 @@ TEST_F(StartUp, CreateFormLeavesAHiddenBoundWindowWithTheFrenchCaption) {
     ASSERT_NE(field, nullptr) << name;
     EXPECT_EQ(field->Name(), name);
   }
+}
+
+TEST_F(StartUp, TheApplicationIconIsMainIcon) {
+  const QIcon icon = QApplication::windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
 }
 
 TEST_F(StartUp, FormCreateCopiedTheScreenFontsTakenBeforeTheWindow) {

@@ -85,6 +85,8 @@ def check(condition, message):
 
 def check_opens_centred_in_french(session, demo):
     check(session.window_name(demo.window) == CAPTION, f"the caption is {CAPTION!r}")
+    icon = session.run(["xprop", "-id", demo.window, "_NET_WM_ICON"]).stdout
+    check(icon.count("Icon (") == 1 and "Icon (32 x 32)" in icon, "the window carries the 32 x 32 icon MAINICON")
     left, right, top, bottom = wait_for(lambda: session.frame_extents(demo.window), 5, "the frame")
     outer = (CLIENT[0] + left + right, CLIENT[1] + top + bottom)
     expected = ((1280 - outer[0]) // 2 + left, (1024 - outer[1]) // 2 + top)
@@ -171,8 +173,8 @@ def check_small_screen(program):
         left, _, top, _ = wait_for(lambda: session.frame_extents(window), 5, "the frame")
         wait_for(lambda: session.client_geometry(window)[:2] == (left, top), 5, "the frame at 0, 0")
         check(True, "on a screen smaller than the window its frame stands at 0, 0")
-        session.key(window, "alt+F4")
-        check(demo_process.wait(10) == 0, "and it still ends with exit code 0")
+        session.run(["wmctrl", "-i", "-c", window])
+        check(demo_process.wait(10) == 0, "closed by the window manager it ends with exit code 0")
 
 
 def check_missing_description(program, artefacts):
