@@ -45,14 +45,12 @@ FormWindow::FormWindow(TForm& form) : FForm(form) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   ApplyFrame();
   ApplyCaption();
-  ApplyBounds();
 }
 
+// Setting the flags hides the window and may forget its geometry.
 void FormWindow::ApplyFrame() {
-  const Qt::WindowFlags flags = FrameFlags(FForm.BorderStyle(), FForm.BorderIcons());
-  if (flags == windowFlags()) return;
   const bool shown = isVisible();
-  setWindowFlags(flags);  // hides the window
+  setWindowFlags(FrameFlags(FForm.BorderStyle(), FForm.BorderIcons()));
   ApplyBounds();
   if (shown) show();
 }

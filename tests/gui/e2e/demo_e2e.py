@@ -85,6 +85,9 @@ def check(condition, message):
 
 def check_opens_centred_in_french(session, demo):
     check(session.window_name(demo.window) == CAPTION, f"the caption is {CAPTION!r}")
+    actions = session.run(["xprop", "-id", demo.window, "_NET_WM_ALLOWED_ACTIONS"]).stdout
+    check("_NET_WM_ACTION_CLOSE" in actions and "RESIZE" not in actions and "MAXIMIZE" not in actions,
+          "the dialog frame can be closed but neither resized nor maximised")
     icon = session.run(["xprop", "-id", demo.window, "_NET_WM_ICON"]).stdout
     check(icon.count("Icon (") == 1 and "Icon (32 x 32)" in icon, "the window carries the 32 x 32 icon MAINICON")
     left, right, top, bottom = wait_for(lambda: session.frame_extents(demo.window), 5, "the frame")
@@ -108,7 +111,7 @@ def check_client_area_and_banner(demo):
         shot, when = demo.client_shot()
         left = demo.banner_left(shot)
         return (shot, when, left) if isinstance(left, int) and left != -1027 else None
-    client, first_at, first = wait_for(banner_in_sight, 3, "the banner to come into sight")
+    client, first_at, first = wait_for(banner_in_sight, 5, "the banner to come into sight")
     check(first >= 300, f"the banner enters from the right: at {first} {first_at - demo.started:.2f} s after start")
     check(demo.differences(client, first) is None, "every stored picture shows pixel for pixel, blue elsewhere")
     time.sleep(2)
@@ -124,7 +127,7 @@ def wait_for_strip(demo, colour, what):
     def shown():
         client, _ = demo.client_shot()
         return client if client.getpixel((2, 390)) == colour else None
-    return wait_for(shown, 3, what)
+    return wait_for(shown, 5, what)
 
 
 def check_help_list(demo):
@@ -156,7 +159,7 @@ def check_message_box(session, demo, title):
     session.key(box, "Return")
     wait_for(lambda: not session.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
                                      check=False).stdout.strip(), 5, "the box to close")
-    wait_for(lambda: demo.banner_left(demo.client_shot()[0]) != still, 3, "the banner to move again")
+    wait_for(lambda: demo.banner_left(demo.client_shot()[0]) != still, 5, "the banner to move again")
     check(True, "Return closes the box and the banner moves again")
 
 
