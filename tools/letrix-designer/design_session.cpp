@@ -72,6 +72,7 @@ std::string DesignSession::Snapshot() const {
 bool DesignSession::Change(const QString& label, const std::string& context, const std::function<void()>& change) {
   if (!HasDocument()) return false;
   SessionState before{Snapshot(), FSelection};
+  const TComponent* selected = Selected();
   std::optional<std::string> error;
   try {
     change();
@@ -79,6 +80,9 @@ bool DesignSession::Change(const QString& label, const std::string& context, con
     error = e.what();
   }
   SessionState after{Snapshot(), FSelection};
+  // First, so that nothing still holds the editors of a removed component;
+  // a renamed one is still the same selection.
+  if (Selected() != selected) emit SelectionChanged();
   if (after.bytes != before.bytes) {
     FUndo.push(new SnapshotCommand(*this, label, std::move(before), std::move(after)));
     emit DocumentChanged();
@@ -164,7 +168,6 @@ TComponent* DesignSession::AddLetrix(int left, int top) {
     letrix.release();
     FSelection = name;
   });
-  emit SelectionChanged();
   return ok ? Root()->FindComponent(name) : nullptr;
 }
 
@@ -177,7 +180,6 @@ bool DesignSession::Remove(TComponent& component) {
     FSelection.clear();
     delete &component;
   });
-  emit SelectionChanged();
   return ok;
 }
 

@@ -5,6 +5,10 @@
 
 namespace designer {
 
+void PropertyEditor::Detach() {
+  for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+}
+
 PropertyEditor* MakePropertyEditor(const EditorContext& context, QWidget* parent) {
   const PropInfo& prop = *context.row.prop;
   switch (prop.kind) {

@@ -30,6 +30,9 @@ class PropertyEditor : public QWidget {
   virtual void Refresh() = 0;
   // Puts the keyboard focus where a value is typed, its text selected.
   virtual void FocusValue() { setFocus(); }
+  // Silences the editor before it goes: losing the focus as it is hidden
+  // must not commit to a component that may no longer exist.
+  void Detach();
 };
 
 PropertyEditor* MakePropertyEditor(const EditorContext& context, QWidget* parent);

@@ -42,6 +42,7 @@ QTreeWidgetItem* PropertyInspector::AddRow(const QString& label, QTreeWidgetItem
 }
 
 void PropertyInspector::Rebuild() {
+  for (const Row& row : FRows) row.editor->Detach();
   clear();
   FRows.clear();
   TComponent* component = FSession.Selected();
@@ -79,7 +80,7 @@ PropertyEditor* PropertyInspector::Editor(const std::string& name) const {
 bool PropertyInspector::FocusEditor(const std::string& name) {
   const Row* row = Find(name);
   if (row == nullptr) return false;
-  scrollToItem(row->item);
+  scrollToItem(row->item, QAbstractItemView::PositionAtTop);
   row->editor->FocusValue();
   return true;
 }

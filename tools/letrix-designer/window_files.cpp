@@ -1,6 +1,7 @@
 // Opening and saving from the window, and the question about unsaved changes.
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QStatusBar>
 
 #include "designer_window.h"
@@ -12,9 +13,14 @@ const QString kBinaryFilter = "Description binaire (*.bin)";
 const QString kAnyFilter = "Descriptions de fenêtre (*.txt *.bin);;Tous les fichiers (*)";
 
 QMessageBox::StandardButton AskSave(QWidget* parent, const QString& fileName) {
-  return QMessageBox::question(parent, "letrix-designer",
-                               "Enregistrer les modifications de " + fileName + " avant de fermer ?",
-                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  QMessageBox box(QMessageBox::Question, "letrix-designer",
+                  "Enregistrer les modifications de " + fileName + " avant de fermer ?",
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.setDefaultButton(QMessageBox::Save);
+  box.button(QMessageBox::Save)->setText("&Enregistrer");
+  box.button(QMessageBox::Discard)->setText("&Ne pas enregistrer");
+  box.button(QMessageBox::Cancel)->setText("&Annuler");
+  return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 }  // namespace
 
