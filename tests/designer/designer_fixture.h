@@ -1,0 +1,46 @@
+#pragma once
+// A designer window on a copy of the demo's text description, and the few
+// gestures the tests make on it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "Letrix.h"
+#include "designer_window.h"
+
+class DesignerTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A new window on a new copy of the demo description.
+  void OpenCopy(const std::string& fileName);
+  designer::DesignerWindow& Window() { return *FWindow; }
+  designer::DesignSession& Session() { return FWindow->Session(); }
+  TComponent& Component(const std::string& name);
+  TLetrix& Letrix(const std::string& name);
+  std::string Selected() { return Session().Selected()->Name(); }
+
+  // A click on the design surface, in the form's client coordinates.
+  void ClickAt(QPoint point);
+  // The line edit of the selected component's property in the inspector.
+  QLineEdit& Line(const std::string& property);
+  // Replaces the property's text in the inspector and presses Return.
+  void Type(const std::string& property, const QString& text);
+  QAction& Action(const QString& text);
+  QString Status();
+  // A path in the test's own folder.
+  std::string Path(const std::string& fileName) const;
+
+  static const std::string kDemoText;
+  QTemporaryDir FDir;
+  std::string FFile;  // the copy of the demo description being designed
+  std::unique_ptr<designer::DesignerWindow> FWindow;
+};
+
+// A bitmap's file, for comparing pictures byte for byte.
+std::string PictureBytes(const TLetrix& letrix);

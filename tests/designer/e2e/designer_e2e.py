@@ -1,0 +1,188 @@
+"""The designer as a person uses it, in a private X server with a window
+manager: the window being designed shows its stored pictures at their places,
+a click selects a picture, F2 and typing change its title, the picture is
+rendered at once, Ctrl+S stores it, and closing with unsaved changes asks
+first. Screenshots are kept in the artefacts folder."""
+
+import argparse
+import io
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from PIL import Image, ImageChops
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "gui", "e2e"))
+from xsession import XSession, wait_for  # noqa: E402
+
+CLIENT = (427, 397)
+BLUE = (0, 0, 255)
+RED = (255, 0, 0)
+# Stored order and places of the pictures.
+PICTURES = [("Letrix1", -1027, 0), ("Letrix3", 16, 152), ("Letrix4", 88, 92), ("Letrix7", 124, 172),
+            ("Letrix8", 236, 100), ("Letrix9", 340, 64), ("Letrix6", 164, 128), ("Letrix5", 176, 64),
+            ("Letrix2", 28, 64)]
+# What only the designer draws over the window: the timer's symbol and name,
+# and the hidden list's outline at the bottom.
+OVERLAYS = [(370, 15, CLIENT[0], 70), (0, 270, CLIENT[0], CLIENT[1])]
+HELP = (164, 128)
+ON_HELP = (170, 135)
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+    print(f"ok: {message}")
+
+
+class Designer:
+    def __init__(self, session, program, fonts, description, artefacts):
+        self.session = session
+        self.artefacts = artefacts
+        self.description = description
+        self.process = session.start([program, "--fonts", fonts, description])
+        self.title = f"{description} — letrix-designer"
+        self.window = session.find_window(self.title)
+        self.session.xdotool("windowactivate", "--sync", self.window)
+
+    def shot(self, name=None):
+        png, _ = self.session.screenshot()
+        image = Image.open(io.BytesIO(png)).convert("RGB")
+        if name:
+            image.save(os.path.join(self.artefacts, f"{name}.png"))
+        return image
+
+    def surface_origin(self, shot):
+        """The window being designed is the one blue area of its width."""
+        raw, width = shot.tobytes(), shot.size[0]
+        run = bytes(BLUE) * (CLIENT[0] - 60)
+        for y in range(shot.size[1]):
+            row = raw[y * width * 3:(y + 1) * width * 3]
+            at = row.find(run)
+            while at >= 0 and at % 3:
+                at = row.find(run, at + 1)
+            if at >= 0:
+                return at // 3, y
+        raise AssertionError("no blue window in the shot")
+
+    def surface(self, shot):
+        x, y = self.surface_origin(shot)
+        return shot.crop((x, y, x + CLIENT[0], y + CLIENT[1]))
+
+    def click(self, point):
+        x, y = self.surface_origin(self.shot())
+        self.session.xdotool("mousemove", str(x + point[0]), str(y + point[1]), "click", "1")
+
+    def type_titre(self, text):
+        self.session.xdotool("key", "F2")
+        self.session.xdotool("type", "--delay", "20", text)
+        self.session.xdotool("key", "Return")
+
+
+def expected_surface(pictures):
+    image = Image.new("RGB", CLIENT, BLUE)
+    for name, left, top in PICTURES:
+        image.paste(pictures[name], (left, top))
+    for box in OVERLAYS:
+        image.paste(BLUE, box)
+    return image
+
+
+def without_overlays(surface):
+    surface = surface.copy()
+    for box in OVERLAYS:
+        surface.paste(BLUE, box)
+    return surface
+
+
+def extract(design_tool, description, folder):
+    subprocess.run([design_tool, "extract", description, "-o", folder], check=True)
+    return {name: Image.open(os.path.join(folder, f"{name}.png")).convert("RGB")
+            for name, _, _ in PICTURES if os.path.exists(os.path.join(folder, f"{name}.png"))}
+
+
+def red_pixels(image):
+    return sum(1 for p in image.getdata() if p == RED)
+
+
+def check_stored_pictures_shown(designer, pictures):
+    surface = designer.surface(designer.shot("opened"))
+    diff = ImageChops.difference(expected_surface(pictures), without_overlays(surface)).getbbox()
+    check(diff is None, f"the stored pictures are shown at their places in component order (differs in {diff})")
+
+
+def check_titre_renders_and_saves(designer, design_tool, work):
+    help_box = (HELP[0] + 3, HELP[1] + 3, HELP[0] + 60, HELP[1] + 33)
+    before = designer.surface(designer.shot()).crop(help_box)
+    designer.click(ON_HELP)
+    designer.type_titre("[?] Aide")
+
+    def changed():
+        now = designer.surface(designer.shot())
+        return now if ImageChops.difference(now.crop(help_box), before).getbbox() else None
+    changed_surface = wait_for(changed, 5, "the new picture of Letrix6")
+    designer.shot("edited")
+    check(designer.session.window_name(designer.window) == f"{designer.description}* — letrix-designer",
+          "the title marks the unsaved change")
+
+    designer.session.xdotool("key", "ctrl+s")
+    wait_for(lambda: designer.session.window_name(designer.window) == designer.title, 5, "the saved title")
+    pictures = extract(design_tool, designer.description, os.path.join(work, "saved"))
+    stored = pictures["Letrix6"]
+    w, h = stored.size
+    # The selection's handles lie on the picture's edges; its inside must be
+    # exactly what was stored.
+    inside = (HELP[0] + 3, HELP[1] + 3, HELP[0] + w - 3, HELP[1] + h - 3)
+    shown = changed_surface.crop(inside)
+    check(ImageChops.difference(shown, stored.crop((3, 3, w - 3, h - 3))).getbbox() is None,
+          f"the picture shown is the one stored ({w} x {h})")
+    check(red_pixels(stored) > 0, "the new title is drawn in the picture's red")
+
+
+def check_close_asks_first(designer, design_tool):
+    designer.click(ON_HELP)
+    designer.type_titre("Aide")
+    wait_for(lambda: designer.session.window_name(designer.window).startswith(designer.description + "*"), 5,
+             "the unsaved mark")
+    designer.session.run(["wmctrl", "-i", "-c", designer.window])
+    box = designer.session.find_window("letrix-designer")
+    designer.shot("asks-before-closing")
+    designer.session.key(box, "Escape")
+    wait_for(lambda: not designer.session.run(["xdotool", "search", "--onlyvisible", "--name", "^letrix-designer$"],
+                                              check=False).stdout.strip(), 5, "the question to go")
+    check(designer.process.poll() is None, "cancelling the question keeps the designer open")
+
+    designer.session.run(["wmctrl", "-i", "-c", designer.window])
+    box = designer.session.find_window("letrix-designer")
+    designer.session.key(box, "Return")  # Save is the default answer
+    check(designer.process.wait(10) == 0, "saving at the question closes the designer with exit code 0")
+    text = subprocess.run([design_tool, "convert", designer.description, "-o", "-", "--to", "text"], check=True,
+                          capture_output=True).stdout
+    check(b"Titre = 'Aide'" in text, "the answer saved the last change")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--designer", required=True)
+    parser.add_argument("--design-tool", required=True)
+    parser.add_argument("--description", required=True)
+    parser.add_argument("--fonts", required=True)
+    parser.add_argument("--artefacts", required=True)
+    args = parser.parse_args()
+    os.makedirs(args.artefacts, exist_ok=True)
+    with tempfile.TemporaryDirectory(prefix="letrix-designer-e2e-") as work:
+        description = os.path.join(work, "Form1.bin")
+        shutil.copyfile(args.description, description)
+        pictures = extract(args.design_tool, description, os.path.join(work, "stored"))
+        with XSession() as session:
+            designer = Designer(session, args.designer, args.fonts, description, args.artefacts)
+            check_stored_pictures_shown(designer, pictures)
+            check_titre_renders_and_saves(designer, args.design_tool, work)
+            check_close_asks_first(designer, args.design_tool)
+    print("designer end to end: all checks passed")
+
+
+if __name__ == "__main__":
+    main()

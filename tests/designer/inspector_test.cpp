@@ -1,0 +1,242 @@
+// Property changes through the inspector: each goes through the property's
+// writer, renders at once, is undoable, and bad input is refused with its
+// reason while nothing is lost.
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QFontDatabase>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "design_host.h"
+#include "designer_fixture.h"
+#include "file_io.h"
+#include "property_rows.h"
+#include "value_text.h"
+
+namespace {
+
+const QPoint kOnLetrix6Only(170, 135);
+
+// What the writer alone makes of the same properties, as an oracle.
+std::string ReferencePicture(const TLetrix& like) {
+  auto letrix = design::NewLetrix();
+  letrix->SetCadre(like.Cadre());
+  letrix->SetCouleurFond(like.CouleurFond());
+  letrix->SetDecalHor(like.DecalHor());
+  letrix->SetDecalVert(like.DecalVert());
+  letrix->SetFont(like.Font());
+  letrix->SetTitre(like.Titre());
+  return PictureBytes(*letrix);
+}
+
+QString Shown(TComponent& component, const std::string& property) {
+  const designer::PropertyTarget target = designer::ResolveProperty(component, property);
+  return designer::FormatValue(target.prop->get(*target.object));
+}
+
+// Answers the next modal dialog of type D once it is up.
+template <class D>
+void WhenOpen(std::function<void(D&)> answer) {
+  QTimer::singleShot(0, [answer] {
+    auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    answer(*dialog);
+  });
+}
+
+QToolButton& DialogButton(designer::DesignerWindow& window, const std::string& property) {
+  auto* button = window.Inspector().Editor(property)->findChild<QToolButton*>();
+  if (button == nullptr) throw std::runtime_error("no dialog button for " + property);
+  return *button;
+}
+
+}  // namespace
+
+TEST_F(DesignerTest, NewTitreRendersAtOnceIsSavedAndReadBackAndExtracted) {
+  ClickAt(kOnLetrix6Only);
+  ASSERT_EQ(Selected(), "Letrix6");
+  TLetrix& help = Letrix("Letrix6");
+  ASSERT_TRUE(help.Picture()->Empty());  // the text description stores no pictures
+  const std::string oldTextPicture = ReferencePicture(help);
+
+  Type("Titre", "[?] Aide");
+
+  EXPECT_EQ(help.Titre(), "[?] Aide");
+  ASSERT_FALSE(help.Picture()->Empty());
+  EXPECT_EQ(PictureBytes(help), ReferencePicture(help));
+  EXPECT_NE(PictureBytes(help), oldTextPicture);
+  EXPECT_EQ(help.Width(), help.Picture()->Graphic()->Width());
+  EXPECT_EQ(help.Height(), help.Picture()->Graphic()->Height());
+  EXPECT_EQ(Line("Width").text(), QString::number(help.Width()));
+  EXPECT_TRUE(Session().IsModified());
+  EXPECT_TRUE(Window().isWindowModified());
+
+  ASSERT_TRUE(Window().SaveFile());
+  EXPECT_FALSE(Session().IsModified());
+  const std::string saved = design::ReadFile(FFile);
+  EXPECT_EQ(saved.rfind("object Form1: TForm1", 0), 0u) << "a text description is saved as text";
+  const design::Document reopened = design::OpenDocument(saved, FFile);
+  const auto* stored = dynamic_cast<const TLetrix*>(reopened.root->FindComponent("Letrix6"));
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->Titre(), "[?] Aide");
+  EXPECT_EQ(PictureBytes(*stored), PictureBytes(help));
+  EXPECT_EQ(stored->Width(), help.Width());
+
+  const std::string out = Path("pictures");
+  QProcess tool;
+  tool.start(LETRIX_DESIGN_TOOL, {"extract", QString::fromStdString(FFile), "-o", QString::fromStdString(out)});
+  ASSERT_TRUE(tool.waitForFinished(30000));
+  ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+  EXPECT_EQ(design::ReadFile(out + "/Letrix6.bmp"), PictureBytes(help));
+  EXPECT_FALSE(std::filesystem::exists(out + "/Letrix2.bmp")) << "pictures never rendered are not stored";
+}
+
+TEST_F(DesignerTest, UndoBringsBackTheFormerPictureExactlyAndRedoTheNewOne) {
+  ClickAt(kOnLetrix6Only);
+  Type("Titre", "[?] Aide");
+  const std::string rendered = PictureBytes(Letrix("Letrix6"));
+
+  Action("Annuler").trigger();
+  // The stored state comes back, not a new rendering of the old text.
+  EXPECT_EQ(Letrix("Letrix6").Titre(), "[+] Help");
+  EXPECT_TRUE(Letrix("Letrix6").Picture()->Empty());
+  EXPECT_EQ(Letrix("Letrix6").Width(), 99);
+  EXPECT_EQ(Letrix("Letrix6").Height(), 36);
+  EXPECT_FALSE(Session().IsModified());
+  EXPECT_EQ(Selected(), "Letrix6");
+  EXPECT_EQ(Line("Titre").text(), "[+] Help");
+
+  Action("Rétablir").trigger();
+  EXPECT_EQ(Letrix("Letrix6").Titre(), "[?] Aide");
+  EXPECT_EQ(PictureBytes(Letrix("Letrix6")), rendered);
+  EXPECT_TRUE(Session().IsModified());
+}
+
+TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
+  ClickAt(kOnLetrix6Only);
+  const struct {
+    QString name;
+    const char* reason;
+  } refused[] = {
+      {"Letrix2", "existe déjà"},
+      {"LETRIX2", "existe déjà"},  // names compare without case
+      {"2Letrix", "n'est pas un nom de composant correct"},
+      {"Le trix", "n'est pas un nom de composant correct"},
+      {"", "doit avoir un nom"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name.toStdString());
+    Type("Name", c.name);
+    EXPECT_NE(Session().Root()->FindComponent("Letrix6"), nullptr);
+    EXPECT_TRUE(Status().contains(c.reason)) << Status().toStdString();
+    EXPECT_EQ(Line("Name").text(), c.name) << "the refused input stays to be corrected";
+    EXPECT_EQ(Session().UndoStack().count(), 0);
+  }
+
+  Type("Name", "Aide");
+  EXPECT_EQ(Selected(), "Aide");
+  EXPECT_EQ(Window().Components().currentItem()->text(), "Aide : TLetrix");
+  Action("Annuler").trigger();
+  EXPECT_EQ(Selected(), "Letrix6");
+}
+
+TEST_F(DesignerTest, BadValuesAreRefusedWithTheirReasonAndChangeNothing) {
+  ClickAt(kOnLetrix6Only);
+  // The message names the property and the value; its reason is the
+  // converting writer's own.
+  const struct {
+    std::string property;
+    QString typed;
+  } cases[] = {
+      {"CouleurFond", "clPink"},   {"DecalHor", "deux"},  {"DecalHor", "99999999999"},
+      {"Font.Height", "'grand'"}, {"Font.Color", "("},   {"Titre", "✓ vu"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.property + " = " + c.typed.toStdString());
+    const QString before = Shown(Component("Letrix6"), c.property);
+    Type(c.property, c.typed);
+    const QString property = QString::fromStdString("Letrix6." + c.property);
+    EXPECT_TRUE(Status().startsWith(property)) << Status().toStdString();
+    EXPECT_TRUE(Status().contains(QString(c.typed).remove('\''))) << Status().toStdString();
+    EXPECT_EQ(Shown(Component("Letrix6"), c.property), before);
+    EXPECT_EQ(Line(c.property).text(), c.typed) << "the refused input stays to be corrected";
+    EXPECT_EQ(Session().UndoStack().count(), 0);
+  }
+}
+
+TEST_F(DesignerTest, AFailedRenderingKeepsTheValueAndThePreviousPicture) {
+  ClickAt(kOnLetrix6Only);
+  Type("Titre", "Aide");
+  const std::string picture = PictureBytes(Letrix("Letrix6"));
+  const int width = Letrix("Letrix6").Width();
+
+  Type("DecalHor", "200000000");
+
+  EXPECT_TRUE(Status().contains("Plus de ressources système")) << Status().toStdString();
+  EXPECT_EQ(Letrix("Letrix6").DecalHor(), 200000000);
+  EXPECT_EQ(PictureBytes(Letrix("Letrix6")), picture);
+  EXPECT_EQ(Letrix("Letrix6").Width(), width);
+  EXPECT_EQ(Session().UndoStack().count(), 2);
+  Action("Annuler").trigger();
+  EXPECT_EQ(Letrix("Letrix6").DecalHor(), 2);
+}
+
+TEST_F(DesignerTest, CadreComboAndColoursRenderWithThePictureRules) {
+  ClickAt(kOnLetrix6Only);
+  auto* combo = Window().Inspector().Editor("Cadre")->findChild<QComboBox*>();
+  ASSERT_NE(combo, nullptr);
+  ASSERT_EQ(combo->currentText(), "caStandard");
+  QTest::keyClick(combo, Qt::Key_Down);
+  QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_EQ(Letrix("Letrix6").Cadre(), TCadreType::ca3DLowered);
+  const TBitmap* b = Letrix("Letrix6").Picture()->Graphic();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->Pixel(0, 0), clBlack);
+  EXPECT_EQ(b->Pixel(b->Width() - 1, b->Height() - 1), clWhite);
+
+  Type("CouleurFond", "clYellow");
+  EXPECT_EQ(Letrix("Letrix6").CouleurFond(), clYellow);
+  EXPECT_EQ(Letrix("Letrix6").Picture()->Graphic()->Pixel(1, 1), clYellow);
+  Type("CouleurFond", "16759413");
+  EXPECT_EQ(Letrix("Letrix6").CouleurFond(), 16759413);
+  EXPECT_EQ(Line("CouleurFond").text(), "16759413");
+
+  WhenOpen<QColorDialog>([](QColorDialog& d) {
+    d.setCurrentColor(QColor(1, 2, 3));
+    d.accept();
+  });
+  DialogButton(Window(), "CouleurFond").click();
+  EXPECT_EQ(Letrix("Letrix6").CouleurFond(), RGB(1, 2, 3));
+  EXPECT_EQ(Line("CouleurFond").text(), QString::number(RGB(1, 2, 3)));
+  EXPECT_EQ(Letrix("Letrix6").Picture()->Graphic()->Pixel(1, 1), RGB(1, 2, 3));
+  EXPECT_EQ(Session().UndoStack().count(), 5);  // one step per key and per colour
+}
+
+TEST_F(DesignerTest, TheFontDialogChangesFaceHeightAndStyleInOneStep) {
+  ClickAt(kOnLetrix6Only);
+  const QString family = QFontDatabase::families().value(0);
+  ASSERT_FALSE(family.isEmpty());
+  WhenOpen<QFontDialog>([family](QFontDialog& d) {
+    QFont font(family);
+    font.setPixelSize(40);
+    font.setBold(true);
+    d.setCurrentFont(font);
+    d.accept();
+  });
+  DialogButton(Window(), "Font").click();
+
+  const TFont& font = *Letrix("Letrix6").Font();
+  EXPECT_EQ(font.Name(), designer::ToAnsiStrict(family));
+  EXPECT_EQ(font.Height(), -40);
+  EXPECT_EQ(font.Style(), fsBold);
+  EXPECT_EQ(font.Color(), clRed) << "the dialog leaves the colour alone";
+  EXPECT_EQ(PictureBytes(Letrix("Letrix6")), ReferencePicture(Letrix("Letrix6")));
+  EXPECT_EQ(Line("Font.Height").text(), "-40");
+  EXPECT_EQ(Session().UndoStack().count(), 1);
+  Action("Annuler").trigger();
+  EXPECT_EQ(Letrix("Letrix6").Font()->Name(), "Arial");
+  EXPECT_EQ(Letrix("Letrix6").Font()->Height(), -27);
+}

@@ -1,0 +1,84 @@
+// Adding and removing pictures, and the question about unsaved changes.
+#include <QTest>
+
+#include "designer_fixture.h"
+#include "file_io.h"
+
+TEST_F(DesignerTest, ANewPictureTakesTheNextFreeNameAndRendersOnceItHasATitre) {
+  Action("&Ajouter une image").trigger();
+  ASSERT_EQ(Selected(), "Letrix10");
+  TLetrix& added = Letrix("Letrix10");
+  EXPECT_TRUE(added.IsDesigning());
+  EXPECT_EQ(added.Parent(), Session().Root());
+  EXPECT_EQ(Window().Components().currentItem()->text(), "Letrix10 : TLetrix");
+  EXPECT_TRUE(Line("Titre").hasFocus()) << "a new picture asks for its title";
+
+  Type("Titre", "Salut");
+  ASSERT_FALSE(added.Picture()->Empty());
+  EXPECT_EQ(added.Width(), added.Picture()->Graphic()->Width());
+
+  ClickAt({20, 160});  // Letrix3
+  Action("&Supprimer").trigger();
+  EXPECT_EQ(Session().Root()->FindComponent("Letrix3"), nullptr);
+  EXPECT_EQ(Selected(), "Form1");
+  Action("&Ajouter une image").trigger();
+  EXPECT_EQ(Selected(), "Letrix3") << "the smallest free number comes first";
+}
+
+TEST_F(DesignerTest, UndoingARemovalPutsThePictureBackInItsPlace) {
+  ClickAt({130, 200});  // Letrix7, fourth in component order
+  ASSERT_EQ(Selected(), "Letrix7");
+  Action("&Supprimer").trigger();
+  ASSERT_EQ(Session().Root()->FindComponent("Letrix7"), nullptr);
+
+  Action("Annuler").trigger();
+  ASSERT_GE(Session().Root()->Components().size(), 4u);
+  EXPECT_EQ(Session().Root()->Components()[3]->Name(), "Letrix7");
+  EXPECT_EQ(Selected(), "Letrix7");
+  EXPECT_FALSE(Session().IsModified());
+}
+
+TEST_F(DesignerTest, TheWindowCannotRemoveItself) {
+  ClickAt({5, 5});
+  Action("&Supprimer").trigger();
+  EXPECT_TRUE(Status().startsWith("Form1")) << Status().toStdString();
+  EXPECT_EQ(Session().Root()->Components().size(), 11u);
+}
+
+TEST_F(DesignerTest, ClosingWithUnsavedChangesAsksFirst) {
+  const struct {
+    QMessageBox::StandardButton answer;
+    bool closes;
+    const char* titreOnDisk;
+  } cases[] = {
+      {QMessageBox::Cancel, false, "'[+] Help'"},
+      {QMessageBox::Discard, true, "'[+] Help'"},
+      {QMessageBox::Save, true, "'Aide'"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.titreOnDisk);
+    OpenCopy("case" + std::to_string(++n) + ".txt");
+    int asked = 0;
+    Window().SetSavePrompt([&](const QString& fileName) {
+      ++asked;
+      EXPECT_EQ(fileName.toStdString(), "case" + std::to_string(n) + ".txt");
+      return c.answer;
+    });
+    ClickAt({170, 135});
+    Type("Titre", "Aide");
+    EXPECT_EQ(Window().close(), c.closes);
+    EXPECT_EQ(asked, 1);
+    EXPECT_NE(design::ReadFile(FFile).find(std::string("Titre = ") + c.titreOnDisk), std::string::npos);
+  }
+}
+
+TEST_F(DesignerTest, ClosingWithNothingChangedAsksNothing) {
+  int asked = 0;
+  Window().SetSavePrompt([&](const QString&) {
+    ++asked;
+    return QMessageBox::Cancel;
+  });
+  EXPECT_TRUE(Window().close());
+  EXPECT_EQ(asked, 0);
+}

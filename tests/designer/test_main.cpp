@@ -1,0 +1,19 @@
+// Listing the tests needs no window system; running them makes the
+// application, with the design fonts that the demo's pictures were made with.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <QApplication>
+
+#include "design_host.h"
+#include "picture_output.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  QApplication app(argc, argv);
+  if (std::filesystem::exists(LETRIX_DESIGN_FONTS "/fonts.conf")) design::UseFontDirectory(LETRIX_DESIGN_FONTS);
+  design::RegisterDesignClasses();
+  return RUN_ALL_TESTS();
+}
