@@ -13,6 +13,7 @@
 #include "forms/dialogs.h"
 #include "forms/font_substitution.h"
 #include "forms/screen.h"
+#include "forms/session_end.h"
 
 namespace {
 
@@ -117,6 +118,7 @@ void TApplication::ConnectWindowSystem() {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICON/MAINICON")));
   LoadWidgetFontSubstitutions();
   SetExceptionHandler([this](std::exception_ptr error) { HandleException(error); });
+  WatchSessionEnd([this] { Terminate(); });
   std::set_terminate(LastResort);
 }
 

@@ -178,6 +178,10 @@ def check_small_screen(program):
         check(True, "on a screen smaller than the window its frame stands at 0, 0")
         session.run(["wmctrl", "-i", "-c", window])
         check(demo_process.wait(10) == 0, "closed by the window manager it ends with exit code 0")
+        demo_process = session.start([program])
+        session.find_window(CAPTION)
+        demo_process.terminate()
+        check(demo_process.wait(10) == 0, "ended with the session (SIGTERM) it ends with exit code 0")
 
 
 def check_missing_description(program, artefacts):
