@@ -43,7 +43,6 @@ class TApplication : public TComponent {
   void Shutdown();
 
   const AnsiString& Title() const { return FTitle; }
-  void SetTitle(const AnsiString& title) { FTitle = title; }
   TForm* MainForm() const { return FMainForm; }
 
   // The default handling of an exception: a stop box with its message.

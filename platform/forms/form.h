@@ -57,7 +57,6 @@ class TForm : public TWinControl {
   bool HandleAllocated() const { return FWindow != nullptr; }
   QWidget* Window() const;
   void Show();
-  void Close();
 
   // The topmost visible, enabled graphic control at a client point, if any.
   TGraphicControl* ControlAtPos(int x, int y) const;

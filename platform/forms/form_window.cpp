@@ -164,10 +164,6 @@ void TForm::PlaceAtFirstShow() {
   FPosition = TPosition::poDesigned;
 }
 
-void TForm::Close() {
-  if (FWindow) FWindow->close();
-}
-
 void TForm::InvalidateRect(const TRect& rect) {
   if (FWindow) FWindow->update(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
 }

@@ -3,6 +3,7 @@
 #include "demo_fixture.h"
 #include "demo_layout.h"
 #include "forms/application.h"
+#include "forms/screen.h"
 #include "forms/screen_metrics.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 using Scaling = DemoWindowTest;
 
 TEST_F(Scaling, TheWindowFontMeasures13SoNothingIsScaled) {
+  EXPECT_EQ(Screen.PixelsPerInch(), 96);
   EXPECT_EQ(MeasureTextHeight(*Form1->Font()), 13);
   EXPECT_EQ(Form1->Font()->Height(), -11);
   EXPECT_EQ(Form1->ClientWidth(), kClientWidth);
