@@ -18,7 +18,8 @@ QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 class BooleanEditor : public ValueEditor {
  public:
-  BooleanEditor(const EditorContext& context, QWidget* parent) : ValueEditor(context, parent), FBox(new QCheckBox(this)) {
+  BooleanEditor(const EditorContext& context, QWidget* parent)
+      : ValueEditor(context, parent), FBox(new QCheckBox(this)) {
     TightLayout(this)->addWidget(FBox);
     connect(FBox, &QCheckBox::toggled, this, [this](bool on) {
       if (!Apply(stream::Value::Boolean(on))) Refresh();
@@ -39,7 +40,8 @@ class BooleanEditor : public ValueEditor {
 // entry until the value changes.
 class EnumEditor : public ValueEditor {
  public:
-  EnumEditor(const EditorContext& context, QWidget* parent) : ValueEditor(context, parent), FCombo(new QComboBox(this)) {
+  EnumEditor(const EditorContext& context, QWidget* parent)
+      : ValueEditor(context, parent), FCombo(new QComboBox(this)) {
     TightLayout(this)->addWidget(FCombo);
     connect(FCombo, &QComboBox::activated, this, [this](int index) {
       const std::string name = FCombo->itemText(index).toStdString();
@@ -109,7 +111,11 @@ class SetEditor : public ValueEditor {
 PropertyEditor* MakeBooleanEditor(const EditorContext& context, QWidget* parent) {
   return new BooleanEditor(context, parent);
 }
-PropertyEditor* MakeEnumEditor(const EditorContext& context, QWidget* parent) { return new EnumEditor(context, parent); }
-PropertyEditor* MakeSetEditor(const EditorContext& context, QWidget* parent) { return new SetEditor(context, parent); }
+PropertyEditor* MakeEnumEditor(const EditorContext& context, QWidget* parent) {
+  return new EnumEditor(context, parent);
+}
+PropertyEditor* MakeSetEditor(const EditorContext& context, QWidget* parent) {
+  return new SetEditor(context, parent);
+}
 
 }  // namespace designer

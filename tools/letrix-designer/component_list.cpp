@@ -22,7 +22,9 @@ void ComponentList::Rebuild() {
   const QSignalBlocker block(this);
   clear();
   if (!FSession.HasDocument()) return;
-  const auto caption = [](const TComponent& c, const std::string& cls) { return QString::fromStdString(c.Name() + " : " + cls); };
+  const auto caption = [](const TComponent& c, const std::string& cls) {
+    return QString::fromStdString(c.Name() + " : " + cls);
+  };
   addItem(caption(*FSession.Root(), FSession.RootClassName()));
   for (const TComponent* c : FSession.Root()->Components()) addItem(caption(*c, c->ClassName()));
   ShowSelection();

@@ -102,7 +102,8 @@ QString Summary(const EditorContext& context) {
 // What the inspector shows but does not edit: pictures, data, string lists.
 class SummaryEditor : public ValueEditor {
  public:
-  SummaryEditor(const EditorContext& context, QWidget* parent) : ValueEditor(context, parent), FLabel(new QLabel(this)) {
+  SummaryEditor(const EditorContext& context, QWidget* parent)
+      : ValueEditor(context, parent), FLabel(new QLabel(this)) {
     TightLayout(this)->addWidget(FLabel);
     FLabel->setEnabled(false);
     Refresh();
@@ -115,8 +116,14 @@ class SummaryEditor : public ValueEditor {
 
 }  // namespace
 
-PropertyEditor* MakeColorEditor(const EditorContext& context, QWidget* parent) { return new ColorEditor(context, parent); }
-PropertyEditor* MakeFontEditor(const EditorContext& context, QWidget* parent) { return new FontEditor(context, parent); }
-PropertyEditor* MakeSummary(const EditorContext& context, QWidget* parent) { return new SummaryEditor(context, parent); }
+PropertyEditor* MakeColorEditor(const EditorContext& context, QWidget* parent) {
+  return new ColorEditor(context, parent);
+}
+PropertyEditor* MakeFontEditor(const EditorContext& context, QWidget* parent) {
+  return new FontEditor(context, parent);
+}
+PropertyEditor* MakeSummary(const EditorContext& context, QWidget* parent) {
+  return new SummaryEditor(context, parent);
+}
 
 }  // namespace designer

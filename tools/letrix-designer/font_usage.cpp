@@ -14,7 +14,8 @@ std::vector<FaceUse> FacesInUse(const TComponent& root, const std::vector<AnsiSt
     const AnsiString& face = letrix->Font()->Name();
     auto use = std::find_if(uses.begin(), uses.end(), [&](const FaceUse& u) { return u.face == face; });
     if (use == uses.end()) {
-      const bool installed = std::find(installedFamilies.begin(), installedFamilies.end(), face) != installedFamilies.end();
+      const bool installed =
+          std::find(installedFamilies.begin(), installedFamilies.end(), face) != installedFamilies.end();
       use = uses.insert(uses.end(), FaceUse{face, {}, installed});
     }
     use->pictures.push_back(c->Name());

@@ -7,7 +7,8 @@
 namespace designer {
 
 QSize ClientSize(const TComponent& root) {
-  if (const auto* window = dynamic_cast<const TWinControl*>(&root)) return {window->ClientWidth(), window->ClientHeight()};
+  if (const auto* window = dynamic_cast<const TWinControl*>(&root))
+    return {window->ClientWidth(), window->ClientHeight()};
   return {400, 300};
 }
 
@@ -32,7 +33,8 @@ SurfaceItem ItemFor(TComponent* c) {
 std::vector<SurfaceItem> SurfaceItems(const TComponent& root) {
   std::vector<SurfaceItem> items;
   for (TComponent* c : root.Components()) items.push_back(ItemFor(c));
-  std::stable_sort(items.begin(), items.end(), [](const SurfaceItem& a, const SurfaceItem& b) { return a.kind < b.kind; });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const SurfaceItem& a, const SurfaceItem& b) { return a.kind < b.kind; });
   return items;
 }
 

@@ -81,17 +81,20 @@ void PaintSelection(QPainter& painter, const QRect& rect) {
 
 void PaintSurface(QPainter& painter, const SurfacePaint& paint) {
   const auto* window = dynamic_cast<const TControl*>(paint.root);
-  painter.fillRect(QRect(QPoint(0, 0), ClientSize(*paint.root)), window != nullptr ? ToQColor(window->Color()) : Qt::white);
+  const QColor background = window != nullptr ? ToQColor(window->Color()) : QColor(Qt::white);
+  painter.fillRect(QRect(QPoint(0, 0), ClientSize(*paint.root)), background);
+  const auto offsetOf = [&](const SurfaceItem& item) {
+    return item.component == paint.dragged ? paint.dragOffset : QPoint();
+  };
   const SurfaceItem* selected = nullptr;
   for (const SurfaceItem& item : *paint.items) {
-    const QPoint offset = item.component == paint.dragged ? paint.dragOffset : QPoint();
+    const QPoint offset = offsetOf(item);
     if (item.kind == ItemKind::Graphic) PaintGraphic(painter, item, offset);
     if (item.kind == ItemKind::Windowed) PaintWindowed(painter, item, offset);
     if (item.kind == ItemKind::NonVisual) PaintSymbol(painter, item, offset);
     if (item.component == paint.selected) selected = &item;
   }
-  if (selected != nullptr)
-    PaintSelection(painter, selected->rect.translated(selected->component == paint.dragged ? paint.dragOffset : QPoint()));
+  if (selected != nullptr) PaintSelection(painter, selected->rect.translated(offsetOf(*selected)));
 }
 
 }  // namespace designer
