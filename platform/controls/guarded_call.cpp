@@ -9,7 +9,7 @@ void WriteToStderr(std::exception_ptr error) {
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
   } catch (...) {
-    std::cerr << "exception inconnue\n";
+    std::cerr << "unknown exception\n";
   }
 }
 

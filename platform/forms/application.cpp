@@ -61,11 +61,11 @@ void FatalToExitCode(QtMsgType type, const QMessageLogContext&, const QString& m
   said.push_back(message.toStdString());
   if (type != QtFatalMsg) return;
   const std::string& first = said.front();
-  NoDisplay("pas d'affichage : " + first.substr(0, first.find('\n')));
+  NoDisplay("no display: " + first.substr(0, first.find('\n')));
 }
 
 void ConnectToDisplay(std::unique_ptr<QApplication>& application) {
-  if (!HasDisplay()) NoDisplay("pas d'affichage : ni DISPLAY ni WAYLAND_DISPLAY n'est défini");
+  if (!HasDisplay()) NoDisplay("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
   const QtMessageHandler previous = qInstallMessageHandler(FatalToExitCode);
   application = std::make_unique<QApplication>(gArgc, gArgv);
   qInstallMessageHandler(previous);

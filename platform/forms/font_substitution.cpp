@@ -37,7 +37,7 @@ void LoadFontSubstitutions() {
   if (engine == nullptr) return;
   const std::string rules = FontconfigRules();
   if (!FcConfigParseAndLoadFromMemory(engine, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue))
-    throw Exception("Règles de substitution de polices illisibles");
+    throw Exception("fontconfig rejected the font substitution rules");
 }
 
 void LoadWidgetFontSubstitutions() {
