@@ -61,3 +61,16 @@ TEST_F(DesignerTest, AClickWithoutMovingMovesNothing) {
   EXPECT_EQ(Session().UndoStack().count(), 0);
   EXPECT_FALSE(Session().IsModified());
 }
+
+TEST_F(DesignerTest, TheComponentListSelectsWhatTheSurfaceCannotReach) {
+  designer::ComponentList& list = Window().Components();
+  const QList<QListWidgetItem*> banner = list.findItems("Letrix1 : TLetrix", Qt::MatchExactly);
+  ASSERT_EQ(banner.size(), 1);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(banner.front()).center());
+  EXPECT_EQ(Selected(), "Letrix1");  // the banner starts left of the window
+  EXPECT_EQ(Line("Left").text(), "-1027");
+
+  ClickAt({170, 135});
+  EXPECT_EQ(list.currentItem()->text(), "Letrix6 : TLetrix");
+  EXPECT_EQ(list.item(0)->text(), "Form1 : TForm1") << "the window under its stored class";
+}
