@@ -28,8 +28,8 @@ TEST_F(DesignerTest, ThePanelFollowsTheFacesAsTheyChange) {
   ASSERT_EQ(panel.topLevelItemCount(), 8);
   const QList<QTreeWidgetItem*> arial = panel.findItems("Arial", Qt::MatchExactly, 0);
   ASSERT_EQ(arial.size(), 1);
-  EXPECT_EQ(arial.front()->text(1), "oui");
+  EXPECT_EQ(arial.front()->text(1), "yes");
   EXPECT_EQ(arial.front()->text(2), "Letrix6, Letrix2");
   EXPECT_TRUE(panel.findItems("Monotype Corsiva", Qt::MatchExactly, 0).isEmpty());
-  EXPECT_EQ(panel.findItems("Vacation MT", Qt::MatchExactly, 0).value(0)->text(1), "non");
+  EXPECT_EQ(panel.findItems("Vacation MT", Qt::MatchExactly, 0).value(0)->text(1), "no");
 }

@@ -99,7 +99,7 @@ TEST_F(DesignerTest, UndoBringsBackTheFormerPictureExactlyAndRedoTheNewOne) {
   Type("Titre", "[?] Aide");
   const std::string rendered = PictureBytes(Letrix("Letrix6"));
 
-  Action("Annuler").trigger();
+  Action("Undo").trigger();
   // The stored state comes back, not a new rendering of the old text.
   EXPECT_EQ(Letrix("Letrix6").Titre(), "[+] Help");
   EXPECT_TRUE(Letrix("Letrix6").Picture()->Empty());
@@ -109,7 +109,7 @@ TEST_F(DesignerTest, UndoBringsBackTheFormerPictureExactlyAndRedoTheNewOne) {
   EXPECT_EQ(Selected(), "Letrix6");
   EXPECT_EQ(Line("Titre").text(), "[+] Help");
 
-  Action("Rétablir").trigger();
+  Action("Redo").trigger();
   EXPECT_EQ(Letrix("Letrix6").Titre(), "[?] Aide");
   EXPECT_EQ(PictureBytes(Letrix("Letrix6")), rendered);
   EXPECT_TRUE(Session().IsModified());
@@ -125,7 +125,7 @@ TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
       {"LETRIX2", "existe déjà"},  // names compare without case
       {"2Letrix", "n'est pas un nom de composant correct"},
       {"Le trix", "n'est pas un nom de composant correct"},
-      {"", "doit avoir un nom"},
+      {"", "needs a name"},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.name.toStdString());
@@ -139,7 +139,7 @@ TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
   Type("Name", "Aide");
   EXPECT_EQ(Selected(), "Aide");
   EXPECT_EQ(Window().Components().currentItem()->text(), "Aide : TLetrix");
-  Action("Annuler").trigger();
+  Action("Undo").trigger();
   EXPECT_EQ(Selected(), "Letrix6");
 }
 
@@ -180,7 +180,7 @@ TEST_F(DesignerTest, AFailedRenderingKeepsTheValueAndThePreviousPicture) {
   EXPECT_EQ(PictureBytes(Letrix("Letrix6")), picture);
   EXPECT_EQ(Letrix("Letrix6").Width(), width);
   EXPECT_EQ(Session().UndoStack().count(), 2);
-  Action("Annuler").trigger();
+  Action("Undo").trigger();
   EXPECT_EQ(Letrix("Letrix6").DecalHor(), 2);
 }
 
@@ -236,7 +236,7 @@ TEST_F(DesignerTest, TheFontDialogChangesFaceHeightAndStyleInOneStep) {
   EXPECT_EQ(PictureBytes(Letrix("Letrix6")), ReferencePicture(Letrix("Letrix6")));
   EXPECT_EQ(Line("Font.Height").text(), "-40");
   EXPECT_EQ(Session().UndoStack().count(), 1);
-  Action("Annuler").trigger();
+  Action("Undo").trigger();
   EXPECT_EQ(Letrix("Letrix6").Font()->Name(), "Arial");
   EXPECT_EQ(Letrix("Letrix6").Font()->Height(), -27);
 }

@@ -5,7 +5,7 @@
 #include "file_io.h"
 
 TEST_F(DesignerTest, ANewPictureTakesTheNextFreeNameAndRendersOnceItHasATitre) {
-  Action("&Ajouter une image").trigger();
+  Action("Add a &picture").trigger();
   ASSERT_EQ(Selected(), "Letrix10");
   TLetrix& added = Letrix("Letrix10");
   EXPECT_TRUE(added.IsDesigning());
@@ -18,20 +18,20 @@ TEST_F(DesignerTest, ANewPictureTakesTheNextFreeNameAndRendersOnceItHasATitre) {
   EXPECT_EQ(added.Width(), added.Picture()->Graphic()->Width());
 
   ClickAt({20, 160});  // Letrix3
-  Action("&Supprimer").trigger();
+  Action("&Remove").trigger();
   EXPECT_EQ(Session().Root()->FindComponent("Letrix3"), nullptr);
   EXPECT_EQ(Selected(), "Form1");
-  Action("&Ajouter une image").trigger();
+  Action("Add a &picture").trigger();
   EXPECT_EQ(Selected(), "Letrix3") << "the smallest free number comes first";
 }
 
 TEST_F(DesignerTest, UndoingARemovalPutsThePictureBackInItsPlace) {
   ClickAt({130, 200});  // Letrix7, fourth in component order
   ASSERT_EQ(Selected(), "Letrix7");
-  Action("&Supprimer").trigger();
+  Action("&Remove").trigger();
   ASSERT_EQ(Session().Root()->FindComponent("Letrix7"), nullptr);
 
-  Action("Annuler").trigger();
+  Action("Undo").trigger();
   ASSERT_GE(Session().Root()->Components().size(), 4u);
   EXPECT_EQ(Session().Root()->Components()[3]->Name(), "Letrix7");
   EXPECT_EQ(Selected(), "Letrix7");
@@ -40,7 +40,7 @@ TEST_F(DesignerTest, UndoingARemovalPutsThePictureBackInItsPlace) {
 
 TEST_F(DesignerTest, TheWindowCannotRemoveItself) {
   ClickAt({5, 5});
-  Action("&Supprimer").trigger();
+  Action("&Remove").trigger();
   EXPECT_TRUE(Status().startsWith("Form1")) << Status().toStdString();
   EXPECT_EQ(Session().Root()->Components().size(), 11u);
 }

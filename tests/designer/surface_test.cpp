@@ -50,7 +50,7 @@ TEST_F(DesignerTest, DraggingMovesAPictureInOneUndoableStep) {
   EXPECT_EQ(Letrix("Letrix6").Top(), 153);
   EXPECT_EQ(Line("Left").text(), "194");
   EXPECT_EQ(Session().UndoStack().count(), 1);
-  Action("Annuler").trigger();
+  Action("Undo").trigger();
   EXPECT_EQ(Letrix("Letrix6").Left(), 164);
   EXPECT_EQ(Letrix("Letrix6").Top(), 128);
 }

@@ -23,7 +23,7 @@ std::string NextFreeName(const TComponent& root, const std::string& base) {
 void SetValue(TComponent& component, const std::string& dotted, const stream::Value& value) {
   const PropertyTarget target = ResolveProperty(component, dotted);
   if (target.prop == nullptr || !target.prop->set)
-    throw EConvertError("la propriété " + dotted + " n'existe pas dans " + component.ClassName());
+    throw EConvertError("no property " + dotted + " in " + component.ClassName());
   target.prop->set(*target.object, value);
 }
 
@@ -142,11 +142,11 @@ bool DesignSession::SetPropertyText(TComponent& component, const std::string& do
 
 bool DesignSession::Rename(TComponent& component, const std::string& name) {
   if (name.empty()) {
-    Report(component.Name(), "un composant doit avoir un nom");
+    Report(component.Name(), "a component needs a name");
     return false;
   }
   const bool selected = &component == Selected() && &component != Root();
-  return Change(QString::fromStdString("Renommer " + component.Name()), component.Name(), [&] {
+  return Change(QString::fromStdString("Rename " + component.Name()), component.Name(), [&] {
     component.SetName(name);
     if (selected) FSelection = name;
   });
@@ -159,7 +159,7 @@ bool DesignSession::MoveTo(TComponent& component, int left, int top) {
 TComponent* DesignSession::AddLetrix(int left, int top) {
   if (!HasDocument()) return nullptr;
   const std::string name = NextFreeName(*Root(), "Letrix");
-  const bool ok = Change(QString::fromStdString("Ajouter " + name), name, [&] {
+  const bool ok = Change(QString::fromStdString("Add " + name), name, [&] {
     std::unique_ptr<TLetrix> letrix = design::NewLetrix();
     letrix->SetName(name);
     letrix->SetBounds(left, top, letrix->Width(), letrix->Height());
@@ -173,10 +173,10 @@ TComponent* DesignSession::AddLetrix(int left, int top) {
 
 bool DesignSession::Remove(TComponent& component) {
   if (&component == Root()) {
-    Report(component.Name(), "la fenêtre elle-même ne se supprime pas");
+    Report(component.Name(), "the window itself cannot be removed");
     return false;
   }
-  const bool ok = Change(QString::fromStdString("Supprimer " + component.Name()), component.Name(), [&] {
+  const bool ok = Change(QString::fromStdString("Remove " + component.Name()), component.Name(), [&] {
     FSelection.clear();
     delete &component;
   });
@@ -184,7 +184,7 @@ bool DesignSession::Remove(TComponent& component) {
 }
 
 bool DesignSession::RenderAll() {
-  return Change("Tout redessiner", "", [&] { design::RenderAll(FDocument); });
+  return Change("Render all", "", [&] { design::RenderAll(FDocument); });
 }
 
 }  // namespace designer

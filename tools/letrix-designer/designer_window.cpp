@@ -21,7 +21,7 @@ DesignerWindow::DesignerWindow(std::vector<AnsiString> installedFamilies, QWidge
   connect(&FSession, &DesignSession::DocumentChanged, this, [this] { statusBar()->clearMessage(); });
   connect(&FSession.UndoStack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
   connect(FSurface, &DesignSurface::EditRequested, this, [this] { EditTitre(); });
-  statusBar()->showMessage("Ouvrez une description de fenêtre (Fichier > Ouvrir).");
+  statusBar()->showMessage("Open a window description (File > Open).");
   UpdateTitle();
   resize(1100, 720);
 }
@@ -37,40 +37,40 @@ void DesignerWindow::BuildDocks(std::vector<AnsiString> installedFamilies) {
   FComponents = new ComponentList(FSession);
   FInspector = new PropertyInspector(FSession);
   FFonts = new FontPanel(FSession, std::move(installedFamilies));
-  dock("Composants", FComponents, Qt::LeftDockWidgetArea);
-  dock("Propriétés", FInspector, Qt::RightDockWidgetArea)->setMinimumWidth(360);
-  dock("Polices des images", FFonts, Qt::BottomDockWidgetArea);
+  dock("Components", FComponents, Qt::LeftDockWidgetArea);
+  dock("Properties", FInspector, Qt::RightDockWidgetArea)->setMinimumWidth(360);
+  dock("Faces of the pictures", FFonts, Qt::BottomDockWidgetArea);
 }
 
 void DesignerWindow::BuildMenus() {
-  QMenu* file = menuBar()->addMenu("&Fichier");
-  file->addAction("&Ouvrir…", QKeySequence::Open, this, [this] { AskOpen(); });
-  file->addAction("&Enregistrer", QKeySequence::Save, this, [this] { SaveFile(); });
-  file->addAction("Enregistrer &sous…", QKeySequence::SaveAs, this, [this] { SaveFileAs(); });
+  QMenu* file = menuBar()->addMenu("&File");
+  file->addAction("&Open…", QKeySequence::Open, this, [this] { AskOpen(); });
+  file->addAction("&Save", QKeySequence::Save, this, [this] { SaveFile(); });
+  file->addAction("Save &as…", QKeySequence::SaveAs, this, [this] { SaveFileAs(); });
   file->addSeparator();
-  file->addAction("&Quitter", QKeySequence::Quit, this, [this] { close(); });
+  file->addAction("&Quit", QKeySequence::Quit, this, [this] { close(); });
 
-  QMenu* edit = menuBar()->addMenu("É&dition");
-  QAction* undo = FSession.UndoStack().createUndoAction(this, "Annuler");
+  QMenu* edit = menuBar()->addMenu("&Edit");
+  QAction* undo = FSession.UndoStack().createUndoAction(this, "Undo");
   undo->setShortcut(QKeySequence::Undo);
-  QAction* redo = FSession.UndoStack().createRedoAction(this, "Rétablir");
+  QAction* redo = FSession.UndoStack().createRedoAction(this, "Redo");
   redo->setShortcut(QKeySequence::Redo);
   edit->addAction(undo);
   edit->addAction(redo);
   edit->addSeparator();
-  edit->addAction("&Modifier le titre", QKeySequence(Qt::Key_F2), this, [this] { EditTitre(); });
-  edit->addAction("&Ajouter une image", QKeySequence(Qt::Key_Insert), this, [this] { AddPicture(); });
+  edit->addAction("Edit the &title", QKeySequence(Qt::Key_F2), this, [this] { EditTitre(); });
+  edit->addAction("Add a &picture", QKeySequence(Qt::Key_Insert), this, [this] { AddPicture(); });
   // Delete belongs to the line edits while one of them has the focus.
-  QAction* remove = edit->addAction("&Supprimer", QKeySequence::Delete, this, [this] { RemoveSelected(); });
+  QAction* remove = edit->addAction("&Remove", QKeySequence::Delete, this, [this] { RemoveSelected(); });
   remove->setShortcutContext(Qt::WidgetShortcut);
   FSurface->addAction(remove);
   FComponents->addAction(remove);
   edit->addSeparator();
-  edit->addAction("&Tout redessiner", QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { FSession.RenderAll(); });
+  edit->addAction("Render a&ll", QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { FSession.RenderAll(); });
 }
 
 void DesignerWindow::UpdateTitle() {
-  const QString name = FSession.HasDocument() ? QString::fromStdString(FSession.Path()) : "sans document";
+  const QString name = FSession.HasDocument() ? QString::fromStdString(FSession.Path()) : "no document";
   setWindowTitle(name + "[*] — letrix-designer");
   setWindowModified(FSession.IsModified());
 }
@@ -84,7 +84,7 @@ void DesignerWindow::ShowError(const QString& message) {
 
 void DesignerWindow::AddPicture() {
   if (TComponent* added = FSession.AddLetrix(8, 8)) {
-    statusBar()->showMessage(QString::fromStdString(added->Name() + " ajouté"));
+    statusBar()->showMessage(QString::fromStdString(added->Name() + " added"));
     EditTitre();
   }
 }

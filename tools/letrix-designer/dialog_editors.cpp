@@ -93,7 +93,7 @@ QString Summary(const EditorContext& context) {
   if (row.prop->kind != PropKind::Object) return CurrentText(context);
   const TPersistent* object = row.prop->object(*row.object);
   if (const auto* picture = dynamic_cast<const TPicture*>(object)) {
-    if (picture->Empty()) return "(vide)";
+    if (picture->Empty()) return "(empty)";
     return QString("TBitmap %1 × %2").arg(picture->Graphic()->Width()).arg(picture->Graphic()->Height());
   }
   return object != nullptr ? QString::fromStdString("(" + object->ClassName() + ")") : "(nil)";

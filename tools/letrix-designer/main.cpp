@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   try {
     args = ParseArguments(QApplication::arguments());
   } catch (const std::invalid_argument& e) {
-    std::cerr << "letrix-designer: argument inattendu : " << e.what() << "\n" << kUsage;
+    std::cerr << "letrix-designer: unexpected argument: " << e.what() << "\n" << kUsage;
     return 2;
   }
   try {

@@ -6,7 +6,7 @@ namespace designer {
 
 PropertyInspector::PropertyInspector(DesignSession& session, QWidget* parent) : QTreeWidget(parent), FSession(session) {
   setColumnCount(2);
-  setHeaderLabels({"Propriété", "Valeur"});
+  setHeaderLabels({"Property", "Value"});
   header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   header()->setStretchLastSection(true);
   setSelectionMode(QAbstractItemView::NoSelection);

@@ -49,7 +49,7 @@ void PaintWindowed(QPainter& painter, const SurfaceItem& item, QPoint offset) {
   const auto& control = static_cast<const TControl&>(*item.component);
   if (item.visible) painter.fillRect(rect, ToQColor(control.Color()));
   Outline(painter, rect, item.visible ? Qt::SolidLine : Qt::DashLine);
-  Label(painter, rect.topLeft() + QPoint(2, 2), Caption(control) + (item.visible ? "" : " (caché)"));
+  Label(painter, rect.topLeft() + QPoint(2, 2), Caption(control) + (item.visible ? "" : " (hidden)"));
 }
 
 void PaintSymbol(QPainter& painter, const SurfaceItem& item, QPoint offset) {

@@ -23,8 +23,8 @@ QString FormatValue(const stream::Value& value) {
     case Tag::False: return "False";
     case Tag::Nil: return "nil";
     case Tag::Set: return FormatSet(value.set);
-    case Tag::Binary: return QString("(%1 octets)").arg(value.bytes.size());
-    case Tag::List: return QString("(%1 lignes)").arg(value.list.size());
+    case Tag::Binary: return QString("(%1 bytes)").arg(value.bytes.size());
+    case Tag::List: return QString("(%1 lines)").arg(value.list.size());
     default: return QString::fromStdString("(" + value.KindName() + ")");
   }
 }
@@ -34,8 +34,8 @@ AnsiString ToAnsiStrict(const QString& text) {
   for (const char32_t cp : text.toUcs4()) {
     const unsigned char c = CodePointToWin1252(cp);
     if (c == '?' && cp != U'?')
-      throw EConvertError("le caractère « " + QString::fromUcs4(&cp, 1).toStdString() +
-                          " » n'existe pas en Windows-1252");
+      throw EConvertError("the character '" + QString::fromUcs4(&cp, 1).toStdString() +
+                          "' has no Windows-1252 code");
     out += static_cast<char>(c);
   }
   return out;

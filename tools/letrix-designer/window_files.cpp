@@ -1,26 +1,19 @@
 // Opening and saving from the window, and the question about unsaved changes.
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QStatusBar>
 
 #include "designer_window.h"
 
 namespace designer {
 namespace {
-const QString kTextFilter = "Description texte (*.txt)";
-const QString kBinaryFilter = "Description binaire (*.bin)";
-const QString kAnyFilter = "Descriptions de fenêtre (*.txt *.bin);;Tous les fichiers (*)";
+const QString kTextFilter = "Text description (*.txt)";
+const QString kBinaryFilter = "Binary description (*.bin)";
+const QString kAnyFilter = "Window descriptions (*.txt *.bin);;All files (*)";
 
 QMessageBox::StandardButton AskSave(QWidget* parent, const QString& fileName) {
-  QMessageBox box(QMessageBox::Question, "letrix-designer",
-                  "Enregistrer les modifications de " + fileName + " avant de fermer ?",
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-  box.setDefaultButton(QMessageBox::Save);
-  box.button(QMessageBox::Save)->setText("&Enregistrer");
-  box.button(QMessageBox::Discard)->setText("&Ne pas enregistrer");
-  box.button(QMessageBox::Cancel)->setText("&Annuler");
-  return static_cast<QMessageBox::StandardButton>(box.exec());
+  return QMessageBox::question(parent, "letrix-designer", "Save the changes to " + fileName + " before closing?",
+                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
 }
 }  // namespace
 
@@ -32,13 +25,13 @@ bool DesignerWindow::OpenFile(const QString& path) {
     return false;
   }
   UpdateTitle();
-  statusBar()->showMessage(path + " ouvert");
+  statusBar()->showMessage(path + " opened");
   return true;
 }
 
 void DesignerWindow::AskOpen() {
   if (!MaybeSave()) return;
-  const QString path = QFileDialog::getOpenFileName(this, "Ouvrir une description", QString(), kAnyFilter);
+  const QString path = QFileDialog::getOpenFileName(this, "Open a description", QString(), kAnyFilter);
   if (!path.isEmpty()) OpenFile(path);
 }
 
@@ -50,7 +43,7 @@ bool DesignerWindow::SaveFile() {
     ShowError(QString::fromUtf8(e.what()));
     return false;
   }
-  statusBar()->showMessage(QString::fromStdString(FSession.Path()) + " enregistré");
+  statusBar()->showMessage(QString::fromStdString(FSession.Path()) + " saved");
   return true;
 }
 
@@ -58,7 +51,7 @@ bool DesignerWindow::SaveFileAs() {
   if (!FSession.HasDocument()) return false;
   const bool text = FSession.Encoding() == design::Encoding::Text;
   QString filter = text ? kTextFilter : kBinaryFilter;
-  const QString path = QFileDialog::getSaveFileName(this, "Enregistrer sous", QString::fromStdString(FSession.Path()),
+  const QString path = QFileDialog::getSaveFileName(this, "Save as", QString::fromStdString(FSession.Path()),
                                                     kTextFilter + ";;" + kBinaryFilter, &filter);
   if (path.isEmpty()) return false;
   try {
@@ -68,7 +61,7 @@ bool DesignerWindow::SaveFileAs() {
     return false;
   }
   UpdateTitle();
-  statusBar()->showMessage(path + " enregistré");
+  statusBar()->showMessage(path + " saved");
   return true;
 }
 
