@@ -115,6 +115,45 @@ INSTANTIATE_TEST_SUITE_P(AllStyles, LetrixFrame,
                          ::testing::Values(TCadreType::caNone, TCadreType::caStandard, TCadreType::ca3DRaised,
                                            TCadreType::ca3DLowered, static_cast<TCadreType>(7)));
 
+struct RangeCase {
+  const char* face;
+  int height;
+  TFontStyles style;
+  int decalHor, decalVert;
+  TCadreType cadre;
+  const char* titre;
+};
+
+class LetrixRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(LetrixRange, PictureIsTheTextExtentPlusMarginsAndFollowsThePictureRules) {
+  const RangeCase& c = GetParam();
+  auto l = DesignedLetrix();
+  l->Font()->SetName(c.face);
+  l->Font()->SetHeight(c.height);
+  l->Font()->SetStyle(c.style);
+  l->Font()->SetColor(clNavy);
+  l->SetCouleurFond(clYellow);
+  l->SetDecalHor(c.decalHor);
+  l->SetDecalVert(c.decalVert);
+  l->SetCadre(c.cadre);
+  l->SetTitre(c.titre);
+  const auto [w, h] = Extent(*l->Font(), c.titre);
+  ASSERT_GT(w, 0);
+  EXPECT_EQ(l->Width(), w + 2 * c.decalHor);
+  EXPECT_EQ(l->Height(), h + 2 * c.decalVert);
+  EXPECT_GT(ExpectPictureRules(Shown(*l), c.cadre, clYellow, clNavy), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FontsSizesMarginsFrames, LetrixRange,
+    ::testing::Values(RangeCase{"Liberation Sans", -27, 0, 2, 2, TCadreType::caStandard, "[+] Help"},
+                      RangeCase{"DejaVu Serif", -13, 0, 3, 1, TCadreType::ca3DRaised, "Le caf\xE9 co\xFBte 3 \x80"},
+                      RangeCase{"Liberation Serif", -40, fsBold | fsItalic, 12, 8, TCadreType::ca3DLowered, "Gras"},
+                      RangeCase{"DejaVu Sans Mono", 20, fsUnderline, 4, 4, TCadreType::caStandard, "mono"},
+                      RangeCase{"TeX Gyre Chorus", -60, 0, 14, 6, TCadreType::caNone, "Bonjour"},
+                      RangeCase{"No Such Face At All", -18, fsStrikeOut, 5, 5, TCadreType::ca3DRaised, "substitute"}));
+
 TEST(LetrixRendering, TextCellStartsAtTheMargins) {
   auto a = DesignedLetrix();
   a->SetTitre("Wq");
