@@ -1,5 +1,7 @@
 // Any input the binary reader accepts must be written back byte for byte:
 // the stream behind the resource header when there is one, else all of it.
+// The same bytes must also come back through the text form, which converts
+// into the binary stream without loss.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +20,14 @@ std::string_view StreamPart(std::string_view input) {
   return input.substr(input.find('\0', 3) + 1 + 2 + 4);
 }
 
+void ExpectSame(std::string_view expected, const std::string& written, const char* path) {
+  if (written == expected) return;
+  const auto diff = std::mismatch(expected.begin(), expected.end(), written.begin(), written.end());
+  std::fprintf(stderr, "%s: %zu stream bytes read, %zu written, first difference at offset %td\n", path,
+               expected.size(), written.size(), diff.first - expected.begin());
+  std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -29,12 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const std::string_view expected = StreamPart(input);
-  const std::string written = stream::WriteBinary(root);
-  if (written != expected) {
-    const auto diff = std::mismatch(expected.begin(), expected.end(), written.begin(), written.end());
-    std::fprintf(stderr, "binary round trip: %zu stream bytes read, %zu written, first difference at offset %td\n",
-                 expected.size(), written.size(), diff.first - expected.begin());
+  ExpectSame(expected, stream::WriteBinary(root), "binary -> binary");
+  const std::string text = stream::WriteText(root);
+  stream::ObjectNode fromText;
+  try {
+    fromText = stream::ReadText(text);
+  } catch (const EReadError& e) {
+    std::fprintf(stderr, "binary -> text: the text written does not read back: %s\n--- text:\n%s\n", e.what(),
+                 text.c_str());
     std::abort();
   }
+  ExpectSame(expected, stream::WriteBinary(fromText), "binary -> text -> binary");
   return 0;
 }

@@ -127,9 +127,11 @@ class TextWriter {
     else Annotated(tag, body);
   }
 
+  // A quoted name stays on one line: the reader takes no continued string
+  // where an object's name stands.
   void WriteName(const std::string& name, bool quoteKeywords, int level) {
     if (IsPlainIdentifier(name) && !(quoteKeywords && IsKeyword(name))) FOut += name;
-    else WriteQuoted(BytesAsUnits(name), level);
+    else WriteQuoted(BytesAsUnits(name), level, std::u16string_view::npos);
   }
 
   void WriteProperty(const Property& property, int level) {
@@ -182,15 +184,15 @@ class TextWriter {
   }
 
   // Printable ASCII goes in quotes, anything else as #n; a string longer
-  // than a line starts on the next one and breaks every kLineLength
+  // than lineLength starts on the next line and breaks every lineLength
   // characters.
-  void WriteQuoted(std::u16string_view units, int level) {
+  void WriteQuoted(std::u16string_view units, int level, size_t lineLength = kLineLength) {
     if (units.empty()) {
       FOut += "''";
       return;
     }
     const int inner = level + 1;
-    if (units.size() > kLineLength) NewLine(inner);
+    if (units.size() > lineLength) NewLine(inner);
     size_t lineStart = 0;
     for (size_t i = 0; i < units.size();) {
       if (NeedsCode(units[i])) {
@@ -198,10 +200,10 @@ class TextWriter {
       } else {
         FOut += '\'';
         do FOut += static_cast<char>(units[i++]);
-        while (i < units.size() && !NeedsCode(units[i]) && i - lineStart < kLineLength);
+        while (i < units.size() && !NeedsCode(units[i]) && i - lineStart < lineLength);
         FOut += '\'';
       }
-      if (i - lineStart >= kLineLength && i < units.size()) {
+      if (i - lineStart >= lineLength && i < units.size()) {
         FOut += " +";
         NewLine(inner);
         lineStart = i;

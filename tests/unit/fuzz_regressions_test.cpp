@@ -7,6 +7,7 @@
 
 #include "core/exceptions.h"
 #include "graphics/bitmap.h"
+#include "streaming/codecs.h"
 
 namespace {
 
@@ -29,6 +30,28 @@ TEST(FuzzRegressions, BmpHeightBeyondIntIsRefused) {
   TBitmap b;
   EXPECT_THROW(b.LoadFromBmp(HeaderOnlyBmp(0, INT32_MIN)), EInvalidGraphic);
   EXPECT_EQ(b.Height(), 0);
+}
+
+// binary_stream_fuzz: the text form wrote a quoted object name longer than a
+// line as a continued string, which the reader does not take before the
+// colon. Every kind of name goes through text and back unchanged.
+TEST(FuzzRegressions, LongQuotedNamesSurviveTheTextForm) {
+  const std::string longName(120, ' ');
+  const auto shortString = [](const std::string& s) { return static_cast<char>(s.size()) + s; };
+  const std::string set = "\x0B" + shortString(longName) + '\0';
+  const struct {
+    const char* what;
+    std::string stream;
+  } cases[] = {
+      {"object name", "TPF0" + shortString("TA") + shortString(longName) + '\0' + '\0'},
+      {"class name", "TPF0" + shortString(longName) + shortString("A") + '\0' + '\0'},
+      {"property name", "TPF0" + shortString("TA") + shortString("A") + shortString(longName) + "\x09" + '\0' + '\0'},
+      {"set element", "TPF0" + shortString("TA") + shortString("A") + shortString("S") + set + '\0' + '\0'},
+  };
+  for (const auto& c : cases) {
+    const std::string text = stream::WriteText(stream::ReadBinary(c.stream));
+    EXPECT_EQ(stream::WriteBinary(stream::ReadText(text)), c.stream) << c.what << ":\n" << text;
+  }
 }
 
 }  // namespace
