@@ -1,5 +1,7 @@
 // Any text the text reader accepts must survive writing and reading again
-// as the same tree.
+// as the same tree, and so must its binary stream: the two forms convert
+// into each other without loss. A tree the binary stream cannot hold (a
+// name past 255 bytes) may be refused, with the platform's error.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,19 @@
 #include "streaming/codecs.h"
 #include "tree_equal.h"
 
+namespace {
+
+void ExpectEqual(const stream::ObjectNode& read, const stream::ObjectNode& again, const char* path,
+                 const std::string& written) {
+  if (const auto difference = fuzz::FirstDifference(read, again)) {
+    std::fprintf(stderr, "%s changed the tree at %s\n--- written:\n%s\n", path, difference->c_str(),
+                 written.c_str());
+    std::abort();
+  }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   stream::ObjectNode first;
   try {
@@ -16,12 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const EReadError&) {
     return 0;
   }
-  const std::string written = stream::WriteText(first);
-  const stream::ObjectNode second = stream::ReadText(written);
-  if (const auto difference = fuzz::FirstDifference(first, second)) {
-    std::fprintf(stderr, "text round trip changed the tree at %s\n--- written:\n%s\n", difference->c_str(),
-                 written.c_str());
-    std::abort();
+  const std::string text = stream::WriteText(first);
+  ExpectEqual(first, stream::ReadText(text), "text -> text", text);
+  std::string binary;
+  try {
+    binary = stream::WriteBinary(first);
+  } catch (const Exception&) {
+    return 0;
   }
+  ExpectEqual(first, stream::ReadBinary(binary), "text -> binary", text);
   return 0;
 }
