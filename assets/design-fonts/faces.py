@@ -1,8 +1,10 @@
 """The design fonts: one for each face that a picture of the demonstration
 window names, under a family name of our own.
 
-Each maps exactly the characters of its picture's Titre. Its text extent is
-the picture's size less twice the picture's margins.
+Each maps the characters of its picture's Titre, fitted so that the Titre's
+text extent is the picture's size less twice the picture's margins. The two
+lettering faces map all of Windows-1252 besides, so that a designer who
+changes their Titre still sees it in the face.
 
 What each character draws (Symbola code points; "composed" is figures.py):
 
@@ -34,8 +36,8 @@ What each character draws (Symbola code points; "composed" is figures.py):
 | Signs MT (Letrix9)        | e    | payment-card sign: U+1F4B3 credit card                   |
 | Lucida Bright Math Symbol | '    | U+00F7 division sign                                     |
 | (Letrix5)                 | -    | U+2297 circled times                                     |
-| Arial (Letrix6)           |      | "[+] Help" in Liberation Sans                            |
-| Monotype Corsiva (Letrix2)|      | "Bonjour" in TeX Gyre Chorus                             |
+| Arial (Letrix6)           |      | "[+] Help", all of Windows-1252, in Liberation Sans      |
+| Monotype Corsiva (Letrix2)|      | "Bonjour", all of Windows-1252, in TeX Gyre Chorus       |
 """
 
 from dataclasses import dataclass
@@ -43,6 +45,11 @@ from typing import Callable, Optional
 
 import figures
 from figure import Figure
+
+
+# The printable characters of the code page that Titre is written in; the
+# five bytes it leaves unassigned drop out.
+WINDOWS_1252 = bytes([*range(0x20, 0x7F), *range(0x80, 0x100)]).decode("cp1252", errors="ignore")
 
 
 @dataclass(frozen=True)
@@ -57,6 +64,9 @@ class Face:
     # characters at their size for the em.
     pictograms: Optional[Callable] = None
     lettering: str = ""
+    # Characters also mapped, each drawing itself at its own advance, where
+    # the source font has them.
+    code_page: str = ""
 
     @property
     def file_name(self):
@@ -94,7 +104,7 @@ FACES = [
     Face("Lucida Bright Math Symbol", "Letrix Design Math", "symbola", 48, "'-", (76, 51),
          lettering="\u00F7\u2297"),
     Face("Arial", "Letrix Design Sans", "sans", 27, "[+] Help", (95, 32),
-         lettering="[+] Help"),
+         lettering="[+] Help", code_page=WINDOWS_1252),
     Face("Monotype Corsiva", "Letrix Design Script", "chorus", 27, "Bonjour", (76, 33),
-         lettering="Bonjour"),
+         lettering="Bonjour", code_page=WINDOWS_1252),
 ]

@@ -7,7 +7,7 @@ into its pixel cell only when the design font is written.
 from fontTools.misc.transform import Identity
 from fontTools.pens.basePen import BasePen
 from fontTools.pens.boundsPen import BoundsPen
-from fontTools.pens.recordingPen import RecordingPen, replayRecording
+from fontTools.pens.recordingPen import DecomposingRecordingPen, replayRecording
 from fontTools.pens.reverseContourPen import ReverseContourPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTFont
@@ -25,6 +25,9 @@ class SourceFont:
         # turning them keeps overlapping parts adding up under the non-zero rule.
         self.reversed = "CFF " in self.font
 
+    def has(self, char):
+        return ord(char) in self.cmap
+
     def glyph_name(self, char):
         return self.cmap[ord(char)]
 
@@ -32,7 +35,8 @@ class SourceFont:
         return self.font["hmtx"][self.glyph_name(char)][0]
 
     def outline(self, char):
-        recording = RecordingPen()
+        # Accented letters are composites; a design font holds outlines only.
+        recording = DecomposingRecordingPen(self.glyph_set)
         pen = ReverseContourPen(recording) if self.reversed else recording
         self.glyph_set[self.glyph_name(char)].draw(pen)
         return recording.value

@@ -66,5 +66,17 @@ def text(source, chars, counts, width, em):
     glyph keeps the middle of its advance."""
     scale = em / source.units_per_em
     natural = [source.advance(c) * scale for c in chars]
-    return [Placement(Transform().translate((advance - n) / 2, 0).scale(scale), advance)
+    return [_centred(n, advance, scale)
             for n, advance in zip(natural, share(width, natural, counts))]
+
+
+def natural(source, chars, em):
+    """Glyphs at their own size for the em, each advance its own rounded to
+    whole pixels, each glyph in the middle of its advance."""
+    scale = em / source.units_per_em
+    return [_centred(n, round(n), scale) for n in (source.advance(c) * scale for c in chars)]
+
+
+def _centred(natural_advance, advance, scale):
+    return Placement(Transform().translate((advance - natural_advance) / 2, 0).scale(scale),
+                     advance)

@@ -46,9 +46,14 @@ def make_font(face, source):
         placements = layout.pictograms(drawings, width, ascent, descent)
     else:
         drawn = dict(zip(face.text, face.lettering))
-        drawings = [Figure.glyph(source, drawn[c]) for c in chars]
-        placements = layout.text(source, [drawn[c] for c in chars],
-                                 [face.text.count(c) for c in chars], width, face.em)
+        fitted = layout.text(source, [drawn[c] for c in chars],
+                             [face.text.count(c) for c in chars], width, face.em)
+        # The rest of the code page draws itself at its own advance; the
+        # Titre's characters keep the advances fitted to the picture.
+        more = [c for c in face.code_page if c not in drawn and source.has(c)]
+        chars += more
+        drawings = [Figure.glyph(source, drawn.get(c, c)) for c in chars]
+        placements = fitted + layout.natural(source, more, face.em)
     glyphs = list(zip(chars, drawings, placements, strict=True))
     return fontfile.build(face, glyphs, ascent, descent, LICENCES[face.source])
 

@@ -10,7 +10,11 @@
 #include <climits>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "core/win1252.h"
 #include "graphics/font.h"
 #include "graphics/text_engine.h"
 
@@ -38,6 +42,10 @@ const Picture kPictures[] = {
 };
 
 void PrintTo(const Picture& p, std::ostream* os) { *os << p.Name << " (" << p.FaceName << ")"; }
+
+const Picture& PictureNamed(std::string_view name) {
+  return *std::find_if(std::begin(kPictures), std::end(kPictures), [&](const Picture& p) { return p.Name == name; });
+}
 
 const std::string kFontDir = LETRIX_BINARY_DIR "/design-fonts";
 
@@ -160,7 +168,99 @@ TEST_P(DesignFontTest, GlyphsFillTheirCellWithinThePicture) {
   EXPECT_GE(2 * (bottom - top), p.Height - 2 * p.DecalVert);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, DesignFontTest, testing::ValuesIn(kPictures),
-                         [](const testing::TestParamInfo<Picture>& p) { return p.param.Name; });
+auto PictureName(const testing::TestParamInfo<Picture>& p) { return std::string(p.param.Name); }
+
+INSTANTIATE_TEST_SUITE_P(Pictures, DesignFontTest, testing::ValuesIn(kPictures), PictureName);
+
+// The lettering faces map all of Windows-1252 besides their Titre, so that a
+// designer who changes the Titre still sees it in the face.
+class LetteringFontTest : public DesignFontTest {
+ protected:
+  using Ink = std::vector<std::pair<int, int>>;  // pixels: x from the pen, y up from the baseline
+
+  struct Box {
+    int left = INT_MAX, right = INT_MIN, bottom = INT_MAX, top = INT_MIN;
+  };
+
+  // The glyph as the pictures draw it.
+  Ink InkOf(char32_t cp) {
+    Ink ink;
+    if (FT_Load_Char(face_, cp, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
+      ADD_FAILURE() << "cannot draw U+" << std::hex << static_cast<unsigned>(cp);
+      return ink;
+    }
+    const FT_GlyphSlot g = face_->glyph;
+    for (int row = 0; row < static_cast<int>(g->bitmap.rows); ++row) {
+      for (int col = 0; col < static_cast<int>(g->bitmap.width); ++col) {
+        if (g->bitmap.buffer[row * g->bitmap.pitch + col / 8] & (0x80 >> (col % 8))) {
+          ink.emplace_back(g->bitmap_left + col, g->bitmap_top - row);
+        }
+      }
+    }
+    return ink;
+  }
+
+  // The box round the ink between two rows.
+  static Box BoxOf(const Ink& ink, int bottom = INT_MIN, int top = INT_MAX) {
+    Box box;
+    for (auto [x, y] : ink) {
+      if (y < bottom || y > top) continue;
+      box = {std::min(box.left, x), std::max(box.right, x), std::min(box.bottom, y), std::max(box.top, y)};
+    }
+    return box;
+  }
+
+  int Advance(char32_t cp) {
+    EXPECT_EQ(FT_Load_Char(face_, cp, FT_LOAD_TARGET_MONO), 0);
+    return static_cast<int>(face_->glyph->advance.x >> 6);
+  }
+};
+
+TEST_P(LetteringFontTest, DrawsEveryPrintableWindows1252Character) {
+  for (int byte = 0x20; byte <= 0xFF; ++byte) {
+    const char32_t cp = Win1252ToCodePoint(static_cast<unsigned char>(byte));
+    if (byte == 0x7F || (cp >= 0x80 && cp < 0xA0)) continue;  // delete, and the five unassigned codes
+    SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << byte);
+    EXPECT_NE(FT_Get_Char_Index(face_, cp), 0u);
+    EXPECT_EQ(InkOf(cp).empty(), cp == U' ' || cp == U'\u00A0');
+    EXPECT_GT(Advance(cp), 0);
+  }
+}
+
+// Drawn at the Titre's scale: within the rows of its base letter an accented
+// letter covers the base letter's box, to a pixel; the accent lies beyond
+// them; the advance is the base letter's. The bases include letters of the
+// Titres (e; o, n, u), which hold the rest of the code page to their scale.
+// The script's accented I drops the swash of its plain I, so I is left out.
+TEST_P(LetteringFontTest, AccentedLetterIsItsBaseLetterWithTheAccent) {
+  const struct {
+    char base;
+    const char* accented;  // UTF-8
+  } kLetters[] = {
+      {'A', "ÀÁÂÃÄÅ"}, {'C', "Ç"}, {'E', "ÈÉÊË"}, {'N', "Ñ"}, {'O', "ÒÓÔÕÖ"}, {'S', "Š"},
+      {'U', "ÙÚÛÜ"},   {'Y', "ÝŸ"}, {'Z', "Ž"},  {'a', "àáâãäå"}, {'c', "ç"}, {'e', "èéêë"},
+      {'n', "ñ"},      {'o', "òóôõö"}, {'s', "š"}, {'u', "ùúûü"}, {'y', "ýÿ"}, {'z', "ž"},
+  };
+  for (const auto& letter : kLetters) {
+    const Box base = BoxOf(InkOf(static_cast<unsigned char>(letter.base)));
+    const int advance = Advance(static_cast<unsigned char>(letter.base));
+    for (char c : Utf8ToWin1252(letter.accented)) {
+      const char32_t cp = Win1252ToCodePoint(static_cast<unsigned char>(c));
+      SCOPED_TRACE(testing::Message() << letter.base << " and U+" << std::hex << static_cast<unsigned>(cp));
+      const Ink ink = InkOf(cp);
+      const Box body = BoxOf(ink, base.bottom, base.top);
+      EXPECT_NEAR(body.left, base.left, 1);
+      EXPECT_NEAR(body.right, base.right, 1);
+      EXPECT_NEAR(body.bottom, base.bottom, 1);
+      EXPECT_NEAR(body.top, base.top, 1);
+      const auto accent = [&](std::pair<int, int> p) { return p.second < base.bottom || p.second > base.top; };
+      EXPECT_TRUE(std::any_of(ink.begin(), ink.end(), accent));
+      EXPECT_EQ(Advance(cp), advance);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lettering, LetteringFontTest,
+                         testing::Values(PictureNamed("Letrix6"), PictureNamed("Letrix2")), PictureName);
 
 }  // namespace
