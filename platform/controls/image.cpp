@@ -41,10 +41,12 @@ TImage::TImage(TComponent* owner) : TGraphicControl(owner), FPicture(std::make_u
 TImage::~TImage() { FPicture->OnChange = nullptr; }
 
 void TImage::PictureChanged() {
-  FShown = FPicture->Empty() ? QImage() : ToQImage(*FPicture->Graphic());
+  FShown = QImage();
   Invalidate();
 }
 
 void TImage::Paint(QPainter& painter) {
-  if (!FShown.isNull()) painter.drawImage(Left(), Top(), FShown);
+  if (FPicture->Empty()) return;
+  if (FShown.isNull()) FShown = ToQImage(*FPicture->Graphic());
+  painter.drawImage(Left(), Top(), FShown);
 }

@@ -30,6 +30,8 @@ class TImage : public TGraphicControl {
  private:
   void PictureChanged();
   std::unique_ptr<TPicture> FPicture;
-  QImage FShown;  // the picture as the screen shows it, made once per change
+  // The picture as the screen shows it, made when first painted after a
+  // change: pictures are set long before a window is shown, and often again.
+  QImage FShown;
   bool FAutoSize = false, FCenter = false, FStretch = false;
 };

@@ -35,9 +35,8 @@ const std::vector<const PropInfo*>& ClassInfo::Properties() const {
 }
 
 const PropInfo* ClassInfo::FindProperty(std::string_view name) const {
-  for (const PropInfo* p : Properties())
-    if (p->name == name) return p;
-  return nullptr;
+  if (!FPropertyIndex.Built()) FPropertyIndex.Build(Properties());
+  return FPropertyIndex.Find(name);
 }
 
 const MethodInfo* ClassInfo::FindMethod(std::string_view name) const {

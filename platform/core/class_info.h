@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/name_index.h"
 #include "core/object.h"
 #include "core/property.h"
 
@@ -42,6 +43,7 @@ class ClassInfo {
   std::vector<MethodInfo> FMethods;
   std::vector<FieldInfo> FFields;
   mutable std::vector<const PropInfo*> FAllProperties;
+  mutable NameIndex<PropInfo> FPropertyIndex;  // Properties() by name, made with them
 };
 
 // The classes that window descriptions may name, by class name.

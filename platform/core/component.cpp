@@ -32,9 +32,12 @@ bool IsValidIdent(const std::string& name) {
 }
 
 namespace {
+// Equal bytes are not folded: names of one window share long prefixes
+// ("Letrix1", "Letrix2"), and each component is checked against the others.
 bool SameIdent(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           return x == y ||
+                  std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
 }  // namespace

@@ -92,7 +92,7 @@ std::vector<std::string> ToStrings(const Value& v) {
   return lines;
 }
 
-std::string ToBinary(const Value& v) {
+std::string_view ToBinary(const Value& v) {
   if (v.tag != Tag::Binary) Expected("binary data", v);
   return v.bytes;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/exceptions.h"
@@ -79,7 +80,9 @@ int64_t ToIdent(const stream::Value& v, const IdentTable& table);
 uint32_t ToSet(const stream::Value& v, const IdentTable& table);  // bit n for the entry of value n
 int32_t ToColor(const stream::Value& v);
 std::vector<std::string> ToStrings(const stream::Value& v);
-std::string ToBinary(const stream::Value& v);
+// A view of the value's own bytes, so that a large payload is not copied
+// on its way to the property.
+std::string_view ToBinary(const stream::Value& v);
 std::string ToIdentName(const stream::Value& v);
 
 stream::Value FromIdent(int64_t value, const IdentTable& table);

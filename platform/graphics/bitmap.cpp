@@ -16,9 +16,9 @@ namespace {
 // New pixels are white, as a fresh canvas brush would paint them.
 constexpr uint8_t kFreshByte = 0xFF;
 
-std::vector<uint8_t> AllocatePixels(int width, int height) {
+PixelBytes AllocatePixels(int width, int height) {
   try {
-    return std::vector<uint8_t>(3 * static_cast<size_t>(width) * static_cast<size_t>(height), kFreshByte);
+    return PixelBytes(3 * static_cast<size_t>(width) * static_cast<size_t>(height), kFreshByte);
   } catch (const std::bad_alloc&) {
     throw EOutOfResources();
   }
@@ -45,7 +45,7 @@ void TBitmap::SetSize(int width, int height) {
   if (width == FWidth && height == FHeight) return;
   if (int64_t{width} * height > kMaxBitmapPixels) throw EOutOfResources();
   if (!FPixels.empty()) {
-    std::vector<uint8_t> pixels = AllocatePixels(width, height);
+    PixelBytes pixels = AllocatePixels(width, height);
     const size_t rowBytes = 3 * static_cast<size_t>(std::min(width, FWidth));
     for (int y = 0; y < std::min(height, FHeight); ++y)
       std::memcpy(&pixels[3 * static_cast<size_t>(y) * static_cast<size_t>(width)], ScanLine(y), rowBytes);

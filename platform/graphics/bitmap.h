@@ -9,6 +9,7 @@
 
 #include "core/object.h"
 #include "graphics/color.h"
+#include "graphics/pixel_bytes.h"
 
 class TCanvas;
 
@@ -54,6 +55,6 @@ class TBitmap : public TPersistent {
   void EnsurePixels() const;
   int FWidth = 0;
   int FHeight = 0;
-  mutable std::vector<uint8_t> FPixels;  // empty until first touched
+  mutable PixelBytes FPixels;  // empty until first touched
   std::unique_ptr<TCanvas> FCanvas;
 };

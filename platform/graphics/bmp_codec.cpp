@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "core/exceptions.h"
 #include "graphics/bitmap.h"
+#include "graphics/rgb_order.h"
 
 namespace bmp {
 namespace {
@@ -122,8 +124,8 @@ void DecodeIndexedRow(const uint8_t* src, uint8_t* dst, int64_t width, int bpp, 
 }
 
 void DecodeDirectRow(const uint8_t* src, uint8_t* dst, int64_t width, int bpp) {
-  const int step = bpp / 8;
-  for (int64_t x = 0; x < width; ++x, src += step, dst += 3) {
+  if (bpp == 24) return rgb::SwapRedBlue(src, dst, static_cast<size_t>(width));
+  for (int64_t x = 0; x < width; ++x, src += 4, dst += 3) {
     dst[0] = src[2];
     dst[1] = src[1];
     dst[2] = src[0];
@@ -149,16 +151,12 @@ std::string Write(int width, int height, const uint8_t* rgb) {
   PutLE(out, 0, 4);
   PutLE(out, imageSize, 4);
   out.append(16, '\0');  // resolutions and colour counts
-  const size_t filler = stride - 3 * static_cast<size_t>(width);
-  for (int y = height - 1; y >= 0 && width > 0; --y) {
-    const uint8_t* p = rgb + 3 * static_cast<size_t>(y) * static_cast<size_t>(width);
-    for (int x = 0; x < width; ++x, p += 3) {
-      out += static_cast<char>(p[2]);
-      out += static_cast<char>(p[1]);
-      out += static_cast<char>(p[0]);
-    }
-    out.append(filler, '\0');
-  }
+  const size_t rowBytes = 3 * static_cast<size_t>(width);
+  // Each row is swapped in place over zeros, which stay as its filler.
+  out.resize(out.size() + imageSize, '\0');
+  auto* row = reinterpret_cast<uint8_t*>(out.data()) + 54;
+  for (int y = height - 1; y >= 0 && width > 0; --y, row += stride)
+    rgb::SwapRedBlue(rgb + rowBytes * static_cast<size_t>(y), row, static_cast<size_t>(width));
   return out;
 }
 
@@ -173,7 +171,7 @@ Image Read(std::string_view file) {
     Fail(std::to_string(l.Height) + " lignes de " + std::to_string(stride) + " octets à partir de l'octet " +
          std::to_string(pixelsAt) + " dépassent le fichier de " + std::to_string(file.size()) + " octets");
   Image image{static_cast<int>(l.Width), static_cast<int>(l.Height),
-              std::vector<uint8_t>(static_cast<size_t>(3 * l.Width * l.Height))};
+              PixelBytes(static_cast<size_t>(3 * l.Width * l.Height))};
   if (image.Rgb.empty()) return image;  // no rows to walk, however many a zero width claims
   const auto* pixels = reinterpret_cast<const uint8_t*>(file.data()) + pixelsAt;
   for (int64_t row = 0; row < l.Height; ++row) {

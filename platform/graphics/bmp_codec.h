@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "graphics/pixel_bytes.h"
 
 namespace bmp {
 
@@ -14,7 +15,7 @@ namespace bmp {
 struct Image {
   int Width = 0;
   int Height = 0;
-  std::vector<uint8_t> Rgb;
+  PixelBytes Rgb;
 };
 
 // 24 bits per pixel, 40-byte header, bottom row first, zero filler. rgb

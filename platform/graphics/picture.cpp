@@ -56,21 +56,21 @@ std::string TPicture::Data() const {
   return record + file;
 }
 
-void TPicture::SetData(const std::string& record) {
+void TPicture::SetData(std::string_view record) {
   if (record.empty()) return SetGraphic(nullptr);
   const size_t nameLength = static_cast<unsigned char>(record[0]);
   if (record.size() < 1 + nameLength)
     Fail("tronqué : nom de classe de " + std::to_string(nameLength) + " octets à l'octet 1");
-  if (std::string_view(record).substr(1, nameLength) != kBitmapClass) return;  // a class we lack: skipped
+  if (record.substr(1, nameLength) != kBitmapClass) return;  // a class we lack: skipped
   const size_t sizeAt = 1 + nameLength;
   if (record.size() < sizeAt + 4) Fail("tronqué : taille du fichier à l'octet " + std::to_string(sizeAt));
-  const uint32_t fileSize = GetU32(std::string_view(record).substr(sizeAt, 4));
+  const uint32_t fileSize = GetU32(record.substr(sizeAt, 4));
   const size_t present = record.size() - sizeAt - 4;
   if (present != fileSize)
     Fail("de " + std::to_string(present) + " octets après la taille " + std::to_string(fileSize) +
          " annoncée à l'octet " + std::to_string(sizeAt));
   auto bitmap = std::make_unique<TBitmap>();
-  bitmap->LoadFromBmp(std::string_view(record).substr(sizeAt + 4));
+  bitmap->LoadFromBmp(record.substr(sizeAt + 4));
   FBitmap = std::move(bitmap);
   Changed();
 }

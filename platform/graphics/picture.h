@@ -22,7 +22,7 @@ class TPicture : public TPersistent {
   // The "Picture.Data" record. Loading a record of an unknown graphic class
   // leaves the picture as it is; a bad bitmap throws EInvalidGraphic.
   std::string Data() const;
-  void SetData(const std::string& record);
+  void SetData(std::string_view record);
 
   void Assign(const TPersistent* source) override;
 

@@ -1,6 +1,7 @@
 // Reads the binary form stream into a tree. Every read is bounded by what is
 // left of the input, so a bad length or a cut-off stream is an error that
 // names the offset, never an oversized allocation or a read past the end.
+#include <algorithm>
 #include <string>
 
 #include "core/exceptions.h"
@@ -13,6 +14,10 @@ namespace {
 
 constexpr std::string_view kSignature = "TPF0";
 constexpr std::string_view kResourceMarker("\xFF\x0A\x00", 3);
+// Most objects store fewer properties than this.
+constexpr size_t kUsualPropertyCount = 16;
+// A name length, which 0 would end the list at, one name byte and a tag.
+constexpr size_t kLeastPropertyBytes = 3;
 
 std::string HexByte(uint8_t b) {
   constexpr std::string_view kDigits = "0123456789ABCDEF";
@@ -28,7 +33,7 @@ bool IsIntegerTag(uint8_t tag) {
 
 class BinaryReader {
  public:
-  explicit BinaryReader(std::string_view bytes) : FBytes(bytes) {}
+  explicit BinaryReader(std::string_view bytes) : FBytes(bytes), FPropertyRoom(bytes.size() / kLeastPropertyBytes) {}
 
   ObjectNode ReadStream() {
     if (HasResourceHeader(FBytes)) SkipResourceHeader();
@@ -36,7 +41,8 @@ class BinaryReader {
       Fail(FPos, FPos == 0 ? "not a form stream: it starts with neither \"TPF0\" nor a resource header"
                            : "the resource holds no form stream: \"TPF0\" expected");
     FPos += kSignature.size();
-    ObjectNode root = ReadObject();
+    ObjectNode root;
+    ReadObject(root);
     if (FPos != FBytes.size())
       Fail(FPos, ByteCount(Left()) + " follow the end of the stream");
     return root;
@@ -76,29 +82,35 @@ class BinaryReader {
     return b;
   }
 
-  std::string_view Take(size_t size, std::string_view what) {
+  // what and detail together name the part ("binary data" " length"); they
+  // are joined only for the error, as reading is on the start-up path.
+  std::string_view Take(size_t size, std::string_view what, std::string_view detail = {}) {
     if (size > Left())
-      Fail(FPos, "the stream ends inside " + std::string(what) + " (" + ByteCount(size) + " needed, " +
-                     std::to_string(Left()) + " left)");
+      Fail(FPos, "the stream ends inside " + std::string(what) + std::string(detail) + " (" + ByteCount(size) +
+                     " needed, " + std::to_string(Left()) + " left)");
     const std::string_view part = FBytes.substr(FPos, size);
     FPos += size;
     return part;
   }
 
-  uint64_t Fixed(size_t size, std::string_view what) { return ReadLittleEndian(Take(size, what)); }
+  uint64_t Fixed(size_t size, std::string_view what, std::string_view detail = {}) {
+    return ReadLittleEndian(Take(size, what, detail));
+  }
 
   // Text whose length comes first: checked against the input before a byte
-  // of it is copied.
+  // of it is copied. The length has at most 4 bytes, so the size in bytes
+  // cannot overflow; multiplying spares a division on every string.
   std::string_view Counted(size_t lengthSize, size_t unitSize, std::string_view what) {
     const size_t at = FPos;
-    const uint64_t count = Fixed(lengthSize, std::string(what) + " length");
-    if (count > Left() / unitSize)
+    const uint64_t count = Fixed(lengthSize, what, " length");
+    if (count * unitSize > Left())
       Fail(at, std::string(what) + " length " + std::to_string(count) + " runs past the end of the stream (" +
                    ByteCount(Left()) + " left)");
     return Take(count * unitSize, what);
   }
 
-  std::string ShortString(std::string_view what) { return std::string(Counted(1, 1, what)); }
+  // A view, so that it is copied once, straight into its place in the tree.
+  std::string_view ShortString(std::string_view what) { return Counted(1, 1, what); }
 
   void SkipResourceHeader() {
     FPos = kResourceMarker.size();
@@ -113,17 +125,17 @@ class BinaryReader {
                    " that follow");
   }
 
-  ObjectNode ReadObject() {
+  // Objects, properties and values are read into their places in the tree
+  // rather than moved there: a property is a large record.
+  void ReadObject(ObjectNode& node) {
     const NestingLevel level(*this);
-    ObjectNode node;
     node.where.offset = FPos;
     if ((Peek("an object") & 0xF0) == 0xF0) ReadPrefix(node);
     node.className = ShortString("class name");
     node.name = ShortString("object name");
-    node.properties = ReadProperties();
-    while (Peek("a child object or the end of the children") != 0) node.children.push_back(ReadObject());
+    ReadProperties(node.properties);
+    while (Peek("a child object or the end of the children") != 0) ReadObject(node.children.emplace_back());
     ++FPos;
-    return node;
   }
 
   void ReadPrefix(ObjectNode& node) {
@@ -134,32 +146,34 @@ class BinaryReader {
       Fail(at, "object prefix " + HexByte(prefix) + " holds no known set of flags (1, 2 and 4)");
     if ((node.flags & kChildPos) == 0) return;
     const size_t positionAt = FPos;
-    node.position = ReadValue();
+    ReadValue(node.position.emplace());
     if (!node.position->IsInteger())
       Fail(positionAt, "the child position is " + node.position->KindName() + ", not an integer");
   }
 
-  std::vector<Property> ReadProperties() {
-    std::vector<Property> properties;
+  void ReadProperties(std::vector<Property>& properties) {
+    // Room is made for what most objects store, as growing the list moves
+    // its large entries. All the room made stays within the most properties
+    // the stream could hold, so many small objects cannot make the reader
+    // allocate far past what the stream's own contents would need.
+    const size_t room = std::min(kUsualPropertyCount, FPropertyRoom);
+    properties.reserve(room);
+    FPropertyRoom -= room;
     while (Peek("a property or the end of the property list") != 0) {
-      Property property;
+      Property& property = properties.emplace_back();
       property.where.offset = FPos;
       property.name = ShortString("property name");
-      property.value = ReadValue();
-      properties.push_back(std::move(property));
+      ReadValue(property.value);
     }
     ++FPos;
-    return properties;
   }
 
-  Value ReadValue() {
+  void ReadValue(Value& value) {
     const size_t at = FPos;
     const uint8_t tag = Byte("a value");
     if (tag > kLastTag) Fail(at, "unknown value tag " + std::to_string(tag));
-    Value value;
     value.tag = Tag(tag);
     ReadPayload(value);
-    return value;
   }
 
   void ReadPayload(Value& value) {
@@ -198,31 +212,32 @@ class BinaryReader {
 
   void ReadList(Value& value) {
     const NestingLevel level(*this);
-    while (Peek("a list element or the end of the list") != 0) value.list.push_back(ReadValue());
+    while (Peek("a list element or the end of the list") != 0) ReadValue(value.list.emplace_back());
     ++FPos;
   }
 
   void ReadSet(Value& value) {
-    for (std::string name = ShortString("set element"); !name.empty(); name = ShortString("set element"))
-      value.set.push_back(std::move(name));
+    for (std::string_view name = ShortString("set element"); !name.empty(); name = ShortString("set element"))
+      value.set.emplace_back(name);
   }
 
   void ReadCollection(Value& value) {
     const NestingLevel level(*this);
     while (Peek("a collection item or the end of the collection") != 0) {
       CollectionItem item;
-      if (IsIntegerTag(Peek("a collection item"))) item.order = std::vector<Value>{ReadValue()};
+      if (IsIntegerTag(Peek("a collection item"))) ReadValue(item.order.emplace().emplace_back());
       const size_t at = FPos;
       const uint8_t tag = Byte("a collection item");
       if (tag != uint8_t(Tag::List))
         Fail(at, "a collection item starts with tag " + std::to_string(tag) + " where a list (tag 1) was expected");
-      item.properties = ReadProperties();
+      ReadProperties(item.properties);
       value.items.push_back(std::move(item));
     }
     ++FPos;
   }
 
   std::string_view FBytes;
+  size_t FPropertyRoom;  // properties that room may still be made for
   size_t FPos = 0;
   int FDepth = 0;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace stream {
@@ -65,6 +66,12 @@ struct Value {
 };
 
 struct Property {
+  // Declared, so that a property made in its place in a list is not zeroed
+  // whole before its members are set: readers make one per stored value.
+  Property() {}
+  Property(std::string propertyName, Value propertyValue, SourcePosition position)
+      : name(std::move(propertyName)), value(std::move(propertyValue)), where(position) {}
+
   std::string name;  // may be dotted: "Font.Height"
   Value value;
   SourcePosition where;  // where the property's name starts; readers fill it

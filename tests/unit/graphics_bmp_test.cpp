@@ -83,6 +83,42 @@ TEST(BmpWrite, WhatIsWrittenReadsBack) {
   EXPECT_EQ(copy.Width(), 5);
 }
 
+// A colour for each pixel that no other pixel of a small image shares.
+TColor PatternAt(int x, int y) { return RGB(x * 7 % 256, (y * 13 + x) % 256, (x * 3 + y * 5 + 1) % 256); }
+
+// The 24-bit file of a width × 3 pattern, built byte by byte here.
+std::string PatternFile(int width) {
+  std::string rows;
+  for (int y = 2; y >= 0; --y) {
+    for (int x = 0; x < width; ++x) {
+      const TColor c = PatternAt(x, y);
+      rows += Bytes({static_cast<int>(GetBValue(c)), static_cast<int>(GetGValue(c)), static_cast<int>(GetRValue(c))});
+    }
+    rows.append((4 - 3 * width % 4) % 4, '\0');
+  }
+  std::string header = InfoHeader(width, 3, 24);
+  header.replace(20, 4, LE(rows.size(), 4));  // the image size, which the writer fills in
+  return File(header, "", rows);
+}
+
+// Rows are converted in blocks of pixels with the rest one by one: widths
+// around the block size and the demo's widest picture.
+class BmpWidths : public testing::TestWithParam<int> {};
+
+TEST_P(BmpWidths, EveryPixelIsWrittenAndReadInItsPlace) {
+  const int width = GetParam();
+  TBitmap b;
+  b.SetSize(width, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < width; ++x) b.SetPixel(x, y, PatternAt(x, y));
+  EXPECT_EQ(b.SaveToBmp(), PatternFile(width));
+  TBitmap read;
+  read.LoadFromBmp(PatternFile(width));
+  EXPECT_EQ(PixelsOf(read), PixelsOf(b));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, BmpWidths, testing::Values(1, 9, 10, 11, 12, 21, 22, 33, 100, 959));
+
 struct ReadCase {
   const char* name;
   std::string file;

@@ -144,6 +144,51 @@ TEST(StreamBinary, MalformedInputIsNamedWithItsOffset) {
   }
 }
 
+// The reader makes room for a usual number of properties per object, within
+// what the whole stream could hold: lists longer than that room, and
+// objects read once the room is used up, keep every property in order.
+struct PropertyCounts {
+  const char* name;
+  int children;
+  int properties;  // on the root and on each child
+};
+
+class StreamBinaryProperties : public testing::TestWithParam<PropertyCounts> {};
+
+std::string NumberedProperties(int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i)
+    out += Short("P" + std::to_string(i)) + Hex("02") + std::string(1, static_cast<char>(i));
+  return out;
+}
+
+void ExpectNumbered(const ObjectNode& node, int count) {
+  ASSERT_EQ(node.properties.size(), static_cast<size_t>(count)) << node.name;
+  for (int i = 0; i < count; ++i) {
+    EXPECT_EQ(node.properties[i].name, "P" + std::to_string(i)) << node.name;
+    EXPECT_EQ(node.properties[i].value.integer, i) << node.name;
+  }
+}
+
+TEST_P(StreamBinaryProperties, EveryObjectKeepsAllItsPropertiesInOrder) {
+  const PropertyCounts c = GetParam();
+  std::string children;
+  for (int i = 0; i < c.children; ++i)
+    children += Short("TImage") + Short("I" + std::to_string(i)) + NumberedProperties(c.properties) + Hex("00 00");
+  const ObjectNode root = ReadBinary("TPF0" + Short("TForm1") + Short("Form1") + NumberedProperties(c.properties) +
+                                     Hex("00") + children + Hex("00"));
+  ExpectNumbered(root, c.properties);
+  ASSERT_EQ(root.children.size(), static_cast<size_t>(c.children));
+  for (const ObjectNode& child : root.children) ExpectNumbered(child, c.properties);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, StreamBinaryProperties,
+                         testing::Values(PropertyCounts{"None", 3, 0}, PropertyCounts{"One", 1, 1},
+                                         PropertyCounts{"SixteenEach", 4, 16}, PropertyCounts{"SeventeenEach", 4, 17},
+                                         PropertyCounts{"HundredOnTheRoot", 0, 100},
+                                         PropertyCounts{"ManySmallObjects", 200, 1}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
 TEST(StreamBinary, NestingUpToTheLimitIsAccepted) {
   // The root object is one level, so 63 lists fill the limit.
   EXPECT_NO_THROW(ReadBinary(Stream(Short("P") + Nested(kMaxNestingDepth - 1))));
