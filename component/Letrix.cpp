@@ -1,6 +1,7 @@
 #include "Letrix.h"
 
 #include <array>
+#include <utility>
 
 #include "core/exceptions.h"
 #include "graphics/bitmap.h"
@@ -102,9 +103,10 @@ void TLetrix::RenderTitle(TObject*) {
   canvas.Brush().Style = TBrushStyle::bsClear;
   DrawCadre(canvas, w, h);
   canvas.TextOut(FDecalHor, FDecalVert, FTitre);
-  Picture()->SetGraphic(&work);
-  SetWidth(work.Width());
-  SetHeight(work.Height());
+  // Drawn whole, the pixels become the picture's without being copied.
+  Picture()->SetGraphic(std::move(work));
+  SetWidth(w);
+  SetHeight(h);
 }
 
 void TLetrix::DrawCadre(TCanvas& canvas, int width, int height) const {

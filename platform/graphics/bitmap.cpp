@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "core/class_info.h"
@@ -16,9 +17,11 @@ namespace {
 // New pixels are white, as a fresh canvas brush would paint them.
 constexpr uint8_t kFreshByte = 0xFF;
 
-PixelBytes AllocatePixels(int width, int height) {
+// Unset, for a caller that writes every byte, unless fresh is given.
+PixelBytes AllocatePixels(int width, int height, std::optional<uint8_t> fresh = std::nullopt) {
+  const size_t size = 3 * static_cast<size_t>(width) * static_cast<size_t>(height);
   try {
-    return PixelBytes(3 * static_cast<size_t>(width) * static_cast<size_t>(height), kFreshByte);
+    return fresh ? PixelBytes(size, *fresh) : PixelBytes(size);
   } catch (const std::bad_alloc&) {
     throw EOutOfResources();
   }
@@ -45,7 +48,7 @@ void TBitmap::SetSize(int width, int height) {
   if (width == FWidth && height == FHeight) return;
   if (int64_t{width} * height > kMaxBitmapPixels) throw EOutOfResources();
   if (!FPixels.empty()) {
-    PixelBytes pixels = AllocatePixels(width, height);
+    PixelBytes pixels = AllocatePixels(width, height, kFreshByte);
     const size_t rowBytes = 3 * static_cast<size_t>(std::min(width, FWidth));
     for (int y = 0; y < std::min(height, FHeight); ++y)
       std::memcpy(&pixels[3 * static_cast<size_t>(y) * static_cast<size_t>(width)], ScanLine(y), rowBytes);
@@ -61,7 +64,7 @@ TCanvas* TBitmap::Canvas() {
 }
 
 void TBitmap::EnsurePixels() const {
-  if (FPixels.empty() && !Empty()) FPixels = AllocatePixels(FWidth, FHeight);
+  if (FPixels.empty() && !Empty()) FPixels = AllocatePixels(FWidth, FHeight, kFreshByte);
 }
 
 const uint8_t* TBitmap::ScanLine(int y) const {
@@ -91,6 +94,23 @@ void TBitmap::Assign(const TPersistent* source) {
   FPixels = other->FPixels;
   FWidth = other->FWidth;
   FHeight = other->FHeight;
+}
+
+void TBitmap::TakePixels(TBitmap& source) {
+  if (&source == this) return;
+  FPixels = std::move(source.FPixels);
+  FWidth = std::exchange(source.FWidth, 0);
+  FHeight = std::exchange(source.FHeight, 0);
+  source.FPixels.clear();
+}
+
+// One row pixel by pixel, the others copies of it.
+void TBitmap::Fill(TColor rgb) {
+  if (Empty()) return;
+  if (FPixels.empty()) FPixels = AllocatePixels(FWidth, FHeight);
+  const size_t rowBytes = 3 * static_cast<size_t>(FWidth);
+  for (size_t at = 0; at < rowBytes; at += 3) raster::Put(&FPixels[at], rgb);
+  for (size_t at = rowBytes; at < FPixels.size(); at += rowBytes) std::memcpy(&FPixels[at], FPixels.data(), rowBytes);
 }
 
 std::string TBitmap::SaveToBmp() const {

@@ -44,6 +44,12 @@ class TBitmap : public TPersistent {
   uint8_t* ScanLine(int y);
 
   void Assign(const TPersistent* source) override;  // copies size and pixels
+  // Takes source's size and pixels without copying them; source is left
+  // empty, with its canvas.
+  void TakePixels(TBitmap& source);
+  // Every pixel in one explicit RGB colour, in one pass: pixels not made yet
+  // are made in it rather than white first.
+  void Fill(TColor rgb);
 
   // The Windows bitmap file: 24 bits per pixel, bottom row first, 40-byte
   // header. Reading also takes 12-byte headers, top-down rows and 1/4/8/32

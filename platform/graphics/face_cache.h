@@ -25,9 +25,6 @@ struct Glyph {
   int Rows = 0;
   int Pitch = 0;  // bytes per row
   std::vector<uint8_t> Mask;
-  bool Covers(int column, int row) const {
-    return (Mask[static_cast<size_t>(row * Pitch + column / 8)] >> (7 - column % 8)) & 1;
-  }
 };
 
 // A horizontal line: its first row counted down from the baseline, and its

@@ -1,5 +1,7 @@
 #include "graphics/picture.h"
 
+#include <utility>
+
 #include "core/class_info.h"
 #include "core/exceptions.h"
 
@@ -43,6 +45,13 @@ void TPicture::SetGraphic(const TBitmap* bitmap) {
     copy->Assign(bitmap);
   }
   FBitmap = std::move(copy);
+  Changed();
+}
+
+void TPicture::SetGraphic(TBitmap&& bitmap) {
+  auto taken = std::make_unique<TBitmap>();
+  taken->TakePixels(bitmap);
+  FBitmap = std::move(taken);
   Changed();
 }
 

@@ -17,6 +17,9 @@ class TPicture : public TPersistent {
   // Takes a copy of the given bitmap (or empties the picture for null) and
   // raises OnChange.
   void SetGraphic(const TBitmap* bitmap);
+  // Takes the bitmap's size and pixels without copying them, leaving it
+  // empty, and raises OnChange.
+  void SetGraphic(TBitmap&& bitmap);
   bool Empty() const { return !FBitmap || FBitmap->Empty(); }
 
   // The "Picture.Data" record. Loading a record of an unknown graphic class

@@ -11,17 +11,31 @@
 namespace text {
 namespace {
 
-// Clipping is worked out once per glyph so that the inner loop only tests
-// mask bits.
+// The set bits of one mask row from column first to column end, drawn from
+// the pixel of column first on; the leftmost pixel is in each byte's most
+// significant bit. A blank byte passes eight pixels at once: glyph masks
+// are mostly blank.
+void BlitRow(const uint8_t* bits, int first, int end, uint8_t* pixels, TColor rgb) {
+  for (int column = first; column < end; ++column) {
+    const unsigned byte = bits[column / 8];
+    if (byte == 0) {
+      column |= 7;
+      continue;
+    }
+    if ((byte >> (7 - column % 8)) & 1) raster::Put(pixels + 3 * (column - first), rgb);
+  }
+}
+
+// Clipping is worked out once per glyph, and each row's pixels are found
+// once, so that the inner loop only looks at mask bits.
 void Blit(TBitmap& target, int64_t left, int64_t top, const Glyph& glyph, TColor rgb) {
   const raster::Span xs = raster::Clip(left, left + glyph.Width, target.Width());
   const raster::Span ys = raster::Clip(top, top + glyph.Rows, target.Height());
   if (xs.Empty() || ys.Empty()) return;
+  const int first = static_cast<int>(xs.Begin - left), end = static_cast<int>(xs.End - left);
   for (int y = ys.Begin; y < ys.End; ++y) {
-    uint8_t* row = target.ScanLine(y);
-    const int maskRow = static_cast<int>(y - top);
-    for (int x = xs.Begin; x < xs.End; ++x)
-      if (glyph.Covers(static_cast<int>(x - left), maskRow)) raster::Put(row + 3 * x, rgb);
+    const uint8_t* bits = glyph.Mask.data() + static_cast<size_t>(y - top) * static_cast<size_t>(glyph.Pitch);
+    BlitRow(bits, first, end, target.ScanLine(y) + 3 * xs.Begin, rgb);
   }
 }
 

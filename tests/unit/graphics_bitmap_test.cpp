@@ -54,6 +54,44 @@ TEST(Bitmap, KeepsItsCanvasAcrossResizes) {
   EXPECT_EQ(b.Canvas(), canvas);
 }
 
+TEST(Bitmap, TakingPixelsMovesSizeAndPixelsAndEmptiesTheSource) {
+  TBitmap source;
+  TCanvas* canvas = source.Canvas();
+  source.SetSize(3, 2);
+  source.SetPixel(2, 1, clRed);
+  TBitmap b;
+  b.SetSize(5, 5);
+  b.SetPixel(0, 0, clBlue);
+  b.TakePixels(source);
+  EXPECT_EQ(b.Width(), 3);
+  EXPECT_EQ(b.Height(), 2);
+  EXPECT_EQ(b.Pixel(2, 1), clRed);
+  EXPECT_EQ(b.Pixel(0, 0), clWhite);
+  EXPECT_TRUE(source.Empty());
+  EXPECT_EQ(source.Width(), 0);
+  EXPECT_EQ(source.Height(), 0);
+  EXPECT_EQ(source.Canvas(), canvas);
+  source.SetSize(1, 1);
+  EXPECT_EQ(source.Pixel(0, 0), clWhite);  // new pixels, not the ones taken
+  b.TakePixels(b);
+  EXPECT_EQ(b.Pixel(2, 1), clRed);
+}
+
+TEST(Bitmap, FillPaintsEveryPixelWhetherMadeYetOrNot) {
+  for (const bool drawnBefore : {false, true}) {
+    TBitmap b;
+    b.SetSize(7, 4);
+    if (drawnBefore) b.SetPixel(6, 3, clRed);
+    b.Fill(clLime);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 7; ++x) EXPECT_EQ(b.Pixel(x, y), clLime) << x << ", " << y << (drawnBefore ? " drawn" : "");
+  }
+  TBitmap empty;
+  empty.SetSize(0, 3);
+  empty.Fill(clLime);
+  EXPECT_TRUE(empty.Empty());
+}
+
 TEST(Bitmap, PixelAccessOutsideThrows) {
   TBitmap b;
   b.SetSize(2, 2);

@@ -57,6 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
                    c.FillRect({5, 4, 100, 100});
                  },
                  {"rr....", "rr....", "......", "......", ".....r"}},
+        DrawCase{"FillRectOfTheWholeFreshBitmap",
+                 [](TCanvas& c) {
+                   c.Brush().Color = clYellow;
+                   c.FillRect({0, 0, 6, 5});
+                 },
+                 {"yyyyyy", "yyyyyy", "yyyyyy", "yyyyyy", "yyyyyy"}},
+        DrawCase{"FillRectBeyondTheWholeBitmapCoversWhatWasDrawn",
+                 [](TCanvas& c) {
+                   c.Rectangle(1, 1, 4, 4);
+                   c.Brush().Color = clYellow;
+                   c.FillRect({-1, -1, 7, 6});
+                   c.Brush().Color = clRed;
+                   c.FillRect({4, 0, 6, 5});
+                 },
+                 {"yyyyrr", "yyyyrr", "yyyyrr", "yyyyrr", "yyyyrr"}},
         DrawCase{"FillRectWithClearBrushPaintsNothing",
                  [](TCanvas& c) {
                    c.Brush().Style = TBrushStyle::bsClear;

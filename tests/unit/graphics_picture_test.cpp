@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/class_info.h"
 #include "core/exceptions.h"
+#include "graphics/canvas.h"
 #include "graphics/picture.h"
 
 namespace {
@@ -57,6 +59,21 @@ TEST(PictureData, UnknownGraphicClassIsSkipped) {
   p.picture.SetData(std::string("\x0ATJPEGImage\x03\0\0\0abc", 18));
   EXPECT_EQ(p.changes, 1);  // only SetGraphic's
   EXPECT_EQ(p.picture.Graphic()->Pixel(0, 0), clRed);
+}
+
+TEST(PictureData, AMovedBitmapIsTakenWithoutItsCanvasAndNotifiesOnce) {
+  PictureWithSpy p;
+  TBitmap work;
+  work.Canvas()->Brush().Color = clYellow;
+  work.SetSize(3, 2);
+  work.SetPixel(2, 1, clBlue);
+  p.picture.SetGraphic(std::move(work));
+  EXPECT_EQ(p.changes, 1);
+  ASSERT_NE(p.picture.Graphic(), nullptr);
+  EXPECT_EQ(p.picture.Graphic()->Width(), 3);
+  EXPECT_EQ(p.picture.Graphic()->Pixel(2, 1), clBlue);
+  EXPECT_EQ(p.picture.Graphic()->Canvas()->Brush().Color, clWhite);
+  EXPECT_TRUE(work.Empty());  // left empty, as the overload promises
 }
 
 TEST(PictureData, GraphicIsACopy) {

@@ -174,6 +174,45 @@ TEST(Text, ClipsGlyphsAtTheBitmapsEdges) {
   EXPECT_GT(PixelsOf(b, clRed).Count, 0);
 }
 
+// Text drawn across a small bitmap's edges is the same text drawn inside a
+// large one, cut: glyphs are clipped pixel by pixel, whichever side they
+// leave by. Each case is tried at eight neighbouring columns, so that the
+// left edge falls at every place in a mask byte.
+struct Cut {
+  int x, y;
+};
+
+class ClippedText : public testing::TestWithParam<Cut> {};
+
+// The first pixel where the cut and the whole differ, or "".
+std::string CutDifference(int x, int y) {
+  constexpr int kSize = 13, kMargin = 100;
+  const TFont font = Font("DejaVu Sans", -40, fsBold);
+  const auto draw = [&](TBitmap& b, int size, int left, int top) {
+    b.SetSize(size, size);
+    b.Canvas()->SetFont(font);
+    b.Canvas()->Brush().Style = TBrushStyle::bsClear;
+    b.Canvas()->TextOut(left, top, "MW@j");
+  };
+  TBitmap small, large;
+  draw(small, kSize, x, y);
+  draw(large, kSize + 2 * kMargin, x + kMargin, y + kMargin);
+  for (int py = 0; py < kSize; ++py)
+    for (int px = 0; px < kSize; ++px)
+      if (small.Pixel(px, py) != large.Pixel(px + kMargin, py + kMargin))
+        return "text at " + std::to_string(x) + ", " + std::to_string(y) + ": pixel " + std::to_string(px) + ", " +
+               std::to_string(py);
+  return PixelsOf(small, clRed).Count > 0 ? "" : "nothing drawn at " + std::to_string(x) + ", " + std::to_string(y);
+}
+
+TEST_P(ClippedText, IsTheSameTextCutAtTheEdges) {
+  for (int dx = 0; dx < 8; ++dx) EXPECT_EQ(CutDifference(GetParam().x - dx, GetParam().y), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, ClippedText,
+                         testing::Values(Cut{-15, -20}, Cut{-1, -10}, Cut{-9, -3}, Cut{-17, -12}, Cut{-30, -25},
+                                         Cut{-63, -10}, Cut{7, -30}, Cut{3, -5}, Cut{-44, -15}, Cut{-5, -28}));
+
 TEST(Text, AFontThatCannotBeOpenedMeasuresZero) {
   const TFont huge = Font("Liberation Sans", -1000000);
   EXPECT_EQ(Width(huge, "abc"), 0);
