@@ -1,0 +1,152 @@
+"""Start-up and idle of the demo window, measured from outside in a private
+X session (Xvfb and openbox): letrix_window_probe starts each program and
+watches its window through the X server.
+
+- Start-up: the demo and a bare Qt dialog of the same size, alternately,
+  each timed from its start to its window's first painted frame; medians,
+  and their ratio against the goal. Peak memory (VmHWM before closing).
+- Idle: the demo active for a while untouched; its processor time, and the
+  area each banner tick repaints.
+
+Prints the figures, writes them to RESULTS/window.json, exits 1 when a goal
+is missed or a check fails."""
+
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "gui", "e2e"))
+
+from window_ticks import ticks  # noqa: E402
+from xsession import XSession  # noqa: E402
+
+BLUE = bytes((0, 0, 255))
+# Both windows are blue at their bottom-left corner once painted.
+PAINTED = "10,380,0000ff"
+# The demo's banner scrolls over rows 0-66 while the window is active.
+BANNER_ROWS = 67
+STARTUP_GOAL = 1.10   # demo / bare window, medians
+MEMORY_GOAL_KB = 5 * 1024
+IDLE_GOAL = 0.5       # per cent of one core
+
+
+def read_ppm(path):
+    with open(path, "rb") as f:
+        magic, width, height, _, pixels = f.read().split(maxsplit=4)
+    assert magic == b"P6"
+    return int(width), int(height), pixels
+
+
+def probe(session, args, program, *options):
+    command = [os.path.join(args.bin, "letrix_window_probe"), "--painted", PAINTED, *options, "--",
+               os.path.join(args.bin, program)]
+    done = subprocess.run(command, env=session.env, capture_output=True, text=True, timeout=120)
+    if done.returncode != 0:
+        raise AssertionError(f"{program}: {done.stderr.strip()}")
+    figures = json.loads(done.stdout)
+    if figures["exit_status"] != 0:
+        raise AssertionError(f"{program} ended with status {figures['exit_status']}")
+    if not figures["active"]:
+        raise AssertionError(f"{program}'s window was not active")
+    return figures
+
+
+def check_first_frame(first, last, steady_from_row, whole_blue):
+    """The frame taken as the first painted is the whole content: the same as
+    the settled window where nothing moves, and blue all over for the bare one."""
+    width, height, pixels = read_ppm(first)
+    if (width, height) != (427, 397):
+        raise AssertionError(f"{first}: window of {width}x{height}")
+    start = steady_from_row * width * 3
+    if pixels[start:] != read_ppm(last)[2][start:]:
+        raise AssertionError(f"{first}: differs from {last} below row {steady_from_row}")
+    if whole_blue and pixels != BLUE * (width * height):
+        raise AssertionError(f"{first}: not blue all over")
+
+
+def startup(session, args):
+    programs = {"letrix-demo": (BANNER_ROWS, False), "letrix_bare_window": (0, True)}
+    runs = {name: [] for name in programs}
+    for i in range(args.warmup + args.runs):
+        order = list(programs) if i % 2 == 0 else list(reversed(programs))
+        for name in order:
+            first, last = (os.path.join(args.results, f"{name}-{which}.ppm") for which in ("first", "last"))
+            figures = probe(session, args, name, "--first-grab", first, "--last-grab", last)
+            check_first_frame(first, last, *programs[name])
+            if i >= args.warmup:
+                runs[name].append(figures)
+    return runs
+
+
+def median(runs, key):
+    return statistics.median(r[key] for r in runs)
+
+
+def report_startup(runs):
+    demo, bare = runs["letrix-demo"], runs["letrix_bare_window"]
+    print(f"start-up, {len(demo)} runs each, alternating; medians:")
+    print(f"  {'':20} {'mapped':>9} {'painted':>9} {'VmHWM':>10} {'ru_maxrss':>10}")
+    for name, r in runs.items():
+        print(f"  {name:20} {median(r, 'mapped_ms'):6.1f} ms {median(r, 'painted_ms'):6.1f} ms "
+              f"{median(r, 'vmhwm_kb'):7.0f} kB {median(r, 'maxrss_kb'):7.0f} kB")
+    ratio = median(demo, "painted_ms") / median(bare, "painted_ms")
+    extra_kb = median(demo, "vmhwm_kb") - median(bare, "vmhwm_kb")
+    met = {"startup": ratio <= STARTUP_GOAL, "memory": extra_kb <= MEMORY_GOAL_KB}
+    print(f"  first painted frame, demo / bare window = {ratio:.3f} "
+          f"(goal at most {STARTUP_GOAL:.2f}: {'met' if met['startup'] else 'MISSED'})")
+    print(f"  peak memory, demo - bare window = {extra_kb / 1024:+.1f} MB "
+          f"(goal at most +{MEMORY_GOAL_KB // 1024} MB: {'met' if met['memory'] else 'MISSED'})")
+    return {"ratio": ratio, "extra_kb": extra_kb}, met
+
+
+def idle(session, args):
+    figures = probe(session, args, "letrix-demo", "--settle", "1000", "--idle", str(args.idle_seconds))
+    if not figures["active_after_idle"]:
+        raise AssertionError("the demo's window did not stay active")
+    return figures
+
+
+def report_idle(figures):
+    per_cent = 100 * figures["idle_cpu_s"] / figures["idle_wall_s"]
+    repaints = ticks(figures["idle_damage"])
+    areas = [t.area for t in repaints]
+    widths = [t.bounds[2] for t in repaints]
+    heights = {t.bounds[3] for t in repaints}
+    met = per_cent < IDLE_GOAL
+    print(f"idle, the demo active and untouched for {figures['idle_wall_s']:.1f} s:")
+    print(f"  processor time {figures['idle_cpu_s']:.2f} s = {per_cent:.2f} % of one core "
+          f"(goal under {IDLE_GOAL} %: {'met' if met else 'MISSED'})")
+    print(f"  {len(repaints)} ticks repainted, {len(figures['idle_damage'])} rectangles; area per tick "
+          f"median {statistics.median(areas)} px, max {max(areas)} px; "
+          f"widths {min(widths)}-{max(widths)} (median {statistics.median(widths)}), heights {sorted(heights)}")
+    return {"cpu_per_cent": per_cent, "ticks": len(repaints), "median_area": statistics.median(areas),
+            "max_area": max(areas), "median_width": statistics.median(widths)}, {"idle": met}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--bin", required=True, help="folder of letrix-demo, letrix_bare_window, letrix_window_probe")
+    parser.add_argument("--results", required=True)
+    parser.add_argument("--runs", type=int, default=20)
+    parser.add_argument("--warmup", type=int, default=2)
+    parser.add_argument("--idle-seconds", type=float, default=30)
+    args = parser.parse_args()
+    os.makedirs(args.results, exist_ok=True)
+    with XSession() as session:
+        runs = startup(session, args)
+        idle_figures = idle(session, args)
+    startup_summary, met = report_startup(runs)
+    idle_summary, idle_met = report_idle(idle_figures)
+    met.update(idle_met)
+    with open(os.path.join(args.results, "window.json"), "w") as f:
+        json.dump({"startup": runs, "idle": idle_figures, "summary": {**startup_summary, **idle_summary},
+                   "met": met}, f, indent=1)
+    return 0 if all(met.values()) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
