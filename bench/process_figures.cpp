@@ -37,4 +37,11 @@ double ProcessorSeconds(pid_t pid) {
   return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+bool CopyMappings(pid_t pid, const std::string& path) {
+  std::ifstream mappings("/proc/" + std::to_string(pid) + "/smaps");
+  std::ofstream out(path);
+  out << mappings.rdbuf();
+  return mappings.good() && static_cast<bool>(out);
+}
+
 }  // namespace bench

@@ -6,10 +6,12 @@
 // the grabbed pixels are the caller's.
 //
 //   letrix_window_probe --painted X,Y,RRGGBB [--settle MS] [--idle SECONDS]
-//       [--first-grab FILE] [--last-grab FILE] -- PROGRAM [ARG...]
+//       [--first-grab FILE] [--last-grab FILE] [--mappings FILE]
+//       -- PROGRAM [ARG...]
 //
 // --first-grab is taken when the window is first painted, --last-grab
-// after --settle milliseconds more.
+// after --settle milliseconds more; --mappings (/proc/PID/smaps) with the
+// peak memory, just before the window is closed.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -41,7 +43,7 @@ struct Options {
   Painted painted;
   double settle_ms = 500;
   double idle_s = 0;
-  std::string first_grab, last_grab;
+  std::string first_grab, last_grab, mappings;
   std::vector<char*> command;
 };
 
@@ -74,6 +76,7 @@ Options Parse(int argc, char** argv) {
     else if (flag == "--idle") options.idle_s = std::stod(value);
     else if (flag == "--first-grab") options.first_grab = value;
     else if (flag == "--last-grab") options.last_grab = value;
+    else if (flag == "--mappings") options.mappings = value;
     else Fail("unknown option " + flag);
   }
   for (++i; i < argc; ++i) options.command.push_back(argv[i]);
@@ -189,6 +192,8 @@ int main(int argc, char** argv) {
   std::printf(", \"active\": %s", watch.TargetActive() ? "true" : "false");
   if (options.idle_s > 0) PrintIdle(watch, pid, options.idle_s);
   const long peak_kb = bench::PeakResidentKb(pid);
+  if (!options.mappings.empty() && !bench::CopyMappings(pid, options.mappings))
+    Fail("cannot copy the mappings into " + options.mappings);
 
   AskToClose(display, window);
   rusage usage{};
