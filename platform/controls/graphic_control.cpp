@@ -4,5 +4,3 @@ const ClassInfo& TGraphicControl::StaticClass() {
   static const ClassInfo info("TGraphicControl", &TControl::StaticClass(), nullptr, {});
   return info;
 }
-
-void TGraphicControl::Paint(QPainter&) {}

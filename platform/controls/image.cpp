@@ -1,16 +1,5 @@
 #include "controls/image.h"
 
-#include <QPainter>
-
-namespace {
-QImage ToQImage(const TBitmap& bitmap) {
-  QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB888);
-  for (int y = 0; y < bitmap.Height(); ++y)
-    std::copy_n(bitmap.ScanLine(y), static_cast<size_t>(bitmap.Width()) * 3, image.scanLine(y));
-  return image;
-}
-}  // namespace
-
 const ClassInfo& TImage::StaticClass() {
   namespace cp = controlprops;
   static const ClassInfo info(
@@ -41,12 +30,6 @@ TImage::TImage(TComponent* owner) : TGraphicControl(owner), FPicture(std::make_u
 TImage::~TImage() { FPicture->OnChange = nullptr; }
 
 void TImage::PictureChanged() {
-  FShown = QImage();
+  FShown.reset();
   Invalidate();
-}
-
-void TImage::Paint(QPainter& painter) {
-  if (FPicture->Empty()) return;
-  if (FShown.isNull()) FShown = ToQImage(*FPicture->Graphic());
-  painter.drawImage(Left(), Top(), FShown);
 }

@@ -3,10 +3,11 @@
 // its bounds (AutoSize, Center and Stretch are kept but not acted on).
 #include <memory>
 
-#include <QImage>
-
+#include "controls/control_peer.h"
 #include "controls/graphic_control.h"
 #include "graphics/picture.h"
+
+class QPainter;
 
 class TImage : public TGraphicControl {
  public:
@@ -25,13 +26,16 @@ class TImage : public TGraphicControl {
   bool Stretch() const { return FStretch; }
   void SetStretch(bool on) { FStretch = on; }
 
-  void Paint(QPainter& painter) override;
+  // Draws the picture at the control's place; the window layer's
+  // (graphic_paint.cpp), as it paints with Qt.
+  void Paint(QPainter& painter);
 
  private:
   void PictureChanged();
   std::unique_ptr<TPicture> FPicture;
-  // The picture as the screen shows it, made when first painted after a
-  // change: pictures are set long before a window is shown, and often again.
-  QImage FShown;
+  // The picture as the screen shows it, which the window layer makes when
+  // it is first painted after a change: pictures are set long before a
+  // window is shown, and often again.
+  std::unique_ptr<ControlPeer> FShown;
   bool FAutoSize = false, FCenter = false, FStretch = false;
 };

@@ -34,25 +34,30 @@ const ClassInfo& TListBox::StaticClass() {
 TListBox::TListBox(TComponent* owner) : TWinControl(owner), FItems(std::make_unique<TStringList>()) {
   SetColor(clWindow);
   SetBounds(0, 0, 121, 97);
-  FItems->OnChange = [this](TObject*) { FillWidget(); };
+  FItems->OnChange = [this](TObject*) { LinesChanged(); };
 }
 
-TListBox::~TListBox() {
-  FItems->OnChange = nullptr;
-  delete FWidget;
-}
+TListBox::~TListBox() { FItems->OnChange = nullptr; }
 
 void TListBox::SetIntegralHeight(bool on) {
   if (on == FIntegralHeight) return;
   FIntegralHeight = on;
-  PlaceWidget();
+  PlaceChanged();
 }
 
 void TListBox::SetItemHeight(int height) {
   if (height == FItemHeight) return;
   FItemHeight = height;
-  FillWidget();
-  PlaceWidget();
+  LinesChanged();
+  PlaceChanged();
+}
+
+void TListBox::LinesChanged() {
+  if (FWidget) FWidget->ContentChanged();
+}
+
+void TListBox::PlaceChanged() {
+  if (FWidget) FWidget->PlaceChanged();
 }
 
 int TListBox::ShownHeight() const {
@@ -63,10 +68,10 @@ int TListBox::ShownHeight() const {
 
 void TListBox::BoundsChanged(const TRect& oldBounds) {
   TWinControl::BoundsChanged(oldBounds);
-  PlaceWidget();
+  PlaceChanged();
 }
 
 void TListBox::VisibleChanged() {
-  PlaceWidget();
+  PlaceChanged();
   TWinControl::VisibleChanged();
 }

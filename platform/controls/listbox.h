@@ -6,17 +6,16 @@
 #include <cstdint>
 #include <memory>
 
-#include <QListWidget>
-#include <QPointer>
-
 #include "controls/control.h"
-#include "controls/windowed_child.h"
+#include "controls/control_peer.h"
 #include "core/string_list.h"
 
+class QListWidget;
+class QWidget;
 
 enum class TBorderStyle : uint8_t { bsNone, bsSingle };
 
-class TListBox : public TWinControl, public WindowedChild {
+class TListBox : public TWinControl {
  public:
   static const ClassInfo& StaticClass();
   const ClassInfo& ClassType() const override { return StaticClass(); }
@@ -35,8 +34,10 @@ class TListBox : public TWinControl, public WindowedChild {
   TStringList* Items() const { return FItems.get(); }
   void SetItems(const TStringList* items) { FItems->Assign(items); }
 
-  void CreateWidget(QWidget* parent) override;
-  QListWidget* Widget() const { return FWidget; }
+  // The window layer's (listbox_widget.cpp): makes the list's widget in its
+  // parent's window, once; the widget, null before.
+  void CreateWidget(QWidget* parent);
+  QListWidget* Widget() const;
   // The height the list shows: its Height, cut to whole lines when IntegralHeight.
   int ShownHeight() const;
 
@@ -46,12 +47,12 @@ class TListBox : public TWinControl, public WindowedChild {
 
  private:
   int BorderWidth() const { return FBorderStyle == TBorderStyle::bsSingle ? 2 : 0; }
-  void FillWidget();
-  void PlaceWidget();
+  void LinesChanged();
+  void PlaceChanged();
 
   TBorderStyle FBorderStyle = TBorderStyle::bsSingle;
   bool FIntegralHeight = false;
   int FItemHeight = 16;
   std::unique_ptr<TStringList> FItems;
-  QPointer<QListWidget> FWidget;  // owned by the parent's window
+  std::unique_ptr<ControlPeer> FWidget;  // the window layer's, once made
 };

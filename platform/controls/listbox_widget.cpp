@@ -1,8 +1,10 @@
-// TListBox's widget: a QListWidget dressed as the platform's list box.
+// Window layer: TListBox's widget, a QListWidget dressed as the platform's
+// list box.
 #include <algorithm>
 #include <cstdlib>
 
 #include <QListWidget>
+#include <QPointer>
 
 #include "controls/listbox.h"
 
@@ -44,39 +46,62 @@ QPalette ListPalette(TColor background, TColor text) {
   return palette;
 }
 
-}  // namespace
+// Fills and places its widget, which the parent's window owns: the window
+// may be gone first.
+class ListWidget : public ControlPeer {
+ public:
+  ListWidget(TListBox& list, QWidget* parent);
+  ~ListWidget() override { delete FWidget; }
+  ListWidget(const ListWidget&) = delete;
+  ListWidget& operator=(const ListWidget&) = delete;
 
-void TListBox::CreateWidget(QWidget* parent) {
-  if (FWidget) return;
-  FWidget = new QListWidget(parent);
-  const TFont& font = Parent() != nullptr ? *Parent()->Font() : *TControl::Font();
+  QListWidget* Widget() const { return FWidget; }
+  void ContentChanged() override;
+  void PlaceChanged() override;
+
+ private:
+  TListBox& FList;
+  QPointer<QListWidget> FWidget;
+};
+
+ListWidget::ListWidget(TListBox& list, QWidget* parent) : FList(list), FWidget(new QListWidget(parent)) {
+  const TFont& font = list.Parent() != nullptr ? *list.Parent()->Font() : *list.Font();
   FWidget->setFont(ToQFont(font));
-  FWidget->setPalette(ListPalette(Color(), font.Color()));
-  FWidget->setFrameStyle(FBorderStyle == TBorderStyle::bsSingle ? QFrame::WinPanel | QFrame::Sunken : QFrame::NoFrame);
+  FWidget->setPalette(ListPalette(list.Color(), font.Color()));
+  FWidget->setFrameStyle(list.BorderStyle() == TBorderStyle::bsSingle ? QFrame::WinPanel | QFrame::Sunken
+                                                                      : QFrame::NoFrame);
   FWidget->setSelectionMode(QAbstractItemView::SingleSelection);
   FWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   FWidget->setTextElideMode(Qt::ElideNone);
   FWidget->setWordWrap(false);
   FWidget->setUniformItemSizes(true);
   FWidget->setFocusPolicy(Qt::StrongFocus);
-  FillWidget();
-  PlaceWidget();
+  ContentChanged();
+  PlaceChanged();
 }
 
-void TListBox::FillWidget() {
+void ListWidget::ContentChanged() {
   if (!FWidget) return;
   FWidget->clear();
-  for (const AnsiString& line : FItems->Strings()) {
+  for (const AnsiString& line : FList.Items()->Strings()) {
     auto* item = new QListWidgetItem(QString::fromStdString(Win1252ToUtf8(line)), FWidget);
     // No width of its own: a line never widens the list, it is cut at its edge.
-    item->setSizeHint(QSize(0, FItemHeight));
+    item->setSizeHint(QSize(0, FList.ItemHeight()));
   }
 }
 
-void TListBox::PlaceWidget() {
+void ListWidget::PlaceChanged() {
   if (!FWidget) return;
-  FWidget->setGeometry(Left(), Top(), Width(), ShownHeight());
+  FWidget->setGeometry(FList.Left(), FList.Top(), FList.Width(), FList.ShownHeight());
   // A hidden list gives the keyboard focus back to its window.
-  if (!Visible() && FWidget->hasFocus()) FWidget->window()->setFocus();
-  FWidget->setVisible(Visible());
+  if (!FList.Visible() && FWidget->hasFocus()) FWidget->window()->setFocus();
+  FWidget->setVisible(FList.Visible());
 }
+
+}  // namespace
+
+void TListBox::CreateWidget(QWidget* parent) {
+  if (!FWidget) FWidget = std::make_unique<ListWidget>(*this, parent);
+}
+
+QListWidget* TListBox::Widget() const { return FWidget ? static_cast<const ListWidget&>(*FWidget).Widget() : nullptr; }

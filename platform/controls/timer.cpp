@@ -1,9 +1,17 @@
 #include "controls/timer.h"
 
-#include <QCoreApplication>
-#include <QTimer>
+#include <utility>
 
 #include "controls/guarded_call.h"
+
+namespace {
+TimerStarter& Starter() {
+  static TimerStarter starter;
+  return starter;
+}
+}  // namespace
+
+TimerStarter SetTimerStarter(TimerStarter starter) { return std::exchange(Starter(), std::move(starter)); }
 
 const ClassInfo& TTimer::StaticClass() {
   static const ClassInfo info(
@@ -34,7 +42,7 @@ void TTimer::SetInterval(int interval) {
   UpdateTimer();
 }
 
-bool TTimer::Running() const { return FTimer != nullptr && FTimer->isActive(); }
+bool TTimer::Running() const { return FTimer != nullptr && FTimer->Active(); }
 
 void TTimer::EventBound(const PropInfo& event) {
   if (event.name == "OnTimer") UpdateTimer();
@@ -43,11 +51,8 @@ void TTimer::EventBound(const PropInfo& event) {
 void TTimer::UpdateTimer() {
   FTimer.reset();
   if (!FEnabled || FInterval <= 0 || !OnTimer.Assigned() || IsDesigning()) return;
-  if (QCoreApplication::instance() == nullptr) throw EOutOfTimers();
-  FTimer = std::make_unique<QTimer>();
-  FTimer->setTimerType(Qt::PreciseTimer);
-  QObject::connect(FTimer.get(), &QTimer::timeout, [this] { Tick(); });
-  FTimer->start(FInterval);
+  if (!Starter()) throw EOutOfTimers();
+  FTimer = Starter()(FInterval, [this] { Tick(); });
 }
 
 void TTimer::Tick() {

@@ -9,11 +9,12 @@
 #include <QIcon>
 #include <QWidget>
 
+#include "controls/event_loop_timer.h"
 #include "controls/guarded_call.h"
 #include "forms/dialogs.h"
-#include "forms/font_substitution.h"
 #include "forms/screen.h"
 #include "forms/session_end.h"
+#include "forms/widget_fonts.h"
 
 namespace {
 
@@ -103,7 +104,9 @@ const ClassInfo& TApplication::StaticClass() {
   return info;
 }
 
-TApplication::TApplication() : TComponent(nullptr), FTitle(TitleFromFileName(gProgramName)) {}
+// Made before the program's first statement, it gives timers their event
+// loop then, so that a description read before Run starts its timers.
+TApplication::TApplication() : TComponent(nullptr), FTitle(TitleFromFileName(gProgramName)) { UseEventLoopTimers(); }
 
 TApplication::~TApplication() { SetExceptionHandler(nullptr); }
 

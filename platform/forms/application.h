@@ -1,7 +1,8 @@
 #pragma once
-// TApplication: the program's run. It owns the forms, builds each from the
-// description named after its class, shows the main form and runs the event
-// loop until the main form closes; then it destroys the forms.
+// TApplication: the program's run, the window layer's. It owns the forms,
+// builds each from the description named after its class, shows the main
+// form and runs the event loop until the main form closes; then it destroys
+// the forms.
 #include <exception>
 #include <memory>
 #include <string_view>

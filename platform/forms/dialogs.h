@@ -1,6 +1,7 @@
 #pragma once
-// The program's modal boxes. Each is captioned with the application's title
-// and blocks until closed; timers keep ticking in its loop.
+// Window layer: the program's modal boxes. Each is captioned with the
+// application's title and blocks until closed; timers keep ticking in its
+// loop.
 #include <functional>
 
 #include "core/win1252.h"

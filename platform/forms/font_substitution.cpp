@@ -2,28 +2,22 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <QFont>
 #include <string>
 
 #include "core/exceptions.h"
 #include "graphics/font_config.h"
 
 namespace {
-struct Substitute {
-  const char* face;
-  const char* by;
-};
-
 // "MS Sans Serif", the default window font, becomes Liberation Sans: at 8
 // points its "0" is 13 pixels high, as the original's, so windows designed
 // with it are not scaled.
-constexpr Substitute kSubstitutes[] = {{"MS Sans Serif", "Liberation Sans"}};
+constexpr FontSubstitute kSubstitutes[] = {{"MS Sans Serif", "Liberation Sans"}};
 
 // Strong bindings, so that the system's generic sans-serif preference does
 // not win.
 std::string FontconfigRules() {
   std::string rules = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
-  for (const Substitute& s : kSubstitutes)
+  for (const FontSubstitute& s : kSubstitutes)
     rules += std::string("  <match target=\"pattern\">\n") + "    <test qual=\"any\" name=\"family\"><string>" +
              s.face + "</string></test>\n" +
              "    <edit name=\"family\" mode=\"prepend\" binding=\"strong\"><string>" + s.by +
@@ -32,14 +26,12 @@ std::string FontconfigRules() {
 }
 }  // namespace
 
+std::span<const FontSubstitute> FontSubstitutes() { return kSubstitutes; }
+
 void LoadFontSubstitutions() {
   FcConfig* engine = fonts::Config();
   if (engine == nullptr) return;
   const std::string rules = FontconfigRules();
   if (!FcConfigParseAndLoadFromMemory(engine, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue))
     throw Exception("fontconfig rejected the font substitution rules");
-}
-
-void LoadWidgetFontSubstitutions() {
-  for (const Substitute& s : kSubstitutes) QFont::insertSubstitution(s.face, s.by);
 }

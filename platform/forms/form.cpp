@@ -4,7 +4,6 @@
 
 #include "controls/graphic_control.h"
 #include "controls/guarded_call.h"
-#include "forms/form_window.h"
 #include "forms/screen_metrics.h"
 
 const IdentTable& TForm::BorderStyleIdents() {
@@ -85,19 +84,19 @@ void TForm::DoCreate() {
 void TForm::SetBorderIcons(TBorderIcons icons) {
   if (icons == FBorderIcons) return;
   FBorderIcons = icons;
-  if (FWindow) FWindow->ApplyFrame();
+  if (FWindow) FWindow->FrameChanged();
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
   if (style == FBorderStyle) return;
   FBorderStyle = style;
-  if (FWindow) FWindow->ApplyFrame();
+  if (FWindow) FWindow->FrameChanged();
 }
 
 void TForm::SetCaption(const AnsiString& caption) {
   if (caption == FCaption) return;
   FCaption = caption;
-  if (FWindow) FWindow->ApplyCaption();
+  if (FWindow) FWindow->CaptionChanged();
 }
 
 int TForm::TextHeight() const { return FTextHeight > 0 ? FTextHeight : MeasureTextHeight(*Font()); }
@@ -140,10 +139,34 @@ TGraphicControl* TForm::ControlAtPos(int x, int y) const {
 
 void TForm::BoundsChanged(const TRect& oldBounds) {
   TWinControl::BoundsChanged(oldBounds);
-  if (FWindow && !FSyncing) FWindow->ApplyBounds();
+  if (FWindow && !FSyncing) FWindow->BoundsChanged();
   Realign();
 }
 
 void TForm::VisibleChanged() {
-  if (FWindow) FWindow->setVisible(Visible());
+  if (FWindow) FWindow->VisibleChanged();
+}
+
+void TForm::InvalidateRect(const TRect& rect) {
+  if (FWindow) FWindow->InvalidateRect(rect);
+}
+
+void TForm::WindowMoved(int left, int top) {
+  FSyncing = true;
+  SetBounds(left, top, Width(), Height());
+  FSyncing = false;
+}
+
+void TForm::WindowResized(int width, int height) {
+  FSyncing = true;
+  SetBounds(Left(), Top(), width, height);
+  FSyncing = false;
+}
+
+void TForm::WindowActivation(bool active) { FActive = active; }
+
+void TForm::WindowClosed() {
+  FActive = false;
+  SetVisible(false);
+  if (AfterClose) GuardedCall([this] { AfterClose(this); });
 }

@@ -13,6 +13,20 @@ class QRect;
 class QWidget;
 class TGraphicControl;
 
+// What the window layer gives a form to show it: its window, told of every
+// change the window shows. A form without one, as in the authoring tool,
+// is shown nowhere.
+class FormPeer {
+ public:
+  virtual ~FormPeer() = default;
+  virtual void FrameChanged() = 0;  // the border style or icons
+  virtual void CaptionChanged() = 0;
+  virtual void BoundsChanged() = 0;
+  virtual void VisibleChanged() = 0;
+  // A rectangle of the client area needs painting again.
+  virtual void InvalidateRect(const TRect& rect) = 0;
+};
+
 enum class TFormBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TBorderIcon : uint32_t { biSystemMenu = 1u << 0, biMinimize = 1u << 1, biMaximize = 1u << 2, biHelp = 1u << 3 };
 using TBorderIcons = uint32_t;
@@ -51,8 +65,9 @@ class TForm : public TWinControl {
   // True exactly while this form's window is the active window.
   bool Active() const { return FActive; }
 
-  // Makes the window (hidden) and the widgets of its windowed children;
-  // needs a QApplication.
+  // The window layer's (form_window.cpp). HandleNeeded makes the window
+  // (hidden) and the widgets of its windowed children; it needs a
+  // QApplication.
   void HandleNeeded();
   bool HandleAllocated() const { return FWindow != nullptr; }
   QWidget* Window() const;
@@ -95,5 +110,5 @@ class TForm : public TWinControl {
   bool FActive = false;
   bool FSyncing = false;  // bounds are being taken from the window, not given to it
   bool FDestroyed = false;
-  std::unique_ptr<FormWindow> FWindow;
+  std::unique_ptr<FormPeer> FWindow;
 };

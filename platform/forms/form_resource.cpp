@@ -1,3 +1,4 @@
+// Window layer: window descriptions read from the program's Qt resources.
 #include <QFile>
 
 #include "core/exceptions.h"

@@ -11,9 +11,9 @@
 #include <QWindow>
 
 #include "controls/graphic_control.h"
+#include "controls/graphic_paint.h"
 #include "controls/guarded_call.h"
-#include "controls/windowed_child.h"
-#include "forms/form.h"
+#include "controls/listbox.h"
 
 namespace {
 
@@ -43,21 +43,27 @@ Qt::WindowFlags FrameFlags(TFormBorderStyle style, TBorderIcons icons) {
 FormWindow::FormWindow(TForm& form) : FForm(form) {
   // The form paints its whole client area itself, background included.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  ApplyFrame();
-  ApplyCaption();
+  FrameChanged();
+  CaptionChanged();
 }
 
 // Setting the flags hides the window and may forget its geometry.
-void FormWindow::ApplyFrame() {
+void FormWindow::FrameChanged() {
   const bool shown = isVisible();
   setWindowFlags(FrameFlags(FForm.BorderStyle(), FForm.BorderIcons()));
-  ApplyBounds();
+  BoundsChanged();
   if (shown) show();
 }
 
-void FormWindow::ApplyCaption() { setWindowTitle(QString::fromStdString(Win1252ToUtf8(FForm.Caption()))); }
+void FormWindow::CaptionChanged() { setWindowTitle(QString::fromStdString(Win1252ToUtf8(FForm.Caption()))); }
 
-void FormWindow::ApplyBounds() {
+void FormWindow::VisibleChanged() { setVisible(FForm.Visible()); }
+
+void FormWindow::InvalidateRect(const TRect& rect) {
+  update(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+}
+
+void FormWindow::BoundsChanged() {
   if (IsFixedSize(FForm.BorderStyle())) {
     setFixedSize(FForm.Width(), FForm.Height());
   } else {
@@ -139,19 +145,21 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 // TForm's side of its window.
 
+// The list box is the only windowed control class; its widget goes into
+// the form's window.
 void TForm::HandleNeeded() {
   if (FWindow) return;
   FWindow = std::make_unique<FormWindow>(*this);
   for (TControl* c : Controls())
-    if (auto* child = dynamic_cast<WindowedChild*>(c)) child->CreateWidget(FWindow.get());
+    if (auto* list = dynamic_cast<TListBox*>(c)) list->CreateWidget(Window());
 }
 
-QWidget* TForm::Window() const { return FWindow.get(); }
+QWidget* TForm::Window() const { return static_cast<FormWindow*>(FWindow.get()); }
 
 void TForm::Show() {
   HandleNeeded();
   if (Visible()) {
-    FWindow->activateWindow();
+    Window()->activateWindow();
     return;
   }
   PlaceAtFirstShow();
@@ -160,12 +168,9 @@ void TForm::Show() {
 
 // The first showing honours Position once; later showings keep the place.
 void TForm::PlaceAtFirstShow() {
-  if (FPosition == TPosition::poScreenCenter || FPosition == TPosition::poDesktopCenter) FWindow->CentreOnScreen();
+  if (FPosition == TPosition::poScreenCenter || FPosition == TPosition::poDesktopCenter)
+    static_cast<FormWindow&>(*FWindow).CentreOnScreen();
   FPosition = TPosition::poDesigned;
-}
-
-void TForm::InvalidateRect(const TRect& rect) {
-  if (FWindow) FWindow->update(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
 }
 
 void TForm::PaintClient(QPainter& painter, const QRect& area) {
@@ -179,27 +184,8 @@ void TForm::PaintClient(QPainter& painter, const QRect& area) {
     if (!bounds.intersects(area)) continue;
     painter.save();
     painter.setClipRect(bounds);
-    graphic->Paint(painter);
+    PaintGraphic(*graphic, painter);
     painter.restore();
   }
 }
 
-void TForm::WindowMoved(int left, int top) {
-  FSyncing = true;
-  SetBounds(left, top, Width(), Height());
-  FSyncing = false;
-}
-
-void TForm::WindowResized(int width, int height) {
-  FSyncing = true;
-  SetBounds(Left(), Top(), width, height);
-  FSyncing = false;
-}
-
-void TForm::WindowActivation(bool active) { FActive = active; }
-
-void TForm::WindowClosed() {
-  FActive = false;
-  SetVisible(false);
-  if (AfterClose) GuardedCall([this] { AfterClose(this); });
-}

@@ -1,20 +1,23 @@
 #pragma once
-// The top-level widget of a TForm: it paints the form's client area, routes
-// clicks to its graphic controls and reports activation, moves, resizes and
-// closing back to the form.
+// Window layer: the top-level widget of a TForm. It paints the form's client
+// area, routes clicks to its graphic controls and reports activation, moves,
+// resizes and closing back to the form.
 #include <QMargins>
 #include <QWidget>
 
-class TForm;
+#include "forms/form.h"
+
 class TGraphicControl;
 
-class FormWindow : public QWidget {
+class FormWindow : public QWidget, public FormPeer {
  public:
   explicit FormWindow(TForm& form);
 
-  void ApplyFrame();
-  void ApplyCaption();
-  void ApplyBounds();
+  void FrameChanged() override;
+  void CaptionChanged() override;
+  void BoundsChanged() override;
+  void VisibleChanged() override;
+  void InvalidateRect(const TRect& rect) override;
   // Centres the outer frame on the primary screen, now and once more when
   // the window manager has told the frame's size.
   void CentreOnScreen();

@@ -1,6 +1,6 @@
 #pragma once
-// The end of the user's session: SIGTERM, as logging off or shutting down
-// sends it, ends the run as closing the main window does, so that the
+// Window layer: the end of the user's session. SIGTERM, as logging off or
+// shutting down sends it, ends the run as closing the main window does, so that the
 // forms are destroyed and the exit code is 0.
 #include <functional>
 

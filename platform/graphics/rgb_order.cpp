@@ -3,6 +3,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#endif
+
 namespace rgb {
 namespace {
 
@@ -57,9 +61,24 @@ template <size_t First, size_t... I>
 }
 #endif
 
+#if defined(__x86_64__) || defined(__i386__)
+// AVX2 in the processor, with its registers saved by the system. Asked on
+// first use rather than by the compiler's check, which asks at every
+// program's start: a hypervisor makes each question slow.
+bool HasAvx2() {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  if (!__get_cpuid(1, &a, &b, &c, &d) || (c & bit_OSXSAVE) == 0 || (c & bit_AVX) == 0) return false;
+  unsigned low = 0, high = 0;
+  __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+  constexpr unsigned kVectorStates = 6;  // the SSE and AVX register states
+  if ((low & kVectorStates) != kVectorStates) return false;
+  return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_AVX2) != 0;
+}
+#endif
+
 Swapper Best() {
 #if defined(__x86_64__) || defined(__i386__)
-  if (__builtin_cpu_supports("avx2")) return SwapBlocks;
+  if (HasAvx2()) return SwapBlocks;
 #endif
   return SwapEach;
 }

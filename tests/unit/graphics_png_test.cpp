@@ -1,4 +1,4 @@
-// PNG files of bitmaps through Qt's image codec.
+// PNG files of bitmaps through libpng.
 #include <gtest/gtest.h>
 
 #include "core/exceptions.h"

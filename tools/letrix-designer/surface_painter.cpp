@@ -1,6 +1,7 @@
 #include "surface_painter.h"
 
 #include "controls/graphic_control.h"
+#include "controls/graphic_paint.h"
 #include "controls/image.h"
 #include "qt_values.h"
 
@@ -34,7 +35,7 @@ void PaintGraphic(QPainter& painter, const SurfaceItem& item, QPoint offset) {
   painter.save();
   painter.setClipRect(item.rect.translated(offset));
   painter.translate(offset);
-  control.Paint(painter);
+  PaintGraphic(control, painter);
   painter.restore();
   const auto* image = dynamic_cast<const TImage*>(&control);
   if (image == nullptr || image->Picture()->Empty()) {

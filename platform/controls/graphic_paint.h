@@ -1,0 +1,10 @@
+#pragma once
+// Window layer: how graphic controls are painted with Qt, by the form's
+// window and by the designer's surface alike.
+class QPainter;
+class TGraphicControl;
+
+// Paints control in its parent's client coordinates; the painter is
+// already clipped to the control's bounds. A control of a class the window
+// layer does not draw paints nothing.
+void PaintGraphic(TGraphicControl& control, QPainter& painter);

@@ -1,0 +1,10 @@
+// Window layer: font substitutes for Qt's widgets.
+#include "forms/widget_fonts.h"
+
+#include <QFont>
+
+#include "forms/font_substitution.h"
+
+void LoadWidgetFontSubstitutions() {
+  for (const FontSubstitute& s : FontSubstitutes()) QFont::insertSubstitution(s.face, s.by);
+}
