@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr size_t kGuard = 40;  // more than a block on each side
+constexpr size_t kGuard = 80;  // more than a block on each side
 constexpr uint8_t kUntouched = 0xA5;
 
 // Every byte different, so that a byte taken from the wrong place shows.
@@ -32,20 +32,29 @@ std::string FirstDifference(const std::vector<uint8_t>& src, const std::vector<u
   return "";
 }
 
+std::string SwapDifference(void (*swap)(const uint8_t*, uint8_t*, size_t), size_t pixels) {
+  const std::vector<uint8_t> src = Row(pixels);
+  std::vector<uint8_t> out(src.size() + 2 * kGuard, kUntouched);
+  swap(src.data(), out.data() + kGuard, pixels);
+  return FirstDifference(src, out);
+}
+
 class SwapRedBlue : public testing::TestWithParam<size_t> {};
 
 TEST_P(SwapRedBlue, SwapsEveryPixelAndWritesNothingElse) {
-  const size_t pixels = GetParam();
-  const std::vector<uint8_t> src = Row(pixels);
-  std::vector<uint8_t> out(src.size() + 2 * kGuard, kUntouched);
-  rgb::SwapRedBlue(src.data(), out.data() + kGuard, pixels);
-  EXPECT_EQ(FirstDifference(src, out), "");
+  EXPECT_EQ(SwapDifference(rgb::SwapRedBlue, GetParam()), "");
 }
 
-// Blocks hold ten pixels; one short of, at and just past each multiple,
-// and the widths of the demo's pictures.
+// Each way this processor has, not only the fastest that SwapRedBlue takes.
+TEST_P(SwapRedBlue, EveryPathOfThisProcessorDoesTheSame) {
+  const std::vector<rgb::SwapPath> paths = rgb::SwapPaths();
+  for (const rgb::SwapPath& path : paths) EXPECT_EQ(SwapDifference(path.swap, GetParam()), "") << path.name;
+}
+
+// Blocks hold ten or twenty-one pixels; one short of, at and just past
+// each multiple, and the widths of the demo's pictures.
 INSTANTIATE_TEST_SUITE_P(Widths, SwapRedBlue,
-                         testing::Values(0, 1, 2, 5, 9, 10, 11, 12, 19, 20, 21, 22, 31, 32, 33, 80, 96, 99, 100,
-                                         101, 178, 959));
+                         testing::Values(0, 1, 2, 5, 9, 10, 11, 12, 19, 20, 21, 22, 23, 31, 32, 33, 41, 42, 43, 44,
+                                         63, 64, 80, 96, 99, 100, 101, 178, 959));
 
 }  // namespace
