@@ -17,25 +17,25 @@ void Put(uint8_t* pixel, TColor rgb) {
 
 }  // namespace
 
-FreeTypeFloor::FreeTypeFloor(std::vector<TitleSpec> specs) {
+FreeTypeFloor::FreeTypeFloor(std::vector<TitlePlan> plans) {
   if (FT_Init_FreeType(&FLibrary) != 0) throw Exception("FreeType does not start");
-  for (const TitleSpec& spec : specs) FPictures.push_back(Prepare(spec));
+  for (const TitlePlan& plan : plans) FPictures.push_back(Prepare(plan));
 }
 
 FreeTypeFloor::~FreeTypeFloor() { FT_Done_FreeType(FLibrary); }
 
-FreeTypeFloor::Prepared FreeTypeFloor::Prepare(const TitleSpec& spec) const {
+FreeTypeFloor::Prepared FreeTypeFloor::Prepare(const TitlePlan& plan) const {
   FT_Face face = nullptr;
-  if (FT_New_Face(FLibrary, spec.faceFile.c_str(), spec.faceIndex, &face) != 0)
-    throw Exception("FreeType cannot open " + spec.faceFile);
-  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(spec.emPixels));
-  Prepared prepared{spec, static_cast<int>((face->size->metrics.ascender + 63) >> 6), {}};
-  for (const char c : spec.titre) {
+  if (FT_New_Face(FLibrary, plan.faceFile.c_str(), plan.faceIndex, &face) != 0)
+    throw Exception("FreeType cannot open " + plan.faceFile);
+  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(plan.emPixels));
+  Prepared prepared{plan, static_cast<int>((face->size->metrics.ascender + 63) >> 6), {}};
+  for (const char c : plan.titre) {
     // A glyph that fails would make the floor draw less than the others.
     if (FT_Load_Char(face, Win1252ToCodePoint(static_cast<unsigned char>(c)),
                      FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO | FT_LOAD_RENDER) != 0) {
       FT_Done_Face(face);
-      throw Exception("FreeType cannot draw '" + std::string(1, c) + "' in " + spec.faceFile);
+      throw Exception("FreeType cannot draw '" + std::string(1, c) + "' in " + plan.faceFile);
     }
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
@@ -51,17 +51,17 @@ FreeTypeFloor::Prepared FreeTypeFloor::Prepare(const TitleSpec& spec) const {
 size_t FreeTypeFloor::DrawAll() const {
   size_t total = 0;
   for (const Prepared& p : FPictures) {
-    const int w = p.spec.width, h = p.spec.height;
+    const int w = p.plan.width, h = p.plan.height;
     const size_t rowBytes = 3 * static_cast<size_t>(w);
     std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(h));
     // One row is filled pixel by pixel, the others are copies of it.
-    for (size_t i = 0; i < rowBytes; i += 3) Put(&pixels[i], p.spec.backRgb);
+    for (size_t i = 0; i < rowBytes; i += 3) Put(&pixels[i], p.plan.backRgb);
     for (size_t at = rowBytes; at < pixels.size(); at += rowBytes) std::memcpy(&pixels[at], pixels.data(), rowBytes);
-    for (const FrameLine& line : FrameOf(p.spec))
+    for (const FrameLine& line : FrameOf(p.plan))
       for (int y = line.top; y < line.bottom; ++y)
         for (int x = line.left; x < line.right; ++x) Put(&pixels[3 * (static_cast<size_t>(y) * w + x)], line.rgb);
-    int pen = p.spec.decalHor;
-    const int baseline = p.spec.decalVert + p.ascent;
+    int pen = p.plan.decalHor;
+    const int baseline = p.plan.decalVert + p.ascent;
     for (const Mask& m : p.glyphs) {
       const int left = pen + m.left, top = baseline - m.top;
       const int firstCol = std::max(0, -left), endCol = std::min(m.width, w - left);
@@ -73,7 +73,7 @@ size_t FreeTypeFloor::DrawAll() const {
             col |= 7;
             continue;
           }
-          if ((bits[col / 8] >> (7 - col % 8)) & 1) Put(out + 3 * col, p.spec.textRgb);
+          if ((bits[col / 8] >> (7 - col % 8)) & 1) Put(out + 3 * col, p.plan.textRgb);
         }
       }
       pen += m.advance;

@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "title_spec.h"
+#include "title_plan.h"
 
 namespace bench {
 
 class FreeTypeFloor {
  public:
-  explicit FreeTypeFloor(std::vector<TitleSpec> specs);
+  explicit FreeTypeFloor(std::vector<TitlePlan> plans);
   ~FreeTypeFloor();
   FreeTypeFloor(const FreeTypeFloor&) = delete;
   FreeTypeFloor& operator=(const FreeTypeFloor&) = delete;
@@ -30,11 +30,11 @@ class FreeTypeFloor {
     std::vector<uint8_t> bits;
   };
   struct Prepared {
-    TitleSpec spec;
+    TitlePlan plan;
     int ascent = 0;
     std::vector<Mask> glyphs;  // one per character of the title
   };
-  Prepared Prepare(const TitleSpec& spec) const;
+  Prepared Prepare(const TitlePlan& plan) const;
 
   FT_Library FLibrary = nullptr;
   std::vector<Prepared> FPictures;

@@ -14,12 +14,12 @@ namespace {
 
 QColor ToQColor(TColor rgb) { return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)); }
 
-QFont FontFor(const TitleSpec& spec) {
-  const int id = QFontDatabase::addApplicationFont(QString::fromStdString(spec.faceFile));
+QFont FontFor(const TitlePlan& plan) {
+  const int id = QFontDatabase::addApplicationFont(QString::fromStdString(plan.faceFile));
   const QStringList families = QFontDatabase::applicationFontFamilies(id);
-  if (families.isEmpty()) throw Exception("Qt cannot load " + spec.faceFile);
+  if (families.isEmpty()) throw Exception("Qt cannot load " + plan.faceFile);
   QFont font(families.first());
-  font.setPixelSize(spec.emPixels);
+  font.setPixelSize(plan.emPixels);
   font.setStyleStrategy(QFont::NoAntialias);
   font.setKerning(false);
   return font;
@@ -27,22 +27,22 @@ QFont FontFor(const TitleSpec& spec) {
 
 }  // namespace
 
-QPainterTitles::QPainterTitles(std::vector<TitleSpec> specs) {
-  for (const TitleSpec& spec : specs)
-    FPictures.push_back({spec, FontFor(spec), QString::fromStdString(Win1252ToUtf8(spec.titre))});
+QPainterTitles::QPainterTitles(std::vector<TitlePlan> plans) {
+  for (const TitlePlan& plan : plans)
+    FPictures.push_back({plan, FontFor(plan), QString::fromStdString(Win1252ToUtf8(plan.titre))});
 }
 
 size_t QPainterTitles::DrawAll() const {
   size_t total = 0;
   for (const Prepared& p : FPictures) {
-    QImage image(p.spec.width, p.spec.height, QImage::Format_RGB888);
+    QImage image(p.plan.width, p.plan.height, QImage::Format_RGB888);
     QPainter painter(&image);
-    painter.fillRect(image.rect(), ToQColor(p.spec.backRgb));
-    for (const FrameLine& line : FrameOf(p.spec))
+    painter.fillRect(image.rect(), ToQColor(p.plan.backRgb));
+    for (const FrameLine& line : FrameOf(p.plan))
       painter.fillRect(line.left, line.top, line.right - line.left, line.bottom - line.top, ToQColor(line.rgb));
     painter.setFont(p.font);
-    painter.setPen(ToQColor(p.spec.textRgb));
-    painter.drawText(p.spec.decalHor, p.spec.decalVert + QFontMetrics(p.font).ascent(), p.text);
+    painter.setPen(ToQColor(p.plan.textRgb));
+    painter.drawText(p.plan.decalHor, p.plan.decalVert + QFontMetrics(p.font).ascent(), p.text);
     painter.end();
     total += image.sizeInBytes();
   }

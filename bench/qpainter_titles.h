@@ -5,20 +5,20 @@
 #include <QString>
 #include <vector>
 
-#include "title_spec.h"
+#include "title_plan.h"
 
 namespace bench {
 
 class QPainterTitles {
  public:
-  explicit QPainterTitles(std::vector<TitleSpec> specs);
+  explicit QPainterTitles(std::vector<TitlePlan> plans);
   // Draws every picture into its own new image; returns the images' total
   // size so that the work cannot be optimised away.
   size_t DrawAll() const;
 
  private:
   struct Prepared {
-    TitleSpec spec;
+    TitlePlan plan;
     QFont font;
     QString text;
   };

@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const design::Document document = bench::OpenDemoDesign();
   const std::vector<TLetrix*> pictures = bench::Pictures(document);
-  const std::vector<bench::TitleSpec> specs = bench::SpecsOf(pictures);
-  const bench::QPainterTitles painter(specs);
-  const bench::FreeTypeFloor floor(specs);
+  const std::vector<bench::TitlePlan> plans = bench::PlansOf(pictures);
+  const bench::QPainterTitles painter(plans);
+  const bench::FreeTypeFloor floor(plans);
   benchmark::RegisterBenchmark("RenderTitle", RenderTitles, pictures);
   benchmark::RegisterBenchmark("QPainter", Draw<bench::QPainterTitles>, &painter);
   benchmark::RegisterBenchmark("FreeTypeFloor", Draw<bench::FreeTypeFloor>, &floor);

@@ -1,12 +1,12 @@
-#include "title_spec.h"
+#include "title_plan.h"
 
 #include "core/exceptions.h"
 #include "graphics/font_match.h"
 
 namespace bench {
 
-std::vector<TitleSpec> SpecsOf(const std::vector<TLetrix*>& pictures) {
-  std::vector<TitleSpec> specs;
+std::vector<TitlePlan> PlansOf(const std::vector<TLetrix*>& pictures) {
+  std::vector<TitlePlan> plans;
   for (TLetrix* letrix : pictures) {
     letrix->RenderTitle(letrix);
     const TFont& font = *letrix->Font();
@@ -15,14 +15,14 @@ std::vector<TitleSpec> SpecsOf(const std::vector<TLetrix*>& pictures) {
     if (!face || font.Height() >= 0)
       throw Exception(letrix->Name() + ": no face, or a font height that is not an em size");
     const TBitmap& picture = *letrix->Picture()->Graphic();
-    specs.push_back({letrix->Titre(), face->Path, face->Index, -font.Height(), ColorToRGB(font.Color()),
+    plans.push_back({letrix->Titre(), face->Path, face->Index, -font.Height(), ColorToRGB(font.Color()),
                      ColorToRGB(letrix->CouleurFond()), letrix->Cadre(), letrix->DecalHor(), letrix->DecalVert(),
                      picture.Width(), picture.Height()});
   }
-  return specs;
+  return plans;
 }
 
-std::vector<FrameLine> FrameOf(const TitleSpec& s) {
+std::vector<FrameLine> FrameOf(const TitlePlan& s) {
   const int w = s.width, h = s.height;
   const auto box = [&](TColor outline) {
     return std::vector<FrameLine>{

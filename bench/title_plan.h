@@ -9,7 +9,7 @@
 
 namespace bench {
 
-struct TitleSpec {
+struct TitlePlan {
   std::string titre;  // Windows-1252
   std::string faceFile;
   int faceIndex = 0;
@@ -23,13 +23,13 @@ struct TitleSpec {
 
 // Renders each picture once to learn its size. Throws Exception naming a
 // picture whose font has no face or no em size in pixels.
-std::vector<TitleSpec> SpecsOf(const std::vector<TLetrix*>& pictures);
+std::vector<TitlePlan> PlansOf(const std::vector<TLetrix*>& pictures);
 
 // The frame as one-pixel lines, in drawing order, as RenderTitle draws it.
 struct FrameLine {
   int left, top, right, bottom;  // right and bottom excluded
   TColor rgb;
 };
-std::vector<FrameLine> FrameOf(const TitleSpec& spec);
+std::vector<FrameLine> FrameOf(const TitlePlan& plan);
 
 }  // namespace bench
