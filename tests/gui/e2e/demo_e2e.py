@@ -122,6 +122,9 @@ def check_client_area_and_banner(demo):
     check(35 <= speed <= 65, f"the banner moves left at {speed:.1f} px/s (50 expected)")
 
 
+DOUBLE_CLICK_PAUSE = 0.6
+
+
 def wait_for_strip(demo, colour, what):
     """Waits until the strip at the bottom shows colour, and returns the shot."""
     def shown():
@@ -141,6 +144,9 @@ def check_help_list(demo):
     lines = [any(sum(client.getpixel((x, y))) < 150 for x in range(2, 425) for y in range(278 + 13 * i, 291 + 13 * i))
              for i in range(9)]
     check(lines == [True, True, False] + [True] * 6, f"nine whole lines, the third blank: {lines}")
+    # A second press within the double-click interval (400 ms) is a double-click,
+    # which is no click; a person's second click comes later than that.
+    time.sleep(DOUBLE_CLICK_PAUSE)
     demo.click(HELP_POINT)
     wait_for_strip(demo, BLUE, "the help list to hide")
     client, _ = demo.client_shot("04-help-hidden")
