@@ -1,30 +1,16 @@
 // Window layer: TListBox's widget, a QListWidget dressed as the platform's
 // list box.
-#include <algorithm>
-#include <cstdlib>
-
 #include <QListWidget>
 #include <QPointer>
 
 #include "controls/listbox.h"
+#include "controls/qt_values.h"
 
 namespace {
 
-QColor ToQColor(TColor color) {
-  const TColor rgb = ColorToRGB(color);
-  return {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
-}
-
-// A negative height is the character height without internal leading,
-// which is the em size in pixels.
-QFont ToQFont(const TFont& font) {
-  QFont result(QString::fromStdString(Win1252ToUtf8(font.Name())));
-  result.setPixelSize(std::max(1, std::abs(font.Height())));
-  result.setBold((font.Style() & fsBold) != 0);
-  result.setItalic((font.Style() & fsItalic) != 0);
-  result.setUnderline((font.Style() & fsUnderline) != 0);
-  result.setStrikeOut((font.Style() & fsStrikeOut) != 0);
-  // The platform draws text unsmoothed.
+// The list draws its text unsmoothed, as the platform draws all text.
+QFont ListFont(const TFont& font) {
+  QFont result = ToQFont(font);
   result.setStyleStrategy(QFont::NoAntialias);
   result.setHintingPreference(QFont::PreferFullHinting);
   return result;
@@ -66,7 +52,7 @@ class ListWidget : public ControlPeer {
 
 ListWidget::ListWidget(TListBox& list, QWidget* parent) : FList(list), FWidget(new QListWidget(parent)) {
   const TFont& font = list.Parent() != nullptr ? *list.Parent()->Font() : *list.Font();
-  FWidget->setFont(ToQFont(font));
+  FWidget->setFont(ListFont(font));
   FWidget->setPalette(ListPalette(list.Color(), font.Color()));
   FWidget->setFrameStyle(list.BorderStyle() == TBorderStyle::bsSingle ? QFrame::WinPanel | QFrame::Sunken
                                                                       : QFrame::NoFrame);

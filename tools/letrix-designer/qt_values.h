@@ -6,18 +6,15 @@
 #include <QColor>
 #include <QFont>
 
+#include "controls/qt_values.h"
 #include "design_session.h"
 #include "graphics/font.h"
 
 namespace designer {
 
-// A system colour is shown as this system's current colour.
-QColor ToQColor(TColor color);
+// ToQColor and ToQFont come from the window layer.
 TColor FromQColor(const QColor& color);
 
-// The face, the height in pixels and the style; the colour and pitch are
-// not the font dialog's.
-QFont ToQFont(const TFont& font);
 // What a font chosen in the dialog changes, as sub-properties of prefix
 // ("Font"): Name, Height, Style. Throws EConvertError for a face name that
 // Windows-1252 cannot hold.
