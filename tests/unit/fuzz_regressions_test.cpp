@@ -37,7 +37,7 @@ TEST(FuzzRegressions, BmpHeightBeyondIntIsRefused) {
 // colon. Every kind of name goes through text and back unchanged.
 TEST(FuzzRegressions, LongQuotedNamesSurviveTheTextForm) {
   const std::string longName(120, ' ');
-  const auto shortString = [](const std::string& s) { return static_cast<char>(s.size()) + s; };
+  const auto shortString = [](const std::string& s) { return std::string(1, static_cast<char>(s.size())).append(s); };
   const std::string set = "\x0B" + shortString(longName) + '\0';
   const struct {
     const char* what;

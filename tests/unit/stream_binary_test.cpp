@@ -155,17 +155,20 @@ struct PropertyCounts {
 
 class StreamBinaryProperties : public testing::TestWithParam<PropertyCounts> {};
 
+// Built by appending: GCC 12 at -O3 sees a false overlap in "P" + std::string.
+std::string Numbered(const char* prefix, int i) { return std::string(prefix).append(std::to_string(i)); }
+
 std::string NumberedProperties(int count) {
   std::string out;
   for (int i = 0; i < count; ++i)
-    out += Short("P" + std::to_string(i)) + Hex("02") + std::string(1, static_cast<char>(i));
+    out += Short(Numbered("P", i)) + Hex("02") + std::string(1, static_cast<char>(i));
   return out;
 }
 
 void ExpectNumbered(const ObjectNode& node, int count) {
   ASSERT_EQ(node.properties.size(), static_cast<size_t>(count)) << node.name;
   for (int i = 0; i < count; ++i) {
-    EXPECT_EQ(node.properties[i].name, "P" + std::to_string(i)) << node.name;
+    EXPECT_EQ(node.properties[i].name, Numbered("P", i)) << node.name;
     EXPECT_EQ(node.properties[i].value.integer, i) << node.name;
   }
 }
@@ -174,7 +177,7 @@ TEST_P(StreamBinaryProperties, EveryObjectKeepsAllItsPropertiesInOrder) {
   const PropertyCounts c = GetParam();
   std::string children;
   for (int i = 0; i < c.children; ++i)
-    children += Short("TImage") + Short("I" + std::to_string(i)) + NumberedProperties(c.properties) + Hex("00 00");
+    children += Short("TImage") + Short(Numbered("I", i)) + NumberedProperties(c.properties) + Hex("00 00");
   const ObjectNode root = ReadBinary("TPF0" + Short("TForm1") + Short("Form1") + NumberedProperties(c.properties) +
                                      Hex("00") + children + Hex("00"));
   ExpectNumbered(root, c.properties);

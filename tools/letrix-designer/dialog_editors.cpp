@@ -96,7 +96,7 @@ QString Summary(const EditorContext& context) {
     if (picture->Empty()) return "(empty)";
     return QString("TBitmap %1 × %2").arg(picture->Graphic()->Width()).arg(picture->Graphic()->Height());
   }
-  return object != nullptr ? QString::fromStdString("(" + object->ClassName() + ")") : "(nil)";
+  return object != nullptr ? QString("(%1)").arg(QString::fromStdString(object->ClassName())) : "(nil)";
 }
 
 // What the inspector shows but does not edit: pictures, data, string lists.
