@@ -1,10 +1,11 @@
 // Property changes through the inspector: each goes through the property's
 // writer, renders at once, is undoable, and bad input is refused with its
 // reason while nothing is lost.
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QLabel>
+#include <QSpinBox>
 #include <QComboBox>
-#include <QFontDialog>
-#include <QFontDatabase>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "design_host.h"
 #include "designer_fixture.h"
 #include "file_io.h"
+#include "font_dialog.h"
 #include "property_rows.h"
 #include "value_text.h"
 
@@ -215,28 +217,85 @@ TEST_F(DesignerTest, CadreComboAndColoursRenderWithThePictureRules) {
   EXPECT_EQ(Session().UndoStack().count(), 5);  // one step per key and per colour
 }
 
-TEST_F(DesignerTest, TheFontDialogChangesFaceHeightAndStyleInOneStep) {
+TEST_F(DesignerTest, TheFontDialogChangesOnlyWhatIsPickedInOneStep) {
   ClickAt(kOnLetrix6Only);
-  const QString family = QFontDatabase::families().value(0);
-  ASSERT_FALSE(family.isEmpty());
-  WhenOpen<QFontDialog>([family](QFontDialog& d) {
-    QFont font(family);
-    font.setPixelSize(40);
-    font.setBold(true);
-    d.setCurrentFont(font);
+  WhenOpen<designer::FontDialog>([](designer::FontDialog& d) {
+    d.findChild<QSpinBox*>("height")->setValue(-40);
+    d.findChild<QCheckBox*>("fsBold")->setChecked(true);
     d.accept();
   });
   DialogButton(Window(), "Font").click();
 
   const TFont& font = *Letrix("Letrix6").Font();
-  EXPECT_EQ(font.Name(), designer::ToAnsiStrict(family));
+  EXPECT_EQ(font.Name(), "Arial");
   EXPECT_EQ(font.Height(), -40);
   EXPECT_EQ(font.Style(), fsBold);
-  EXPECT_EQ(font.Color(), clRed) << "the dialog leaves the colour alone";
+  EXPECT_EQ(font.Color(), clRed);
   EXPECT_EQ(PictureBytes(Letrix("Letrix6")), ReferencePicture(Letrix("Letrix6")));
   EXPECT_EQ(Line("Font.Height").text(), "-40");
-  EXPECT_EQ(Session().UndoStack().count(), 1);
+  ASSERT_EQ(Session().UndoStack().count(), 1);
+  EXPECT_EQ(Session().UndoStack().text(0), "Letrix6.Font.Height, Font.Style");
   Action("Undo").trigger();
-  EXPECT_EQ(Letrix("Letrix6").Font()->Name(), "Arial");
   EXPECT_EQ(Letrix("Letrix6").Font()->Height(), -27);
+}
+
+// Pictures are made where their faces are installed; where the designer
+// runs they mostly are not, and the dialog must not replace them.
+TEST_F(DesignerTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights) {
+  const struct {
+    QPoint at;
+    const char* property;
+    const char* value;
+  } cases[] = {{kOnLetrix6Only, "Font.Name", "'Zapfino Fancy Nope'"}, {{5, 5}, "Font.Height", "-2147483648"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.property);
+    ClickAt(c.at);
+    TComponent& component = *Session().Selected();
+    ASSERT_TRUE(Session().SetPropertyText(component, c.property, c.value));
+    TFont before;
+    before.Assign(designer::ResolveProperty(component, "Font").prop->object(component));
+    const int steps = Session().UndoStack().count();
+    QString face, note;
+    int height = 0;
+    WhenOpen<designer::FontDialog>([&](designer::FontDialog& d) {
+      face = d.findChild<QComboBox*>("face")->currentText();
+      height = d.findChild<QSpinBox*>("height")->value();
+      note = d.findChild<QLabel*>("faceNote")->text();
+      d.accept();
+    });
+    DialogButton(Window(), "Font").click();
+
+    EXPECT_EQ(face.toStdString(), Win1252ToUtf8(before.Name()));
+    EXPECT_EQ(height, before.Height());
+    if (face == "Zapfino Fancy Nope") {
+      EXPECT_TRUE(note.contains("Not installed")) << note.toStdString();
+    }
+    EXPECT_EQ(Shown(component, c.property), QString(c.value).remove('\''));
+    EXPECT_EQ(Session().UndoStack().count(), steps) << "an unchanged dialog makes no step";
+  }
+}
+
+TEST_F(DesignerTest, TheFontDialogRefusesAFaceThatCannotBeStoredAndStaysOpen) {
+  ClickAt(kOnLetrix6Only);
+  const struct {
+    QString face;
+    const char* reason;
+  } cases[] = {{QString(40, 'A'), "at most 31"}, {"Fa✓ce", "Windows-1252"}, {"  ", "needs a face"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.face.toStdString());
+    QString error;
+    bool stayed = false;
+    WhenOpen<designer::FontDialog>([&](designer::FontDialog& d) {
+      d.findChild<QComboBox*>("face")->setEditText(c.face);
+      d.accept();
+      stayed = d.isVisible();
+      error = d.findChild<QLabel*>("error")->text();
+      d.reject();
+    });
+    DialogButton(Window(), "Font").click();
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
+    EXPECT_EQ(Letrix("Letrix6").Font()->Name(), "Arial");
+    EXPECT_EQ(Session().UndoStack().count(), 0);
+  }
 }

@@ -1,12 +1,12 @@
 // The editors with a dialog of their own: colours through the colour
 // dialog, fonts through the font dialog, and the read-only summaries.
 #include <QColorDialog>
-#include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 
 #include "editor_widgets.h"
+#include "font_dialog.h"
 #include "graphics/picture.h"
 #include "qt_values.h"
 #include "value_text.h"
@@ -54,7 +54,7 @@ class ColorEditor : public ValueEditor {
   QToolButton* FSwatch;
 };
 
-// The face, height and style together through the font dialog; the
+// The face, height, style and colour together through the font dialog; the
 // sub-properties below it edit them one by one.
 class FontEditor : public ValueEditor {
  public:
@@ -75,14 +75,10 @@ class FontEditor : public ValueEditor {
  private:
   const TFont& Font() const { return static_cast<const TFont&>(*FContext.row.prop->object(*FContext.row.object)); }
   void Choose() {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, ToQFont(Font()), this, QString::fromStdString(FContext.row.name));
-    if (!ok) return;
-    try {
-      FContext.apply(FontAssignments(chosen, FContext.row.name));
-    } catch (const std::exception& e) {
-      FContext.fail(chosen.family(), e.what());
-    }
+    FontDialog dialog(Font(), QString::fromStdString(FContext.row.name), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const std::vector<Assignment> changes = dialog.Changes(FContext.row.name);
+    if (!changes.empty()) FContext.apply(changes);
   }
   QLabel* FLabel;
   QToolButton* FButton;
