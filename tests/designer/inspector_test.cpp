@@ -7,6 +7,8 @@
 #include <QSpinBox>
 #include <QComboBox>
 #include <QProcess>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -298,4 +300,26 @@ TEST_F(DesignerTest, TheFontDialogRefusesAFaceThatCannotBeStoredAndStaysOpen) {
     EXPECT_EQ(Letrix("Letrix6").Font()->Name(), "Arial");
     EXPECT_EQ(Session().UndoStack().count(), 0);
   }
+}
+
+TEST_F(DesignerTest, TheWheelScrollsTheInspectorAndChangesNoValueWithoutTheFocus) {
+  ClickAt(kOnLetrix6Only);
+  designer::PropertyInspector& inspector = Window().Inspector();
+  QScrollBar& scroll = *inspector.verticalScrollBar();
+  scroll.setValue(0);
+  for (const char* property : {"Cursor", "DragMode", "Cadre"}) {
+    SCOPED_TRACE(property);
+    auto* combo = inspector.Editor(property)->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    const QString before = combo->currentText();
+    const QPointF at = QRectF(combo->rect()).center();
+    QWheelEvent wheel(at, combo->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &wheel);
+    EXPECT_EQ(combo->currentText(), before);
+    EXPECT_EQ(Shown(Letrix("Letrix6"), property), before);
+    EXPECT_EQ(Session().UndoStack().count(), 0);
+    EXPECT_FALSE(combo->hasFocus());
+  }
+  ASSERT_GT(scroll.maximum(), 0) << "the inspector is taller than its dock";
+  EXPECT_GT(scroll.value(), 0) << "the wheel scrolls the inspector instead";
 }

@@ -1,6 +1,9 @@
 #include "property_inspector.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace designer {
 
@@ -37,8 +40,23 @@ QTreeWidgetItem* PropertyInspector::AddRow(const QString& label, QTreeWidgetItem
   auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
   item->setText(0, label);
   setItemWidget(item, 1, editor);
+  // A value changes only in an editor that has the focus: the wheel neither
+  // gives it nor changes a value on its way through the list.
+  for (QWidget* widget : editor->findChildren<QWidget*>()) {
+    widget->installEventFilter(this);
+    if (widget->focusPolicy() == Qt::WheelFocus) widget->setFocusPolicy(Qt::StrongFocus);
+  }
   FRows.push_back({name, item, editor});
   return item;
+}
+
+bool PropertyInspector::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  // The view watches its own scroll bars too; those are left to it.
+  if (event->type() != QEvent::Wheel || widget == nullptr || !viewport()->isAncestorOf(widget) || widget->hasFocus())
+    return QTreeWidget::eventFilter(watched, event);
+  QCoreApplication::sendEvent(verticalScrollBar(), event);
+  return true;
 }
 
 void PropertyInspector::Rebuild() {

@@ -20,6 +20,10 @@ class PropertyInspector : public QTreeWidget {
   // Puts the focus in that property's editor; false when it is not shown.
   bool FocusEditor(const std::string& name);
 
+ protected:
+  // The wheel over an editor without the focus scrolls the inspector.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Rebuild();
   void Refresh();
