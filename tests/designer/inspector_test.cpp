@@ -171,21 +171,70 @@ TEST_F(DesignerTest, BadValuesAreRefusedWithTheirReasonAndChangeNothing) {
   }
 }
 
-TEST_F(DesignerTest, AFailedRenderingKeepsTheValueAndThePreviousPicture) {
+// The component keeps a value whose rendering failed; the designer does not
+// let it stand beside a picture that does not show it.
+TEST_F(DesignerTest, AFailedRenderingIsUndoneAtOnceAndSaid) {
+  ClickAt(kOnLetrix6Only);
+  Type("Titre", "Aide");
+  Type("DecalHor", "-5");
+  const std::string picture = PictureBytes(Letrix("Letrix6"));
+  const int width = Letrix("Letrix6").Width();
+  const struct {
+    std::string property;
+    QString typed;
+  } cases[] = {{"DecalHor", "99999999"}, {"DecalVert", "-99999999"}, {"Font.Height", "-2147483648"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.property);
+    const QString before = Shown(Letrix("Letrix6"), c.property);
+    Type(c.property, c.typed);
+    EXPECT_TRUE(Status().startsWith(QString::fromStdString("Letrix6." + c.property))) << Status().toStdString();
+    EXPECT_TRUE(Status().contains("not applied")) << Status().toStdString();
+    EXPECT_EQ(Shown(Letrix("Letrix6"), c.property), before);
+    EXPECT_EQ(Line(c.property).text(), before);
+    EXPECT_EQ(PictureBytes(Letrix("Letrix6")), picture);
+    EXPECT_EQ(Letrix("Letrix6").Width(), width);
+    EXPECT_EQ(Session().UndoStack().count(), 2);
+    EXPECT_EQ(Selected(), "Letrix6");
+  }
+  ASSERT_TRUE(Window().SaveFile());
+  EXPECT_NE(design::ReadFile(FFile).find("DecalHor = -5"), std::string::npos);
+}
+
+TEST_F(DesignerTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsks) {
   ClickAt(kOnLetrix6Only);
   Type("Titre", "Aide");
   const std::string picture = PictureBytes(Letrix("Letrix6"));
-  const int width = Letrix("Letrix6").Width();
+  Type("Titre", "");
+  Type("DecalHor", "9");
 
-  Type("DecalHor", "200000000");
+  EXPECT_EQ(PictureBytes(Letrix("Letrix6")), picture) << "nothing renders without a Titre";
+  EXPECT_EQ(Session().OutOfDate(), std::vector<std::string>{"Letrix6"});
+  EXPECT_TRUE(Status().contains("out of date: Letrix6")) << Status().toStdString();
+  EXPECT_EQ(Window().Components().currentItem()->text(), "Letrix6 : TLetrix — out of date");
+  auto* summary = Window().Inspector().Editor("Picture")->findChild<QLabel*>();
+  ASSERT_NE(summary, nullptr);
+  EXPECT_TRUE(summary->text().contains("out of date")) << summary->text().toStdString();
+  const QImage shot = Window().Surface().grab().toImage();
+  int hatched = 0;
+  for (int x = 164; x < 164 + Letrix("Letrix6").Width(); ++x) hatched += shot.pixelColor(x, 150) == QColor(192, 0, 0);
+  EXPECT_GT(hatched, 0) << "the canvas marks the picture";
 
-  EXPECT_TRUE(Status().contains("Plus de ressources système")) << Status().toStdString();
-  EXPECT_EQ(Letrix("Letrix6").DecalHor(), 200000000);
-  EXPECT_EQ(PictureBytes(Letrix("Letrix6")), picture);
-  EXPECT_EQ(Letrix("Letrix6").Width(), width);
-  EXPECT_EQ(Session().UndoStack().count(), 2);
-  Action("Undo").trigger();
-  EXPECT_EQ(Letrix("Letrix6").DecalHor(), 2);
+  const std::string onDisk = design::ReadFile(FFile);
+  QString asked;
+  Window().SetOutOfDatePrompt([&](const QString& question) {
+    asked = question;
+    return false;
+  });
+  EXPECT_FALSE(Window().SaveFile());
+  EXPECT_TRUE(asked.contains("Letrix6")) << asked.toStdString();
+  EXPECT_EQ(design::ReadFile(FFile), onDisk);
+  EXPECT_TRUE(Session().IsModified());
+  Window().SetOutOfDatePrompt([](const QString&) { return true; });
+  EXPECT_TRUE(Window().SaveFile());
+
+  Type("Titre", "Aide");
+  EXPECT_TRUE(Session().OutOfDate().empty());
+  EXPECT_EQ(Window().Components().currentItem()->text(), "Letrix6 : TLetrix");
 }
 
 TEST_F(DesignerTest, CadreComboAndColoursRenderWithThePictureRules) {

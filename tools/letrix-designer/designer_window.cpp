@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStringList>
 
 namespace designer {
 
@@ -18,7 +19,7 @@ DesignerWindow::DesignerWindow(std::vector<AnsiString> installedFamilies, QWidge
   BuildDocks(std::move(installedFamilies));
   BuildMenus();
   connect(&FSession, &DesignSession::Failed, this, [this](const QString& m) { statusBar()->showMessage(m); });
-  connect(&FSession, &DesignSession::DocumentChanged, this, [this] { statusBar()->clearMessage(); });
+  connect(&FSession, &DesignSession::Said, this, [this](const QString& m) { statusBar()->showMessage(m); });
   connect(&FSession.UndoStack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
   connect(FSurface, &DesignSurface::EditRequested, this, [this] { EditTitre(); });
   statusBar()->showMessage("Open a window description (File > Open).");
@@ -80,6 +81,20 @@ void DesignerWindow::ShowError(const QString& message) {
   auto* box = new QMessageBox(QMessageBox::Warning, "letrix-designer", message, QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
+}
+
+bool DesignerWindow::ConfirmOutOfDate() {
+  const std::vector<std::string> stale = FSession.OutOfDate();
+  if (stale.empty()) return true;
+  QStringList names;
+  for (const std::string& name : stale) names << QString::fromStdString(name);
+  const QString question = "The pictures of " + names.join(", ") +
+                           " are out of date: their Titre is empty, so they show what was rendered before and "
+                           "not their properties. Save them as they are?";
+  const bool save = FOutOfDatePrompt ? FOutOfDatePrompt(question)
+                                     : QMessageBox::question(this, "letrix-designer", question) == QMessageBox::Yes;
+  if (!save) statusBar()->showMessage("Not saved: pictures out of date (" + names.join(", ") + ")");
+  return save;
 }
 
 void DesignerWindow::AddPicture() {

@@ -90,7 +90,9 @@ QString Summary(const EditorContext& context) {
   const TPersistent* object = row.prop->object(*row.object);
   if (const auto* picture = dynamic_cast<const TPicture*>(object)) {
     if (picture->Empty()) return "(empty)";
-    return QString("TBitmap %1 × %2").arg(picture->Graphic()->Width()).arg(picture->Graphic()->Height());
+    const QString size = QString("TBitmap %1 × %2").arg(picture->Graphic()->Width()).arg(picture->Graphic()->Height());
+    const auto* owner = dynamic_cast<const TComponent*>(row.object);
+    return owner != nullptr && PictureOutOfDate(*owner) ? size + " — out of date: the Titre is empty" : size;
   }
   return object != nullptr ? QString::fromStdString("(" + object->ClassName() + ")") : "(nil)";
 }
@@ -101,10 +103,15 @@ class SummaryEditor : public ValueEditor {
   SummaryEditor(const EditorContext& context, QWidget* parent)
       : ValueEditor(context, parent), FLabel(new QLabel(this)) {
     TightLayout(this)->addWidget(FLabel);
-    FLabel->setEnabled(false);
     Refresh();
   }
-  void Refresh() override { FLabel->setText(Summary(FContext)); }
+  void Refresh() override {
+    const QString text = Summary(FContext);
+    FLabel->setText(text);
+    // Disabled text is grey; a warning must be read.
+    FLabel->setEnabled(!text.contains("out of date"));
+    FLabel->setStyleSheet(FLabel->isEnabled() ? "color: #c00000" : QString());
+  }
 
  private:
   QLabel* FLabel;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/control.h"
+#include "design_session.h"
 
 namespace designer {
 
@@ -23,7 +24,7 @@ SurfaceItem ItemFor(TComponent* c) {
   if (auto* control = dynamic_cast<TControl*>(c)) {
     const QRect rect(control->Left(), control->Top(), control->Width(), control->Height());
     const ItemKind kind = dynamic_cast<TWinControl*>(c) != nullptr ? ItemKind::Windowed : ItemKind::Graphic;
-    return {c, rect, kind, control->Visible()};
+    return {c, rect, kind, control->Visible(), PictureOutOfDate(*c)};
   }
   const QRect rect(IntegerProperty(*c, "Left", 0), IntegerProperty(*c, "Top", 0), kSymbolSize, kSymbolSize);
   return {c, rect, ItemKind::NonVisual, true};

@@ -12,6 +12,7 @@ const QColor kLabelInk(0, 0, 0);
 const QColor kLabelPaper(255, 255, 225);
 const QColor kOutline(64, 64, 64);
 const QColor kSelection(255, 128, 0);
+const QColor kStale(192, 0, 0);
 
 QString Caption(const TComponent& c) { return QString::fromStdString(c.Name() + " : " + c.ClassName()); }
 
@@ -38,7 +39,12 @@ void PaintGraphic(QPainter& painter, const SurfaceItem& item, QPoint offset) {
   PaintGraphic(control, painter);
   painter.restore();
   const auto* image = dynamic_cast<const TImage*>(&control);
-  if (image == nullptr || image->Picture()->Empty()) {
+  if (item.outOfDate) {
+    const QRect rect = item.rect.translated(offset);
+    painter.fillRect(rect, QBrush(kStale, Qt::BDiagPattern));
+    Outline(painter, rect, Qt::DashLine);
+    Label(painter, rect.topLeft() + QPoint(2, 2), QString::fromStdString(control.Name()) + ": out of date");
+  } else if (image == nullptr || image->Picture()->Empty()) {
     const QRect rect = item.rect.translated(offset);
     Outline(painter, rect, Qt::DashLine);
     Label(painter, rect.topLeft() + QPoint(2, 2), QString::fromStdString(control.Name()));

@@ -36,7 +36,7 @@ void DesignerWindow::AskOpen() {
 }
 
 bool DesignerWindow::SaveFile() {
-  if (!FSession.HasDocument()) return false;
+  if (!FSession.HasDocument() || !ConfirmOutOfDate()) return false;
   try {
     FSession.Save();
   } catch (const std::exception& e) {
@@ -48,7 +48,7 @@ bool DesignerWindow::SaveFile() {
 }
 
 bool DesignerWindow::SaveFileAs() {
-  if (!FSession.HasDocument()) return false;
+  if (!FSession.HasDocument() || !ConfirmOutOfDate()) return false;
   const bool text = FSession.Encoding() == design::Encoding::Text;
   QString filter = text ? kTextFilter : kBinaryFilter;
   const QString path = QFileDialog::getSaveFileName(this, "Save as", QString::fromStdString(FSession.Path()),
