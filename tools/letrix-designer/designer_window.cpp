@@ -55,7 +55,7 @@ void DesignerWindow::BuildMenus() {
   QAction* undo = FSession.UndoStack().createUndoAction(this, "Undo");
   undo->setShortcut(QKeySequence::Undo);
   QAction* redo = FSession.UndoStack().createRedoAction(this, "Redo");
-  redo->setShortcut(QKeySequence::Redo);
+  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   edit->addAction(undo);
   edit->addAction(redo);
   edit->addSeparator();

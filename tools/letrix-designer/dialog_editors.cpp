@@ -25,7 +25,10 @@ class ColorEditor : public ValueEditor {
  public:
   ColorEditor(const EditorContext& context, QWidget* parent)
       : ValueEditor(context, parent),
-        FLine(new CommitLine([this](const QString& t) { return FContext.applyText(t.trimmed().toStdString()); }, this)),
+        FLine(new CommitLine({[this] { return CurrentText(FContext); },
+                              [this](const QString& t) { return FContext.applyText(t.trimmed().toStdString()); },
+                              SayDiscarded(FContext)},
+                             this)),
         FSwatch(DialogButton(this)) {
     QHBoxLayout* layout = TightLayout(this);
     layout->addWidget(FLine, 1);
@@ -34,7 +37,7 @@ class ColorEditor : public ValueEditor {
     Refresh();
   }
   void Refresh() override {
-    FLine->Show(CurrentText(FContext));
+    FLine->Revert();
     QPixmap swatch(12, 12);
     swatch.fill(ToQColor(static_cast<TColor>(FContext.row.prop->ordinal(*FContext.row.object))));
     FSwatch->setIcon(QIcon(swatch));

@@ -1,6 +1,6 @@
 #include "property_inspector.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -55,21 +55,41 @@ bool PropertyInspector::eventFilter(QObject* watched, QEvent* event) {
   // The view watches its own scroll bars too; those are left to it.
   if (event->type() != QEvent::Wheel || widget == nullptr || !viewport()->isAncestorOf(widget) || widget->hasFocus())
     return QTreeWidget::eventFilter(watched, event);
-  QCoreApplication::sendEvent(verticalScrollBar(), event);
+  QApplication::sendEvent(verticalScrollBar(), event);
   return true;
 }
 
 void PropertyInspector::Rebuild() {
+  // The same component made anew (undo, redo) keeps its place in the list
+  // and the row being edited.
+  std::string focused;
+  for (const Row& row : FRows)
+    if (row.editor->isAncestorOf(QApplication::focusWidget())) focused = row.name;
+  const int scrolled = verticalScrollBar()->value();
   for (const Row& row : FRows) row.editor->Detach();
   clear();
   FRows.clear();
   TComponent* component = FSession.Selected();
+  const bool same = component != nullptr && component->Name() == FShown;
+  FShown = component != nullptr ? component->Name() : std::string();
   if (component == nullptr) return;
+  BuildRows(component);
+  if (!same) return;
+  executeDelayedItemsLayout();
+  verticalScrollBar()->setValue(scrolled);
+  if (const Row* row = Find(focused)) row->editor->FocusValue();
+}
+
+void PropertyInspector::BuildRows(TComponent* component) {
   DesignSession* session = &FSession;
   AddRow("Name", nullptr, "Name",
-         MakeNameEditor(*component, [session, component](const std::string& name) {
-           return session->Rename(*component, name);
-         }, this));
+         MakeNameEditor(
+             *component, [session, component](const std::string& name) { return session->Rename(*component, name); },
+             [session, component](const QString& typed) {
+               emit session->Failed(QString::fromStdString(component->Name() + ".Name = ") + typed + " : " +
+                                    kNotApplied);
+             },
+             this));
   std::vector<QTreeWidgetItem*> parents;  // the last item at each depth
   for (const PropertyRow& row : PropertyRows(*component)) {
     parents.resize(static_cast<size_t>(row.depth));

@@ -26,6 +26,7 @@ class PropertyInspector : public QTreeWidget {
 
  private:
   void Rebuild();
+  void BuildRows(TComponent* component);
   void Refresh();
   QTreeWidgetItem* AddRow(const QString& label, QTreeWidgetItem* parent, const std::string& name,
                           PropertyEditor* editor);
@@ -39,6 +40,7 @@ class PropertyInspector : public QTreeWidget {
   };
   const Row* Find(const std::string& name) const;
   std::vector<Row> FRows;
+  std::string FShown;  // the name of the component whose rows are shown
 };
 
 }  // namespace designer
