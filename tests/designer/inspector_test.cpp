@@ -372,3 +372,46 @@ TEST_F(DesignerTest, TheWheelScrollsTheInspectorAndChangesNoValueWithoutTheFocus
   ASSERT_GT(scroll.maximum(), 0) << "the inspector is taller than its dock";
   EXPECT_GT(scroll.value(), 0) << "the wheel scrolls the inspector instead";
 }
+
+TEST_F(DesignerTest, LongStringsAreEditedWholeAndCutValuesAreNotApplied) {
+  ClickAt(kOnLetrix6Only);
+  const std::string hint(40000, 'h');
+  ASSERT_TRUE(Session().SetProperties(Letrix("Letrix6"), {{"Hint", stream::Value::Str(hint)}}));
+  QLineEdit& line = Line("Hint");
+  EXPECT_EQ(line.text().size(), 40000);
+  line.setFocus();
+  QTest::keyClick(&line, Qt::Key_End);
+  QTest::keyClick(&line, 'x');
+  QTest::keyClick(&line, Qt::Key_Return);
+  EXPECT_EQ(Letrix("Letrix6").Hint(), hint + "x");
+
+  // The face name's writer keeps 31 characters and ignores an empty one.
+  for (const QString& face : {QString(40, 'F'), QString()}) {
+    SCOPED_TRACE(face.toStdString());
+    const int steps = Session().UndoStack().count();
+    Type("Font.Name", face);
+    EXPECT_EQ(Letrix("Letrix6").Font()->Name(), "Arial");
+    EXPECT_TRUE(Status().contains("not applied")) << Status().toStdString();
+    EXPECT_EQ(Session().UndoStack().count(), steps);
+  }
+}
+
+// Far places and sizes are the file's; showing them must not overflow.
+TEST_F(DesignerTest, ExtremeGeometryIsShownWithoutOverflow) {
+  const struct {
+    const char* component;
+    const char* property;
+    const char* value;
+  } cases[] = {
+      {"ListBox1", "Width", "-2147483648"}, {"ListBox1", "Left", "2147483647"}, {"Timer1", "Left", "2147483647"},
+      {"Letrix6", "Top", "2147483647"},     {"Form1", "ClientWidth", "2147483647"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.component) + "." + c.property);
+    TComponent& component = std::string(c.component) == "Form1" ? *Session().Root() : Component(c.component);
+    Session().SetPropertyText(component, c.property, c.value);
+    Window().Surface().grab();
+    EXPECT_LE(Window().Surface().width(), QWIDGETSIZE_MAX);
+    Action("Undo").trigger();
+  }
+}

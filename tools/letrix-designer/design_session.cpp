@@ -27,6 +27,11 @@ void SetValue(TComponent& component, const std::string& dotted, const stream::Va
   if (target.prop == nullptr || !target.prop->set)
     throw EConvertError("no property " + dotted + " in " + component.ClassName());
   target.prop->set(*target.object, value);
+  // A writer that keeps less than it was given (a face name cut to its
+  // length, an empty one ignored) must not pass for having taken it.
+  if (value.IsString() && target.prop->get(*target.object).AnsiText() != value.AnsiText())
+    throw EConvertError("the property keeps '" + Win1252ToUtf8(target.prop->get(*target.object).AnsiText()) +
+                        "' instead");
 }
 
 }  // namespace
@@ -90,7 +95,7 @@ bool DesignSession::Change(const QString& label, const std::string& context, con
   if (error) {
     if (after.bytes != before.bytes) Restore(before.bytes, before.selection);
     // After the change is undone, so that the message outlives the refresh.
-    Report(context, *error + (after.bytes != before.bytes ? " — not applied" : ""));
+    Report(context, *error + " — not applied");
     return false;
   }
   // First, so that nothing still holds the editors of a removed component;
