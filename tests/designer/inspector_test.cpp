@@ -129,6 +129,8 @@ TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
       {"LETRIX2", "existe déjà"},  // names compare without case
       {"2Letrix", "n'est pas un nom de composant correct"},
       {"Le trix", "n'est pas un nom de composant correct"},
+      {"Letrixé", "n'est pas un nom de composant correct"},  // identifiers are ASCII, whatever the locale
+      {"Letrıx2", "n'est pas un nom de composant correct"},
       {"", "needs a name"},
   };
   for (const auto& c : refused) {

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -71,10 +73,13 @@ void DesignerWindow::BuildMenus() {
 }
 
 void DesignerWindow::UpdateTitle() {
-  const QString name = FSession.HasDocument() ? QString::fromStdString(FSession.Path()) : "no document";
+  // The whole path, however the file was named when it was opened.
+  const QString name = FSession.HasDocument() ? QFileInfo(DocumentName()).absoluteFilePath() : "no document";
   setWindowTitle(name + "[*] — letrix-designer");
   setWindowModified(FSession.IsModified());
 }
+
+QString DesignerWindow::DocumentName() const { return QFile::decodeName(FSession.Path().c_str()); }
 
 void DesignerWindow::ShowError(const QString& message) {
   statusBar()->showMessage(message);

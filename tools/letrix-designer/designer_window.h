@@ -22,6 +22,8 @@ class DesignerWindow : public QMainWindow {
   explicit DesignerWindow(std::vector<AnsiString> installedFamilies, QWidget* parent = nullptr);
 
   // Errors go to a box of their own and the status bar; false on failure.
+  // The path's bytes as the system has them: a name need not be UTF-8.
+  bool OpenFile(const std::string& path);
   bool OpenFile(const QString& path);
   bool SaveFile();
   bool SaveFileAs();
@@ -49,6 +51,8 @@ class DesignerWindow : public QMainWindow {
   void BuildMenus();
   void BuildDocks(std::vector<AnsiString> installedFamilies);
   void ShowError(const QString& message);
+  // The document's path for people, whatever its bytes.
+  QString DocumentName() const;
   // Before saving: true when no picture is out of date, or the user saves
   // them as they are.
   bool ConfirmOutOfDate();
