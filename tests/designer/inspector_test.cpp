@@ -405,15 +405,16 @@ TEST_F(DesignerTest, ExtremeGeometryIsShownWithoutOverflow) {
     const char* property;
     const char* value;
   } cases[] = {
-      {"ListBox1", "Width", "-2147483648"}, {"ListBox1", "Left", "2147483647"}, {"Timer1", "Left", "2147483647"},
-      {"Letrix6", "Top", "2147483647"},     {"Form1", "ClientWidth", "2147483647"},
+      {"ListBox1", "Width", "-2147483648"}, {"ListBox1", "Height", "-2147483648"},
+      {"Timer1", "Left", "2147483647"},     {"Timer1", "Top", "2147483647"},
+      {"Form1", "ClientWidth", "2147483647"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.component) + "." + c.property);
     TComponent& component = std::string(c.component) == "Form1" ? *Session().Root() : Component(c.component);
     Session().SetPropertyText(component, c.property, c.value);
     Window().Surface().grab();
-    EXPECT_LE(Window().Surface().width(), QWIDGETSIZE_MAX);
+    EXPECT_LE(Window().Surface().width(), 32767);
     Action("Undo").trigger();
   }
 }

@@ -11,9 +11,11 @@
 namespace designer {
 
 namespace {
-// Stored geometry may lie anywhere in 32 bits; a widget and a rectangle
-// hold far less, and their own arithmetic must not overflow.
+// Stored geometry may lie anywhere in 32 bits; a rectangle's own
+// arithmetic must not overflow, and a canvas is at most what a painter and
+// the window system draw.
 constexpr int64_t kLargestExtent = QWIDGETSIZE_MAX;
+constexpr int kLargestCanvas = 32767;
 
 int Clamped(int64_t value) { return static_cast<int>(std::clamp(value, -kLargestExtent, kLargestExtent)); }
 
@@ -25,7 +27,7 @@ QRect ClampedRect(int64_t left, int64_t top, int64_t width, int64_t height) {
 
 QSize ClientSize(const TComponent& root) {
   if (const auto* window = dynamic_cast<const TWinControl*>(&root))
-    return {std::clamp(window->ClientWidth(), 0, QWIDGETSIZE_MAX), std::clamp(window->ClientHeight(), 0, QWIDGETSIZE_MAX)};
+    return {std::clamp(window->ClientWidth(), 0, kLargestCanvas), std::clamp(window->ClientHeight(), 0, kLargestCanvas)};
   return {400, 300};
 }
 
