@@ -104,7 +104,7 @@ bool DesignSession::Change(const QString& label, const std::string& context, con
   if (after.bytes == before.bytes) return true;
   FUndo.push(new SnapshotCommand(*this, label, std::move(before), std::move(after)));
   emit DocumentChanged();
-  SayOutOfDate(label);
+  SayOutOfDate("Done: " + label);
   return true;
 }
 

@@ -42,7 +42,10 @@ void DesignerWindow::BuildDocks(std::vector<AnsiString> installedFamilies) {
   FFonts = new FontPanel(FSession, std::move(installedFamilies));
   dock("Components", FComponents, Qt::LeftDockWidgetArea);
   dock("Properties", FInspector, Qt::RightDockWidgetArea)->setMinimumWidth(360);
-  dock("Faces of the pictures", FFonts, Qt::BottomDockWidgetArea);
+  QDockWidget* faces = dock("Faces of the pictures", FFonts, Qt::BottomDockWidgetArea);
+  // The window being designed comes first when the main window is small.
+  centralWidget()->setMinimumSize(240, 180);
+  resizeDocks({faces}, {140}, Qt::Vertical);
 }
 
 void DesignerWindow::BuildMenus() {
@@ -68,6 +71,12 @@ void DesignerWindow::BuildMenus() {
   remove->setShortcutContext(Qt::WidgetShortcut);
   FSurface->addAction(remove);
   FComponents->addAction(remove);
+  const auto enableRemove = [this, remove] {
+    remove->setEnabled(FSession.HasDocument() && FSession.Selected() != FSession.Root());
+  };
+  connect(&FSession, &DesignSession::SelectionChanged, remove, enableRemove);
+  connect(&FSession, &DesignSession::DocumentReplaced, remove, enableRemove);
+  enableRemove();
   edit->addSeparator();
   edit->addAction("Render a&ll", QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { FSession.RenderAll(); });
 }
