@@ -1,6 +1,7 @@
 // Opening and saving: each description is saved in the form it was read
 // in, bad files are refused with where and why, and a failed save loses
 // nothing.
+#include <filesystem>
 #include <fstream>
 
 #include "design_host.h"
@@ -49,4 +50,28 @@ TEST_F(DesignerTest, AFailedSaveKeepsTheFileAndTheChanges) {
   EXPECT_EQ(Session().Path(), FFile);
   EXPECT_TRUE(Session().IsModified());
   EXPECT_EQ(design::ReadFile(FFile), original);
+}
+
+// The system's file names are bytes; the tool opens any of them, and so
+// must the designer, saving back to the same name.
+TEST_F(DesignerTest, AFileWhoseNameIsNotUtf8IsOpenedAndSavedUnderItsOwnName) {
+  const std::string latin1 = Path("Fen\xEAtre.txt");
+  std::filesystem::copy_file(kDemoText, latin1);
+  ASSERT_TRUE(Window().OpenFile(latin1)) << Status().toStdString();
+  EXPECT_EQ(Session().Path(), latin1);
+  ClickAt({170, 135});
+  Type("Titre", "Aide");
+  ASSERT_TRUE(Window().SaveFile()) << Status().toStdString();
+  EXPECT_NE(design::ReadFile(latin1).find("Titre = 'Aide'"), std::string::npos);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FDir.path().toStdString()), {}), 2)
+      << "no second file under a mangled name";
+}
+
+TEST_F(DesignerTest, AFailedSaveNamesTheDocument) {
+  ClickAt({170, 135});
+  Type("Titre", "Aide");
+  std::filesystem::remove(FFile);
+  std::filesystem::create_directory(FFile);  // a folder cannot be replaced by the document
+  EXPECT_FALSE(Window().SaveFile());
+  EXPECT_TRUE(Status().startsWith(QString::fromStdString("Cannot save " + FFile + ":"))) << Status().toStdString();
 }

@@ -1,11 +1,14 @@
 // Property changes through the inspector: each goes through the property's
 // writer, renders at once, is undoable, and bad input is refused with its
 // reason while nothing is lost.
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QLabel>
+#include <QSpinBox>
 #include <QComboBox>
-#include <QFontDialog>
-#include <QFontDatabase>
 #include <QProcess>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -13,6 +16,7 @@
 #include "design_host.h"
 #include "designer_fixture.h"
 #include "file_io.h"
+#include "font_dialog.h"
 #include "property_rows.h"
 #include "value_text.h"
 
@@ -125,6 +129,8 @@ TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
       {"LETRIX2", "existe déjà"},  // names compare without case
       {"2Letrix", "n'est pas un nom de composant correct"},
       {"Le trix", "n'est pas un nom de composant correct"},
+      {"Letrixé", "n'est pas un nom de composant correct"},  // identifiers are ASCII, whatever the locale
+      {"Letrıx2", "n'est pas un nom de composant correct"},
       {"", "needs a name"},
   };
   for (const auto& c : refused) {
@@ -167,21 +173,70 @@ TEST_F(DesignerTest, BadValuesAreRefusedWithTheirReasonAndChangeNothing) {
   }
 }
 
-TEST_F(DesignerTest, AFailedRenderingKeepsTheValueAndThePreviousPicture) {
+// The component keeps a value whose rendering failed; the designer does not
+// let it stand beside a picture that does not show it.
+TEST_F(DesignerTest, AFailedRenderingIsUndoneAtOnceAndSaid) {
+  ClickAt(kOnLetrix6Only);
+  Type("Titre", "Aide");
+  Type("DecalHor", "-5");
+  const std::string picture = PictureBytes(Letrix("Letrix6"));
+  const int width = Letrix("Letrix6").Width();
+  const struct {
+    std::string property;
+    QString typed;
+  } cases[] = {{"DecalHor", "99999999"}, {"DecalVert", "-99999999"}, {"Font.Height", "-2147483648"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.property);
+    const QString before = Shown(Letrix("Letrix6"), c.property);
+    Type(c.property, c.typed);
+    EXPECT_TRUE(Status().startsWith(QString::fromStdString("Letrix6." + c.property))) << Status().toStdString();
+    EXPECT_TRUE(Status().contains("not applied")) << Status().toStdString();
+    EXPECT_EQ(Shown(Letrix("Letrix6"), c.property), before);
+    EXPECT_EQ(Line(c.property).text(), before);
+    EXPECT_EQ(PictureBytes(Letrix("Letrix6")), picture);
+    EXPECT_EQ(Letrix("Letrix6").Width(), width);
+    EXPECT_EQ(Session().UndoStack().count(), 2);
+    EXPECT_EQ(Selected(), "Letrix6");
+  }
+  ASSERT_TRUE(Window().SaveFile());
+  EXPECT_NE(design::ReadFile(FFile).find("DecalHor = -5"), std::string::npos);
+}
+
+TEST_F(DesignerTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsks) {
   ClickAt(kOnLetrix6Only);
   Type("Titre", "Aide");
   const std::string picture = PictureBytes(Letrix("Letrix6"));
-  const int width = Letrix("Letrix6").Width();
+  Type("Titre", "");
+  Type("DecalHor", "9");
 
-  Type("DecalHor", "200000000");
+  EXPECT_EQ(PictureBytes(Letrix("Letrix6")), picture) << "nothing renders without a Titre";
+  EXPECT_EQ(Session().OutOfDate(), std::vector<std::string>{"Letrix6"});
+  EXPECT_TRUE(Status().contains("out of date: Letrix6")) << Status().toStdString();
+  EXPECT_EQ(Window().Components().currentItem()->text(), "Letrix6 : TLetrix — out of date");
+  auto* summary = Window().Inspector().Editor("Picture")->findChild<QLabel*>();
+  ASSERT_NE(summary, nullptr);
+  EXPECT_TRUE(summary->text().contains("out of date")) << summary->text().toStdString();
+  const QImage shot = Window().Surface().grab().toImage();
+  int hatched = 0;
+  for (int x = 164; x < 164 + Letrix("Letrix6").Width(); ++x) hatched += shot.pixelColor(x, 150) == QColor(192, 0, 0);
+  EXPECT_GT(hatched, 0) << "the canvas marks the picture";
 
-  EXPECT_TRUE(Status().contains("Plus de ressources système")) << Status().toStdString();
-  EXPECT_EQ(Letrix("Letrix6").DecalHor(), 200000000);
-  EXPECT_EQ(PictureBytes(Letrix("Letrix6")), picture);
-  EXPECT_EQ(Letrix("Letrix6").Width(), width);
-  EXPECT_EQ(Session().UndoStack().count(), 2);
-  Action("Undo").trigger();
-  EXPECT_EQ(Letrix("Letrix6").DecalHor(), 2);
+  const std::string onDisk = design::ReadFile(FFile);
+  QString asked;
+  Window().SetOutOfDatePrompt([&](const QString& question) {
+    asked = question;
+    return false;
+  });
+  EXPECT_FALSE(Window().SaveFile());
+  EXPECT_TRUE(asked.contains("Letrix6")) << asked.toStdString();
+  EXPECT_EQ(design::ReadFile(FFile), onDisk);
+  EXPECT_TRUE(Session().IsModified());
+  Window().SetOutOfDatePrompt([](const QString&) { return true; });
+  EXPECT_TRUE(Window().SaveFile());
+
+  Type("Titre", "Aide");
+  EXPECT_TRUE(Session().OutOfDate().empty());
+  EXPECT_EQ(Window().Components().currentItem()->text(), "Letrix6 : TLetrix");
 }
 
 TEST_F(DesignerTest, CadreComboAndColoursRenderWithThePictureRules) {
@@ -215,28 +270,151 @@ TEST_F(DesignerTest, CadreComboAndColoursRenderWithThePictureRules) {
   EXPECT_EQ(Session().UndoStack().count(), 5);  // one step per key and per colour
 }
 
-TEST_F(DesignerTest, TheFontDialogChangesFaceHeightAndStyleInOneStep) {
+TEST_F(DesignerTest, TheFontDialogChangesOnlyWhatIsPickedInOneStep) {
   ClickAt(kOnLetrix6Only);
-  const QString family = QFontDatabase::families().value(0);
-  ASSERT_FALSE(family.isEmpty());
-  WhenOpen<QFontDialog>([family](QFontDialog& d) {
-    QFont font(family);
-    font.setPixelSize(40);
-    font.setBold(true);
-    d.setCurrentFont(font);
+  WhenOpen<designer::FontDialog>([](designer::FontDialog& d) {
+    d.findChild<QSpinBox*>("height")->setValue(-40);
+    d.findChild<QCheckBox*>("fsBold")->setChecked(true);
     d.accept();
   });
   DialogButton(Window(), "Font").click();
 
   const TFont& font = *Letrix("Letrix6").Font();
-  EXPECT_EQ(font.Name(), designer::ToAnsiStrict(family));
+  EXPECT_EQ(font.Name(), "Arial");
   EXPECT_EQ(font.Height(), -40);
   EXPECT_EQ(font.Style(), fsBold);
-  EXPECT_EQ(font.Color(), clRed) << "the dialog leaves the colour alone";
+  EXPECT_EQ(font.Color(), clRed);
   EXPECT_EQ(PictureBytes(Letrix("Letrix6")), ReferencePicture(Letrix("Letrix6")));
   EXPECT_EQ(Line("Font.Height").text(), "-40");
-  EXPECT_EQ(Session().UndoStack().count(), 1);
+  ASSERT_EQ(Session().UndoStack().count(), 1);
+  EXPECT_EQ(Session().UndoStack().text(0), "Letrix6.Font.Height, Font.Style");
   Action("Undo").trigger();
-  EXPECT_EQ(Letrix("Letrix6").Font()->Name(), "Arial");
   EXPECT_EQ(Letrix("Letrix6").Font()->Height(), -27);
+}
+
+// Pictures are made where their faces are installed; where the designer
+// runs they mostly are not, and the dialog must not replace them.
+TEST_F(DesignerTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights) {
+  const struct {
+    QPoint at;
+    const char* property;
+    const char* value;
+  } cases[] = {{kOnLetrix6Only, "Font.Name", "'Zapfino Fancy Nope'"}, {{5, 5}, "Font.Height", "-2147483648"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.property);
+    ClickAt(c.at);
+    TComponent& component = *Session().Selected();
+    ASSERT_TRUE(Session().SetPropertyText(component, c.property, c.value));
+    TFont before;
+    before.Assign(designer::ResolveProperty(component, "Font").prop->object(component));
+    const int steps = Session().UndoStack().count();
+    QString face, note;
+    int height = 0;
+    WhenOpen<designer::FontDialog>([&](designer::FontDialog& d) {
+      face = d.findChild<QComboBox*>("face")->currentText();
+      height = d.findChild<QSpinBox*>("height")->value();
+      note = d.findChild<QLabel*>("faceNote")->text();
+      d.accept();
+    });
+    DialogButton(Window(), "Font").click();
+
+    EXPECT_EQ(face.toStdString(), Win1252ToUtf8(before.Name()));
+    EXPECT_EQ(height, before.Height());
+    if (face == "Zapfino Fancy Nope") {
+      EXPECT_TRUE(note.contains("Not installed")) << note.toStdString();
+    }
+    EXPECT_EQ(Shown(component, c.property), QString(c.value).remove('\''));
+    EXPECT_EQ(Session().UndoStack().count(), steps) << "an unchanged dialog makes no step";
+  }
+}
+
+TEST_F(DesignerTest, TheFontDialogRefusesAFaceThatCannotBeStoredAndStaysOpen) {
+  ClickAt(kOnLetrix6Only);
+  const struct {
+    QString face;
+    const char* reason;
+  } cases[] = {{QString(40, 'A'), "at most 31"}, {"Fa✓ce", "Windows-1252"}, {"  ", "needs a face"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.face.toStdString());
+    QString error;
+    bool stayed = false;
+    WhenOpen<designer::FontDialog>([&](designer::FontDialog& d) {
+      d.findChild<QComboBox*>("face")->setEditText(c.face);
+      d.accept();
+      stayed = d.isVisible();
+      error = d.findChild<QLabel*>("error")->text();
+      d.reject();
+    });
+    DialogButton(Window(), "Font").click();
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
+    EXPECT_EQ(Letrix("Letrix6").Font()->Name(), "Arial");
+    EXPECT_EQ(Session().UndoStack().count(), 0);
+  }
+}
+
+TEST_F(DesignerTest, TheWheelScrollsTheInspectorAndChangesNoValueWithoutTheFocus) {
+  ClickAt(kOnLetrix6Only);
+  designer::PropertyInspector& inspector = Window().Inspector();
+  QScrollBar& scroll = *inspector.verticalScrollBar();
+  scroll.setValue(0);
+  for (const char* property : {"Cursor", "DragMode", "Cadre"}) {
+    SCOPED_TRACE(property);
+    auto* combo = inspector.Editor(property)->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    const QString before = combo->currentText();
+    const QPointF at = QRectF(combo->rect()).center();
+    QWheelEvent wheel(at, combo->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &wheel);
+    EXPECT_EQ(combo->currentText(), before);
+    EXPECT_EQ(Shown(Letrix("Letrix6"), property), before);
+    EXPECT_EQ(Session().UndoStack().count(), 0);
+    EXPECT_FALSE(combo->hasFocus());
+  }
+  ASSERT_GT(scroll.maximum(), 0) << "the inspector is taller than its dock";
+  EXPECT_GT(scroll.value(), 0) << "the wheel scrolls the inspector instead";
+}
+
+TEST_F(DesignerTest, LongStringsAreEditedWholeAndCutValuesAreNotApplied) {
+  ClickAt(kOnLetrix6Only);
+  const std::string hint(40000, 'h');
+  ASSERT_TRUE(Session().SetProperties(Letrix("Letrix6"), {{"Hint", stream::Value::Str(hint)}}));
+  QLineEdit& line = Line("Hint");
+  EXPECT_EQ(line.text().size(), 40000);
+  line.setFocus();
+  QTest::keyClick(&line, Qt::Key_End);
+  QTest::keyClick(&line, 'x');
+  QTest::keyClick(&line, Qt::Key_Return);
+  EXPECT_EQ(Letrix("Letrix6").Hint(), hint + "x");
+
+  // The face name's writer keeps 31 characters and ignores an empty one.
+  for (const QString& face : {QString(40, 'F'), QString()}) {
+    SCOPED_TRACE(face.toStdString());
+    const int steps = Session().UndoStack().count();
+    Type("Font.Name", face);
+    EXPECT_EQ(Letrix("Letrix6").Font()->Name(), "Arial");
+    EXPECT_TRUE(Status().contains("not applied")) << Status().toStdString();
+    EXPECT_EQ(Session().UndoStack().count(), steps);
+  }
+}
+
+// Far places and sizes are the file's; showing them must not overflow.
+TEST_F(DesignerTest, ExtremeGeometryIsShownWithoutOverflow) {
+  const struct {
+    const char* component;
+    const char* property;
+    const char* value;
+  } cases[] = {
+      {"ListBox1", "Width", "-2147483648"}, {"ListBox1", "Height", "-2147483648"},
+      {"Timer1", "Left", "2147483647"},     {"Timer1", "Top", "2147483647"},
+      {"Form1", "ClientWidth", "2147483647"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.component) + "." + c.property);
+    TComponent& component = std::string(c.component) == "Form1" ? *Session().Root() : Component(c.component);
+    Session().SetPropertyText(component, c.property, c.value);
+    Window().Surface().grab();
+    EXPECT_LE(Window().Surface().width(), 32767);
+    Action("Undo").trigger();
+  }
 }

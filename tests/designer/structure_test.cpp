@@ -1,4 +1,5 @@
 // Adding and removing pictures, and the question about unsaved changes.
+#include <QDockWidget>
 #include <QTest>
 
 #include "designer_fixture.h"
@@ -40,9 +41,22 @@ TEST_F(DesignerTest, UndoingARemovalPutsThePictureBackInItsPlace) {
 
 TEST_F(DesignerTest, TheWindowCannotRemoveItself) {
   ClickAt({5, 5});
-  Action("&Remove").trigger();
+  EXPECT_FALSE(Action("&Remove").isEnabled());
+  EXPECT_FALSE(Session().Remove(*Session().Root()));
   EXPECT_TRUE(Status().startsWith("Form1")) << Status().toStdString();
   EXPECT_EQ(Session().Root()->Components().size(), 11u);
+  ClickAt({170, 135});
+  EXPECT_TRUE(Action("&Remove").isEnabled());
+}
+
+TEST_F(DesignerTest, ASmallMainWindowKeepsTheWindowBeingDesignedInSight) {
+  Window().resize(640, 420);
+  QApplication::processEvents();
+  const QWidget& canvas = *Window().centralWidget();
+  const auto* faces = Window().findChild<QDockWidget*>("Faces of the pictures");
+  ASSERT_NE(faces, nullptr);
+  EXPECT_GE(canvas.height(), 180);
+  EXPECT_GT(canvas.height(), faces->height());
 }
 
 TEST_F(DesignerTest, ClosingWithUnsavedChangesAsksFirst) {

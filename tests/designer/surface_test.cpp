@@ -74,3 +74,20 @@ TEST_F(DesignerTest, TheComponentListSelectsWhatTheSurfaceCannotReach) {
   EXPECT_EQ(list.currentItem()->text(), "Letrix6 : TLetrix");
   EXPECT_EQ(list.item(0)->text(), "Form1 : TForm1") << "the window under its stored class";
 }
+
+TEST_F(DesignerTest, TheSelectionIsDrawnAroundThePictureNotOverIt) {
+  ClickAt({170, 135});
+  Type("Titre", "Aide");
+  const TBitmap& picture = *Letrix("Letrix6").Picture()->Graphic();
+  const QImage shot = Window().Surface().grab().toImage();
+  int differing = 0;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) {
+      const TColor c = picture.Pixel(x, y);
+      differing += shot.pixelColor(164 + x, 128 + y) != QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    }
+  EXPECT_EQ(differing, 0) << "the frame and every pixel of the picture stay visible";
+  int outline = 0;
+  for (int y = 128; y < 128 + picture.Height(); ++y) outline += shot.pixelColor(164 - 2, y) == QColor(255, 128, 0);
+  EXPECT_GT(outline, 0) << "the outline lies outside";
+}

@@ -22,11 +22,15 @@ void ComponentList::Rebuild() {
   const QSignalBlocker block(this);
   clear();
   if (!FSession.HasDocument()) return;
-  const auto caption = [](const TComponent& c, const std::string& cls) {
-    return QString::fromStdString(c.Name() + " : " + cls);
+  const auto add = [this](const TComponent& c, const std::string& cls) {
+    auto* item = new QListWidgetItem(QString::fromStdString(c.Name() + " : " + cls), this);
+    if (!PictureOutOfDate(c)) return;
+    item->setText(item->text() + " — out of date");
+    item->setForeground(QColor(192, 0, 0));
+    item->setToolTip("The Titre is empty: the picture is the last one rendered and no longer follows the properties");
   };
-  addItem(caption(*FSession.Root(), FSession.RootClassName()));
-  for (const TComponent* c : FSession.Root()->Components()) addItem(caption(*c, c->ClassName()));
+  add(*FSession.Root(), FSession.RootClassName());
+  for (const TComponent* c : FSession.Root()->Components()) add(*c, c->ClassName());
   ShowSelection();
 }
 

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <QStringList>
+
 #include "controls/control.h"
 #include "core/exceptions.h"
 #include "file_io.h"
@@ -25,9 +27,19 @@ void SetValue(TComponent& component, const std::string& dotted, const stream::Va
   if (target.prop == nullptr || !target.prop->set)
     throw EConvertError("no property " + dotted + " in " + component.ClassName());
   target.prop->set(*target.object, value);
+  // A writer that keeps less than it was given (a face name cut to its
+  // length, an empty one ignored) must not pass for having taken it.
+  if (value.IsString() && target.prop->get(*target.object).AnsiText() != value.AnsiText())
+    throw EConvertError("the property keeps '" + Win1252ToUtf8(target.prop->get(*target.object).AnsiText()) +
+                        "' instead");
 }
 
 }  // namespace
+
+bool PictureOutOfDate(const TComponent& component) {
+  const auto* letrix = dynamic_cast<const TLetrix*>(&component);
+  return letrix != nullptr && letrix->Titre().empty() && !letrix->Picture()->Empty();
+}
 
 DesignSession::DesignSession(QObject* parent) : QObject(parent) {}
 
@@ -80,16 +92,40 @@ bool DesignSession::Change(const QString& label, const std::string& context, con
     error = e.what();
   }
   SessionState after{Snapshot(), FSelection};
+  if (error) {
+    if (after.bytes != before.bytes) Restore(before.bytes, before.selection);
+    // After the change is undone, so that the message outlives the refresh.
+    Report(context, *error + " — not applied");
+    return false;
+  }
   // First, so that nothing still holds the editors of a removed component;
   // a renamed one is still the same selection.
   if (Selected() != selected) emit SelectionChanged();
-  if (after.bytes != before.bytes) {
-    FUndo.push(new SnapshotCommand(*this, label, std::move(before), std::move(after)));
-    emit DocumentChanged();
+  if (after.bytes == before.bytes) return true;
+  FUndo.push(new SnapshotCommand(*this, label, std::move(before), std::move(after)));
+  emit DocumentChanged();
+  SayOutOfDate("Done: " + label);
+  return true;
+}
+
+std::vector<std::string> DesignSession::OutOfDate() const {
+  std::vector<std::string> names;
+  if (!HasDocument()) return names;
+  for (const TComponent* c : Root()->Components())
+    if (PictureOutOfDate(*c)) names.push_back(c->Name());
+  return names;
+}
+
+void DesignSession::SayOutOfDate(const QString& done) {
+  const std::vector<std::string> stale = OutOfDate();
+  if (stale.empty()) {
+    emit Said(done);
+    return;
   }
-  // After the change is shown, so that the message outlives the refresh.
-  if (error) Report(context, *error);
-  return !error;
+  QStringList names;
+  for (const std::string& name : stale) names << QString::fromStdString(name);
+  emit Said(done + " — out of date: " + names.join(", ") +
+            " (an empty Titre renders nothing; the last picture stays and is saved as it is)");
 }
 
 void DesignSession::Report(const std::string& context, const std::string& message) {

@@ -20,6 +20,10 @@ struct Assignment {
   stream::Value value;
 };
 
+// A picture whose bitmap no longer follows its properties: an empty Titre
+// renders nothing, so the last picture stays while the properties change.
+bool PictureOutOfDate(const TComponent& component);
+
 class DesignSession : public QObject {
   Q_OBJECT
 
@@ -50,8 +54,9 @@ class DesignSession : public QObject {
 
   // Runs change as one undoable step, pushed when the document differs
   // afterwards. An exception is reported through Failed, prefixed with
-  // context; what the change stored before it failed stays (a property
-  // whose rendering failed keeps its new value). Returns false on failure.
+  // context, and whatever the change stored before it failed is undone at
+  // once: a property whose rendering failed never stays beside a picture
+  // that does not show it. Returns false on failure.
   bool Change(const QString& label, const std::string& context, const std::function<void()>& change);
 
   // Through the properties' writers, in the order given, as one step.
@@ -66,6 +71,8 @@ class DesignSession : public QObject {
   bool Remove(TComponent& component);
   // Renders every picture from its properties, as one step.
   bool RenderAll();
+  // The names of the pictures that are out of date, in component order.
+  std::vector<std::string> OutOfDate() const;
 
  signals:
   // The components were made anew (open, undo, redo): drop every pointer.
@@ -74,12 +81,16 @@ class DesignSession : public QObject {
   void DocumentChanged();
   void SelectionChanged();
   void Failed(const QString& message);
+  // What a step did, or a warning about it, for the status bar.
+  void Said(const QString& message);
 
  private:
   friend class SnapshotCommand;
   std::string Snapshot() const;
   void Restore(const std::string& snapshot, const std::string& selection);
   void Report(const std::string& context, const std::string& message);
+  // What was done, with the pictures left out of date, if any.
+  void SayOutOfDate(const QString& done);
 
   design::Document FDocument;
   std::string FPath;

@@ -1,5 +1,8 @@
 #include "design_surface.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,9 +60,12 @@ void DesignSurface::mouseReleaseEvent(QMouseEvent* event) {
   FDrag.reset();
   update();
   if (!drag.moving || drag.offset.isNull()) return;
-  const int left = IntegerProperty(*drag.component, "Left", 0) + drag.offset.x();
-  const int top = IntegerProperty(*drag.component, "Top", 0) + drag.offset.y();
-  FSession.MoveTo(*drag.component, left, top);
+  // In 64 bits: a stored place near the end of the range must not wrap.
+  const auto moved = [&](const char* name, int by) {
+    const int64_t to = int64_t{IntegerProperty(*drag.component, name, 0)} + by;
+    return static_cast<int>(std::clamp<int64_t>(to, INT32_MIN, INT32_MAX));
+  };
+  FSession.MoveTo(*drag.component, moved("Left", drag.offset.x()), moved("Top", drag.offset.y()));
 }
 
 void DesignSurface::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -2,9 +2,12 @@
 
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStringList>
 
 namespace designer {
 
@@ -18,7 +21,7 @@ DesignerWindow::DesignerWindow(std::vector<AnsiString> installedFamilies, QWidge
   BuildDocks(std::move(installedFamilies));
   BuildMenus();
   connect(&FSession, &DesignSession::Failed, this, [this](const QString& m) { statusBar()->showMessage(m); });
-  connect(&FSession, &DesignSession::DocumentChanged, this, [this] { statusBar()->clearMessage(); });
+  connect(&FSession, &DesignSession::Said, this, [this](const QString& m) { statusBar()->showMessage(m); });
   connect(&FSession.UndoStack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
   connect(FSurface, &DesignSurface::EditRequested, this, [this] { EditTitre(); });
   statusBar()->showMessage("Open a window description (File > Open).");
@@ -39,7 +42,10 @@ void DesignerWindow::BuildDocks(std::vector<AnsiString> installedFamilies) {
   FFonts = new FontPanel(FSession, std::move(installedFamilies));
   dock("Components", FComponents, Qt::LeftDockWidgetArea);
   dock("Properties", FInspector, Qt::RightDockWidgetArea)->setMinimumWidth(360);
-  dock("Faces of the pictures", FFonts, Qt::BottomDockWidgetArea);
+  QDockWidget* faces = dock("Faces of the pictures", FFonts, Qt::BottomDockWidgetArea);
+  // The window being designed comes first when the main window is small.
+  centralWidget()->setMinimumSize(240, 180);
+  resizeDocks({faces}, {140}, Qt::Vertical);
 }
 
 void DesignerWindow::BuildMenus() {
@@ -54,7 +60,7 @@ void DesignerWindow::BuildMenus() {
   QAction* undo = FSession.UndoStack().createUndoAction(this, "Undo");
   undo->setShortcut(QKeySequence::Undo);
   QAction* redo = FSession.UndoStack().createRedoAction(this, "Redo");
-  redo->setShortcut(QKeySequence::Redo);
+  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   edit->addAction(undo);
   edit->addAction(redo);
   edit->addSeparator();
@@ -65,21 +71,44 @@ void DesignerWindow::BuildMenus() {
   remove->setShortcutContext(Qt::WidgetShortcut);
   FSurface->addAction(remove);
   FComponents->addAction(remove);
+  const auto enableRemove = [this, remove] {
+    remove->setEnabled(FSession.HasDocument() && FSession.Selected() != FSession.Root());
+  };
+  connect(&FSession, &DesignSession::SelectionChanged, remove, enableRemove);
+  connect(&FSession, &DesignSession::DocumentReplaced, remove, enableRemove);
+  enableRemove();
   edit->addSeparator();
   edit->addAction("Render a&ll", QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { FSession.RenderAll(); });
 }
 
 void DesignerWindow::UpdateTitle() {
-  const QString name = FSession.HasDocument() ? QString::fromStdString(FSession.Path()) : "no document";
+  // The whole path, however the file was named when it was opened.
+  const QString name = FSession.HasDocument() ? QFileInfo(DocumentName()).absoluteFilePath() : "no document";
   setWindowTitle(name + "[*] — letrix-designer");
   setWindowModified(FSession.IsModified());
 }
+
+QString DesignerWindow::DocumentName() const { return QFile::decodeName(FSession.Path().c_str()); }
 
 void DesignerWindow::ShowError(const QString& message) {
   statusBar()->showMessage(message);
   auto* box = new QMessageBox(QMessageBox::Warning, "letrix-designer", message, QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
+}
+
+bool DesignerWindow::ConfirmOutOfDate() {
+  const std::vector<std::string> stale = FSession.OutOfDate();
+  if (stale.empty()) return true;
+  QStringList names;
+  for (const std::string& name : stale) names << QString::fromStdString(name);
+  const QString question = "The pictures of " + names.join(", ") +
+                           " are out of date: their Titre is empty, so they show what was rendered before and "
+                           "not their properties. Save them as they are?";
+  const bool save = FOutOfDatePrompt ? FOutOfDatePrompt(question)
+                                     : QMessageBox::question(this, "letrix-designer", question) == QMessageBox::Yes;
+  if (!save) statusBar()->showMessage("Not saved: pictures out of date (" + names.join(", ") + ")");
+  return save;
 }
 
 void DesignerWindow::AddPicture() {

@@ -22,6 +22,8 @@ class DesignerWindow : public QMainWindow {
   explicit DesignerWindow(std::vector<AnsiString> installedFamilies, QWidget* parent = nullptr);
 
   // Errors go to a box of their own and the status bar; false on failure.
+  // The path's bytes as the system has them: a name need not be UTF-8.
+  bool OpenFile(const std::string& path);
   bool OpenFile(const QString& path);
   bool SaveFile();
   bool SaveFileAs();
@@ -32,6 +34,9 @@ class DesignerWindow : public QMainWindow {
   // What MaybeSave asks; replaced by tests. The default shows a modal box.
   using SavePrompt = std::function<QMessageBox::StandardButton(const QString& fileName)>;
   void SetSavePrompt(SavePrompt prompt) { FSavePrompt = std::move(prompt); }
+  // What saving asks when pictures are out of date: true to save anyway.
+  using OutOfDatePrompt = std::function<bool(const QString& question)>;
+  void SetOutOfDatePrompt(OutOfDatePrompt prompt) { FOutOfDatePrompt = std::move(prompt); }
 
   DesignSession& Session() { return FSession; }
   DesignSurface& Surface() { return *FSurface; }
@@ -46,6 +51,11 @@ class DesignerWindow : public QMainWindow {
   void BuildMenus();
   void BuildDocks(std::vector<AnsiString> installedFamilies);
   void ShowError(const QString& message);
+  // The document's path for people, whatever its bytes.
+  QString DocumentName() const;
+  // Before saving: true when no picture is out of date, or the user saves
+  // them as they are.
+  bool ConfirmOutOfDate();
   void UpdateTitle();
   void AskOpen();
   void AddPicture();
@@ -58,6 +68,7 @@ class DesignerWindow : public QMainWindow {
   ComponentList* FComponents = nullptr;
   FontPanel* FFonts = nullptr;
   SavePrompt FSavePrompt;
+  OutOfDatePrompt FOutOfDatePrompt;
 };
 
 }  // namespace designer

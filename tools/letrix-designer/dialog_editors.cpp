@@ -1,12 +1,12 @@
 // The editors with a dialog of their own: colours through the colour
 // dialog, fonts through the font dialog, and the read-only summaries.
 #include <QColorDialog>
-#include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 
 #include "editor_widgets.h"
+#include "font_dialog.h"
 #include "graphics/picture.h"
 #include "qt_values.h"
 #include "value_text.h"
@@ -25,7 +25,10 @@ class ColorEditor : public ValueEditor {
  public:
   ColorEditor(const EditorContext& context, QWidget* parent)
       : ValueEditor(context, parent),
-        FLine(new CommitLine([this](const QString& t) { return FContext.applyText(t.trimmed().toStdString()); }, this)),
+        FLine(new CommitLine({[this] { return CurrentText(FContext); },
+                              [this](const QString& t) { return FContext.applyText(t.trimmed().toStdString()); },
+                              SayDiscarded(FContext)},
+                             this)),
         FSwatch(DialogButton(this)) {
     QHBoxLayout* layout = TightLayout(this);
     layout->addWidget(FLine, 1);
@@ -34,7 +37,7 @@ class ColorEditor : public ValueEditor {
     Refresh();
   }
   void Refresh() override {
-    FLine->Show(CurrentText(FContext));
+    FLine->Revert();
     QPixmap swatch(12, 12);
     swatch.fill(ToQColor(static_cast<TColor>(FContext.row.prop->ordinal(*FContext.row.object))));
     FSwatch->setIcon(QIcon(swatch));
@@ -54,7 +57,7 @@ class ColorEditor : public ValueEditor {
   QToolButton* FSwatch;
 };
 
-// The face, height and style together through the font dialog; the
+// The face, height, style and colour together through the font dialog; the
 // sub-properties below it edit them one by one.
 class FontEditor : public ValueEditor {
  public:
@@ -75,14 +78,10 @@ class FontEditor : public ValueEditor {
  private:
   const TFont& Font() const { return static_cast<const TFont&>(*FContext.row.prop->object(*FContext.row.object)); }
   void Choose() {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, ToQFont(Font()), this, QString::fromStdString(FContext.row.name));
-    if (!ok) return;
-    try {
-      FContext.apply(FontAssignments(chosen, FContext.row.name));
-    } catch (const std::exception& e) {
-      FContext.fail(chosen.family(), e.what());
-    }
+    FontDialog dialog(Font(), QString::fromStdString(FContext.row.name), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const std::vector<Assignment> changes = dialog.Changes(FContext.row.name);
+    if (!changes.empty()) FContext.apply(changes);
   }
   QLabel* FLabel;
   QToolButton* FButton;
@@ -94,7 +93,9 @@ QString Summary(const EditorContext& context) {
   const TPersistent* object = row.prop->object(*row.object);
   if (const auto* picture = dynamic_cast<const TPicture*>(object)) {
     if (picture->Empty()) return "(empty)";
-    return QString("TBitmap %1 × %2").arg(picture->Graphic()->Width()).arg(picture->Graphic()->Height());
+    const QString size = QString("TBitmap %1 × %2").arg(picture->Graphic()->Width()).arg(picture->Graphic()->Height());
+    const auto* owner = dynamic_cast<const TComponent*>(row.object);
+    return owner != nullptr && PictureOutOfDate(*owner) ? size + " — out of date: the Titre is empty" : size;
   }
   return object != nullptr ? QString("(%1)").arg(QString::fromStdString(object->ClassName())) : "(nil)";
 }
@@ -105,10 +106,15 @@ class SummaryEditor : public ValueEditor {
   SummaryEditor(const EditorContext& context, QWidget* parent)
       : ValueEditor(context, parent), FLabel(new QLabel(this)) {
     TightLayout(this)->addWidget(FLabel);
-    FLabel->setEnabled(false);
     Refresh();
   }
-  void Refresh() override { FLabel->setText(Summary(FContext)); }
+  void Refresh() override {
+    const QString text = Summary(FContext);
+    FLabel->setText(text);
+    // Disabled text is grey; a warning must be read.
+    FLabel->setEnabled(!text.contains("out of date"));
+    FLabel->setStyleSheet(FLabel->isEnabled() ? "color: #c00000" : QString());
+  }
 
  private:
   QLabel* FLabel;

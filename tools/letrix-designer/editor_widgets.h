@@ -20,21 +20,37 @@ class ValueEditor : public PropertyEditor {
   EditorContext FContext;
 };
 
-// A line edit that hands over its text once editing ends with a change, and
-// shows refused text in red until the next refresh.
+// A line edit with one way to apply a typed value: Return. Escape, and
+// leaving the field, put the current value back (leaving says so); refused
+// text stays in red while the field keeps the focus, to be corrected. While
+// nothing is being typed, the document's undo and redo keys are not taken.
 class CommitLine : public QLineEdit {
  public:
-  CommitLine(std::function<bool(const QString&)> commit, QWidget* parent);
-  void Show(const QString& text);
+  struct Hooks {
+    std::function<QString()> shown;              // the property's current value
+    std::function<bool(const QString&)> commit;  // false when refused
+    std::function<void(const QString&)> discarded;
+  };
+  CommitLine(Hooks hooks, QWidget* parent);
+  // Shows the current value, dropping any typed or refused text.
+  void Revert();
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  std::function<bool(const QString&)> FCommit;
+  void Commit();
+  Hooks FHooks;
 };
 
 // A row of widgets filling the editor.
 QHBoxLayout* TightLayout(QWidget* widget);
 // The property's value as the inspector shows it.
 QString CurrentText(const EditorContext& context);
+// What a line of this row says when a typed value is left unapplied.
+std::function<void(const QString&)> SayDiscarded(const EditorContext& context);
 
 PropertyEditor* MakeTextEditor(const EditorContext& context, QWidget* parent);
 PropertyEditor* MakeStringEditor(const EditorContext& context, QWidget* parent);

@@ -2,10 +2,11 @@
 #include <filesystem>
 
 #include <QApplication>
-#include <QStringList>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "designer_window.h"
 #include "graphics/font_list.h"
@@ -19,17 +20,18 @@ const char* const kUsage =
 
 struct Arguments {
   std::optional<std::string> fonts;
-  QString file;
+  std::optional<std::string> file;
 };
 
-// Throws the usage text's reason for what it cannot take.
-Arguments ParseArguments(const QStringList& args) {
+// The arguments as bytes, left by Qt once it took its own: a file's name
+// need not be UTF-8. Throws the usage text's reason for what it cannot take.
+Arguments ParseArguments(const std::vector<std::string>& args) {
   Arguments parsed;
-  for (qsizetype i = 1; i < args.size(); ++i) {
+  for (size_t i = 1; i < args.size(); ++i) {
     // Absolute, since fontconfig reads relative paths from elsewhere.
     if (args[i] == "--fonts" && i + 1 < args.size())
-      parsed.fonts = std::filesystem::absolute(args[++i].toStdString()).string();
-    else if (args[i].startsWith("-") || !parsed.file.isEmpty()) throw std::invalid_argument(args[i].toStdString());
+      parsed.fonts = std::filesystem::absolute(args[++i]).string();
+    else if (args[i].starts_with("-") || parsed.file) throw std::invalid_argument(args[i]);
     else parsed.file = args[i];
   }
   return parsed;
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Arguments args;
   try {
-    args = ParseArguments(QApplication::arguments());
+    args = ParseArguments(std::vector<std::string>(argv, argv + argc));
   } catch (const std::invalid_argument& e) {
     std::cerr << "letrix-designer: unexpected argument: " << e.what() << "\n" << kUsage;
     return 2;
@@ -54,6 +56,6 @@ int main(int argc, char** argv) {
   design::RegisterDesignClasses();
   designer::DesignerWindow window(InstalledFontFamilies());
   window.show();
-  if (!args.file.isEmpty()) window.OpenFile(args.file);
+  if (args.file) window.OpenFile(*args.file);
   return QApplication::exec();
 }

@@ -38,6 +38,8 @@ class PropertyEditor : public QWidget {
 PropertyEditor* MakePropertyEditor(const EditorContext& context, QWidget* parent);
 // The component's name, under the identifier and uniqueness rules.
 PropertyEditor* MakeNameEditor(TComponent& component, std::function<bool(const std::string&)> rename,
-                               QWidget* parent);
+                               std::function<void(const QString&)> discarded, QWidget* parent);
+// Why a typed value left in a line was not applied.
+inline constexpr const char* kNotApplied = "not applied: Return applies a typed value, Escape restores the last one";
 
 }  // namespace designer

@@ -1,6 +1,9 @@
 #include "property_inspector.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace designer {
 
@@ -37,21 +40,56 @@ QTreeWidgetItem* PropertyInspector::AddRow(const QString& label, QTreeWidgetItem
   auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
   item->setText(0, label);
   setItemWidget(item, 1, editor);
+  // A value changes only in an editor that has the focus: the wheel neither
+  // gives it nor changes a value on its way through the list.
+  for (QWidget* widget : editor->findChildren<QWidget*>()) {
+    widget->installEventFilter(this);
+    if (widget->focusPolicy() == Qt::WheelFocus) widget->setFocusPolicy(Qt::StrongFocus);
+  }
   FRows.push_back({name, item, editor});
   return item;
 }
 
+bool PropertyInspector::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  // The view watches its own scroll bars too; those are left to it.
+  if (event->type() != QEvent::Wheel || widget == nullptr || !viewport()->isAncestorOf(widget) || widget->hasFocus())
+    return QTreeWidget::eventFilter(watched, event);
+  QApplication::sendEvent(verticalScrollBar(), event);
+  return true;
+}
+
 void PropertyInspector::Rebuild() {
+  // The same component made anew (undo, redo) keeps its place in the list
+  // and the row being edited.
+  std::string focused;
+  for (const Row& row : FRows)
+    if (row.editor->isAncestorOf(QApplication::focusWidget())) focused = row.name;
+  const int scrolled = verticalScrollBar()->value();
   for (const Row& row : FRows) row.editor->Detach();
   clear();
   FRows.clear();
   TComponent* component = FSession.Selected();
+  const bool same = component != nullptr && component->Name() == FShown;
+  FShown = component != nullptr ? component->Name() : std::string();
   if (component == nullptr) return;
+  BuildRows(component);
+  if (!same) return;
+  executeDelayedItemsLayout();
+  verticalScrollBar()->setValue(scrolled);
+  if (const Row* row = Find(focused)) row->editor->FocusValue();
+}
+
+void PropertyInspector::BuildRows(TComponent* component) {
   DesignSession* session = &FSession;
   AddRow("Name", nullptr, "Name",
-         MakeNameEditor(*component, [session, component](const std::string& name) {
-           return session->Rename(*component, name);
-         }, this));
+         MakeNameEditor(
+             *component, [session, component](const std::string& name) { return session->Rename(*component, name); },
+             [session, component](const QString& typed) {
+               emit session->Failed(QString::fromStdString(component->Name() + ".Name = ") + typed + " : " +
+                                    kNotApplied);
+             },
+             this));
   std::vector<QTreeWidgetItem*> parents;  // the last item at each depth
   for (const PropertyRow& row : PropertyRows(*component)) {
     parents.resize(static_cast<size_t>(row.depth));

@@ -20,8 +20,13 @@ class PropertyInspector : public QTreeWidget {
   // Puts the focus in that property's editor; false when it is not shown.
   bool FocusEditor(const std::string& name);
 
+ protected:
+  // The wheel over an editor without the focus scrolls the inspector.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Rebuild();
+  void BuildRows(TComponent* component);
   void Refresh();
   QTreeWidgetItem* AddRow(const QString& label, QTreeWidgetItem* parent, const std::string& name,
                           PropertyEditor* editor);
@@ -35,6 +40,7 @@ class PropertyInspector : public QTreeWidget {
   };
   const Row* Find(const std::string& name) const;
   std::vector<Row> FRows;
+  std::string FShown;  // the name of the component whose rows are shown
 };
 
 }  // namespace designer

@@ -1,23 +1,13 @@
 #pragma once
-// Between the platform's colours and fonts and what Qt's colour and font
-// dialogs take and give.
-#include <vector>
-
+// Between the platform's colours and what Qt's colour dialog gives.
 #include <QColor>
-#include <QFont>
 
 #include "controls/qt_values.h"
-#include "design_session.h"
-#include "graphics/font.h"
+#include "graphics/color.h"
 
 namespace designer {
 
-// ToQColor and ToQFont come from the window layer.
+// ToQColor comes from the window layer.
 TColor FromQColor(const QColor& color);
-
-// What a font chosen in the dialog changes, as sub-properties of prefix
-// ("Font"): Name, Height, Style. Throws EConvertError for a face name that
-// Windows-1252 cannot hold.
-std::vector<Assignment> FontAssignments(const QFont& font, const std::string& prefix);
 
 }  // namespace designer

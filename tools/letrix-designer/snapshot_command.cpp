@@ -8,7 +8,10 @@ SnapshotCommand::SnapshotCommand(DesignSession& session, const QString& label, S
                                  SessionState after)
     : QUndoCommand(label), FSession(session), FBefore(std::move(before)), FAfter(std::move(after)) {}
 
-void SnapshotCommand::undo() { FSession.Restore(FBefore.bytes, FBefore.selection); }
+void SnapshotCommand::undo() {
+  FSession.Restore(FBefore.bytes, FBefore.selection);
+  FSession.SayOutOfDate("Undone: " + text());
+}
 
 void SnapshotCommand::redo() {
   // QUndoStack::push redoes at once; the first time the step is already made.
@@ -17,6 +20,7 @@ void SnapshotCommand::redo() {
     return;
   }
   FSession.Restore(FAfter.bytes, FAfter.selection);
+  FSession.SayOutOfDate("Redone: " + text());
 }
 
 }  // namespace designer

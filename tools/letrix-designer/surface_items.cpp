@@ -1,14 +1,33 @@
 #include "surface_items.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include <QWidget>
 
 #include "controls/control.h"
+#include "design_session.h"
 
 namespace designer {
 
+namespace {
+// Stored geometry may lie anywhere in 32 bits; a rectangle's own
+// arithmetic must not overflow, and a canvas is at most what a painter and
+// the window system draw.
+constexpr int64_t kLargestExtent = QWIDGETSIZE_MAX;
+constexpr int kLargestCanvas = 32767;
+
+int Clamped(int64_t value) { return static_cast<int>(std::clamp(value, -kLargestExtent, kLargestExtent)); }
+
+QRect ClampedRect(int64_t left, int64_t top, int64_t width, int64_t height) {
+  const QPoint topLeft(Clamped(left), Clamped(top));
+  return {topLeft, QPoint(Clamped(left + std::max<int64_t>(width, 0) - 1), Clamped(top + std::max<int64_t>(height, 0) - 1))};
+}
+}  // namespace
+
 QSize ClientSize(const TComponent& root) {
   if (const auto* window = dynamic_cast<const TWinControl*>(&root))
-    return {window->ClientWidth(), window->ClientHeight()};
+    return {std::clamp(window->ClientWidth(), 0, kLargestCanvas), std::clamp(window->ClientHeight(), 0, kLargestCanvas)};
   return {400, 300};
 }
 
@@ -21,11 +40,11 @@ int IntegerProperty(const TPersistent& object, const char* name, int fallback) {
 namespace {
 SurfaceItem ItemFor(TComponent* c) {
   if (auto* control = dynamic_cast<TControl*>(c)) {
-    const QRect rect(control->Left(), control->Top(), control->Width(), control->Height());
+    const QRect rect = ClampedRect(control->Left(), control->Top(), control->Width(), control->Height());
     const ItemKind kind = dynamic_cast<TWinControl*>(c) != nullptr ? ItemKind::Windowed : ItemKind::Graphic;
-    return {c, rect, kind, control->Visible()};
+    return {c, rect, kind, control->Visible(), PictureOutOfDate(*c)};
   }
-  const QRect rect(IntegerProperty(*c, "Left", 0), IntegerProperty(*c, "Top", 0), kSymbolSize, kSymbolSize);
+  const QRect rect = ClampedRect(IntegerProperty(*c, "Left", 0), IntegerProperty(*c, "Top", 0), kSymbolSize, kSymbolSize);
   return {c, rect, ItemKind::NonVisual, true};
 }
 }  // namespace

@@ -19,11 +19,13 @@ struct SurfaceItem {
   QRect rect;  // in the window's client coordinates
   ItemKind kind;
   bool visible;  // a hidden control is still shown while designing, as an outline
+  bool outOfDate = false;  // a picture that no longer follows its properties
 };
 
 constexpr int kSymbolSize = 28;
 
-// The root's client area; a root that is not a window gets a default.
+// The root's client area, at most 32,767 pixels a side; a root that is not
+// a window gets a default.
 QSize ClientSize(const TComponent& root);
 std::vector<SurfaceItem> SurfaceItems(const TComponent& root);
 // The topmost item at point. Hidden windowed controls come last: at run time

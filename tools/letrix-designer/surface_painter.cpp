@@ -12,6 +12,7 @@ const QColor kLabelInk(0, 0, 0);
 const QColor kLabelPaper(255, 255, 225);
 const QColor kOutline(64, 64, 64);
 const QColor kSelection(255, 128, 0);
+const QColor kStale(192, 0, 0);
 
 QString Caption(const TComponent& c) { return QString::fromStdString(c.Name() + " : " + c.ClassName()); }
 
@@ -38,7 +39,12 @@ void PaintGraphic(QPainter& painter, const SurfaceItem& item, QPoint offset) {
   PaintGraphic(control, painter);
   painter.restore();
   const auto* image = dynamic_cast<const TImage*>(&control);
-  if (image == nullptr || image->Picture()->Empty()) {
+  if (item.outOfDate) {
+    const QRect rect = item.rect.translated(offset);
+    painter.fillRect(rect, QBrush(kStale, Qt::BDiagPattern));
+    Outline(painter, rect, Qt::DashLine);
+    Label(painter, rect.topLeft() + QPoint(2, 2), QString::fromStdString(control.Name()) + ": out of date");
+  } else if (image == nullptr || image->Picture()->Empty()) {
     const QRect rect = item.rect.translated(offset);
     Outline(painter, rect, Qt::DashLine);
     Label(painter, rect.topLeft() + QPoint(2, 2), QString::fromStdString(control.Name()));
@@ -68,14 +74,20 @@ void PaintSymbol(QPainter& painter, const SurfaceItem& item, QPoint offset) {
   Label(painter, rect.bottomLeft() + QPoint(0, 3), QString::fromStdString(item.component->Name()));
 }
 
+// Outside the item, so that its own edge (a picture's frame) stays seen; the
+// handles are hollow corners, since a size comes from rendering and cannot
+// be dragged.
 void PaintSelection(QPainter& painter, const QRect& rect) {
+  const QRect around = rect.adjusted(-2, -2, 1, 1);
   painter.setPen(QPen(kSelection, 1, Qt::DotLine));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(rect.adjusted(-1, -1, 0, 0));
+  painter.drawRect(around);
   const int s = 5;
-  for (const int x : {rect.left(), rect.center().x(), rect.right()})
-    for (const int y : {rect.top(), rect.center().y(), rect.bottom()})
-      if (x != rect.center().x() || y != rect.center().y()) painter.fillRect(x - s / 2, y - s / 2, s, s, kSelection);
+  painter.setPen(QPen(kSelection, 1));
+  painter.setBrush(Qt::white);
+  for (const QPoint corner : {around.topLeft() + QPoint(-s + 1, -s + 1), around.topRight() + QPoint(0, -s + 1),
+                              around.bottomLeft() + QPoint(-s + 1, 0), around.bottomRight()})
+    painter.drawRect(QRect(corner, QSize(s - 1, s - 1)));
 }
 
 }  // namespace

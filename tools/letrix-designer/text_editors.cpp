@@ -1,26 +1,67 @@
 // The editors typed into: values in the text form's syntax, plain strings
 // and component names.
+#include <limits>
+
 #include <QHBoxLayout>
+#include <QKeyEvent>
 
 #include "editor_widgets.h"
 #include "value_text.h"
 
 namespace designer {
 
-CommitLine::CommitLine(std::function<bool(const QString&)> commit, QWidget* parent)
-    : QLineEdit(parent), FCommit(std::move(commit)) {
-  // Return and leaving the field both end editing; only a change commits.
-  connect(this, &QLineEdit::editingFinished, this, [this] {
-    if (!isModified()) return;
-    setModified(false);
-    if (!FCommit(text())) setStyleSheet("color: #c00000");
-  });
+CommitLine::CommitLine(Hooks hooks, QWidget* parent) : QLineEdit(parent), FHooks(std::move(hooks)) {
+  // The model's strings have no length limit of their own; the line edit's
+  // default would cut a long value and the cut value would be applied.
+  setMaxLength(std::numeric_limits<int>::max());
+  connect(this, &QLineEdit::returnPressed, this, [this] { Commit(); });
+  Revert();
 }
 
-void CommitLine::Show(const QString& text) {
-  setText(text);
+void CommitLine::Revert() {
+  setText(FHooks.shown());
   setModified(false);
   setStyleSheet(QString());
+}
+
+void CommitLine::Commit() {
+  if (!isModified()) return;
+  if (FHooks.commit(text())) Revert();
+  else setStyleSheet("color: #c00000");
+}
+
+bool CommitLine::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && !isModified()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QKeyCombination combination = key->keyCombination();
+    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+        combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+        combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QLineEdit::event(event);
+}
+
+void CommitLine::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && (isModified() || !styleSheet().isEmpty())) {
+    Revert();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void CommitLine::focusOutEvent(QFocusEvent* event) {
+  // A menu or another window taking the focus for a while is not leaving;
+  // an editor being taken down says nothing about a component maybe gone.
+  const bool leaving = event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
+  if (leaving && isModified() && !signalsBlocked()) {
+    const QString typed = text();
+    Revert();
+    FHooks.discarded(typed);
+  }
+  QLineEdit::focusOutEvent(event);
 }
 
 QHBoxLayout* TightLayout(QWidget* widget) {
@@ -34,37 +75,40 @@ QString CurrentText(const EditorContext& context) {
   return FormatValue(context.row.prop->get(*context.row.object));
 }
 
+std::function<void(const QString&)> SayDiscarded(const EditorContext& context) {
+  return [context](const QString& typed) { context.fail(typed, kNotApplied); };
+}
+
 namespace {
 
 class LineField : public PropertyEditor {
  public:
-  LineField(std::function<QString()> shown, std::function<bool(const QString&)> commit, QWidget* parent)
-      : PropertyEditor(parent), FShown(std::move(shown)), FLine(new CommitLine(std::move(commit), this)) {
+  LineField(CommitLine::Hooks hooks, QWidget* parent)
+      : PropertyEditor(parent), FLine(new CommitLine(std::move(hooks), this)) {
     TightLayout(this)->addWidget(FLine);
-    Refresh();
   }
-  void Refresh() override { FLine->Show(FShown()); }
+  void Refresh() override { FLine->Revert(); }
   void FocusValue() override {
     FLine->setFocus();
     FLine->selectAll();
   }
 
  private:
-  std::function<QString()> FShown;
   CommitLine* FLine;
 };
 
 }  // namespace
 
 PropertyEditor* MakeTextEditor(const EditorContext& context, QWidget* parent) {
-  return new LineField([context] { return CurrentText(context); },
-                       [context](const QString& text) { return context.applyText(text.trimmed().toStdString()); },
+  return new LineField({[context] { return CurrentText(context); },
+                        [context](const QString& text) { return context.applyText(text.trimmed().toStdString()); },
+                        SayDiscarded(context)},
                        parent);
 }
 
 PropertyEditor* MakeStringEditor(const EditorContext& context, QWidget* parent) {
-  return new LineField([context] { return CurrentText(context); },
-                       [context](const QString& text) {
+  return new LineField({[context] { return CurrentText(context); },
+                        [context](const QString& text) {
                          AnsiString ansi;
                          try {
                            ansi = ToAnsiStrict(text);
@@ -72,15 +116,18 @@ PropertyEditor* MakeStringEditor(const EditorContext& context, QWidget* parent) 
                            context.fail(text, error.what());
                            return false;
                          }
-                         return context.apply({{context.row.name, stream::Value::Str(ansi)}});
-                       },
+                          return context.apply({{context.row.name, stream::Value::Str(ansi)}});
+                        },
+                        SayDiscarded(context)},
                        parent);
 }
 
 PropertyEditor* MakeNameEditor(TComponent& component, std::function<bool(const std::string&)> rename,
-                               QWidget* parent) {
-  return new LineField([&component] { return QString::fromStdString(component.Name()); },
-                       [rename](const QString& text) { return rename(text.trimmed().toStdString()); }, parent);
+                               std::function<void(const QString&)> discarded, QWidget* parent) {
+  return new LineField({[&component] { return QString::fromStdString(component.Name()); },
+                        [rename](const QString& text) { return rename(text.trimmed().toStdString()); },
+                        std::move(discarded)},
+                       parent);
 }
 
 }  // namespace designer

@@ -1,4 +1,5 @@
 // Opening and saving from the window, and the question about unsaved changes.
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStatusBar>
@@ -17,15 +18,17 @@ QMessageBox::StandardButton AskSave(QWidget* parent, const QString& fileName) {
 }
 }  // namespace
 
-bool DesignerWindow::OpenFile(const QString& path) {
+bool DesignerWindow::OpenFile(const QString& path) { return OpenFile(QFile::encodeName(path).toStdString()); }
+
+bool DesignerWindow::OpenFile(const std::string& path) {
   try {
-    FSession.Open(path.toStdString());
+    FSession.Open(path);
   } catch (const std::exception& e) {
     ShowError(QString::fromUtf8(e.what()));
     return false;
   }
   UpdateTitle();
-  statusBar()->showMessage(path + " opened");
+  statusBar()->showMessage(QFile::decodeName(path.c_str()) + " opened");
   return true;
 }
 
@@ -36,28 +39,29 @@ void DesignerWindow::AskOpen() {
 }
 
 bool DesignerWindow::SaveFile() {
-  if (!FSession.HasDocument()) return false;
+  if (!FSession.HasDocument() || !ConfirmOutOfDate()) return false;
   try {
     FSession.Save();
   } catch (const std::exception& e) {
-    ShowError(QString::fromUtf8(e.what()));
+    ShowError("Cannot save " + DocumentName() + ": " + QString::fromUtf8(e.what()));
     return false;
   }
-  statusBar()->showMessage(QString::fromStdString(FSession.Path()) + " saved");
+  statusBar()->showMessage(DocumentName() + " saved");
   return true;
 }
 
 bool DesignerWindow::SaveFileAs() {
-  if (!FSession.HasDocument()) return false;
+  if (!FSession.HasDocument() || !ConfirmOutOfDate()) return false;
   const bool text = FSession.Encoding() == design::Encoding::Text;
   QString filter = text ? kTextFilter : kBinaryFilter;
-  const QString path = QFileDialog::getSaveFileName(this, "Save as", QString::fromStdString(FSession.Path()),
+  const QString path = QFileDialog::getSaveFileName(this, "Save as", DocumentName(),
                                                     kTextFilter + ";;" + kBinaryFilter, &filter);
   if (path.isEmpty()) return false;
   try {
-    FSession.SaveAs(path.toStdString(), filter == kTextFilter ? design::Encoding::Text : design::Encoding::Binary);
+    FSession.SaveAs(QFile::encodeName(path).toStdString(),
+                    filter == kTextFilter ? design::Encoding::Text : design::Encoding::Binary);
   } catch (const std::exception& e) {
-    ShowError(QString::fromUtf8(e.what()));
+    ShowError("Cannot save " + path + ": " + QString::fromUtf8(e.what()));
     return false;
   }
   UpdateTitle();
@@ -67,7 +71,7 @@ bool DesignerWindow::SaveFileAs() {
 
 bool DesignerWindow::MaybeSave() {
   if (!FSession.HasDocument() || !FSession.IsModified()) return true;
-  const QString name = QFileInfo(QString::fromStdString(FSession.Path())).fileName();
+  const QString name = QFileInfo(DocumentName()).fileName();
   const QMessageBox::StandardButton answer = FSavePrompt ? FSavePrompt(name) : AskSave(this, name);
   if (answer == QMessageBox::Save) return SaveFile();
   return answer == QMessageBox::Discard;

@@ -132,12 +132,11 @@ def check_titre_renders_and_saves(designer, design_tool, work):
     pictures = extract(design_tool, designer.description, os.path.join(work, "saved"))
     stored = pictures["Letrix6"]
     w, h = stored.size
-    # The selection's handles lie on the picture's edges; its inside must be
-    # exactly what was stored.
-    inside = (HELP[0] + 3, HELP[1] + 3, HELP[0] + w - 3, HELP[1] + h - 3)
-    shown = changed_surface.crop(inside)
-    check(ImageChops.difference(shown, stored.crop((3, 3, w - 3, h - 3))).getbbox() is None,
-          f"the picture shown is the one stored ({w} x {h})")
+    # The selection is drawn around the picture: all of it, frame included,
+    # must be exactly what was stored.
+    shown = changed_surface.crop((HELP[0], HELP[1], HELP[0] + w, HELP[1] + h))
+    check(ImageChops.difference(shown, stored).getbbox() is None,
+          f"the whole picture shown, frame included, is the one stored ({w} x {h})")
     check(red_pixels(stored) > 0, "the new title is drawn in the picture's red")
 
 
