@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "controls/qt_values.h"
+#include "window/qt_values.h"
 #include "design_session.h"
 #include "graphics/font.h"
 
