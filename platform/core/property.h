@@ -10,7 +10,7 @@
 #include "core/exceptions.h"
 #include "core/ident_table.h"
 #include "core/object.h"
-#include "streaming/value_tree.h"
+#include "core/value_tree.h"
 
 class ClassInfo;
 class TComponent;

@@ -3,7 +3,7 @@
 #include "core/exceptions.h"
 #include "core/win1252.h"
 #include "streaming/text_notation.h"
-#include "streaming/utf.h"
+#include "core/utf.h"
 
 namespace stream {
 namespace {

@@ -35,7 +35,7 @@
 #include "streaming/float_payload.h"
 #include "streaming/float_text.h"
 #include "streaming/text_notation.h"
-#include "streaming/utf.h"
+#include "core/utf.h"
 
 namespace stream {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Unit1.h"
-#include "forms/dialogs.h"
+#include "window/dialogs.h"
 
 class DemoWindowTest : public ::testing::Test {
  protected:

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "demo_fixture.h"
-#include "forms/application.h"
+#include "window/application.h"
 #include "forms/screen.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "streaming/utf.h"
+#include "core/utf.h"
 
 namespace stream {
 

@@ -1,7 +1,7 @@
 // The program's entry: the window is built from its description and runs
 // until it is closed.
 #include "Unit1.h"
-#include "forms/application.h"
+#include "window/application.h"
 
 int main() {
   Application.Initialize();

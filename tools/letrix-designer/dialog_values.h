@@ -2,7 +2,7 @@
 // Between the platform's colours and what Qt's colour dialog gives.
 #include <QColor>
 
-#include "controls/qt_values.h"
+#include "window/qt_values.h"
 #include "graphics/color.h"
 
 namespace designer {

@@ -6,7 +6,7 @@
 
 #include "Letrix.h"
 #include "core/component.h"
-#include "streaming/value_tree.h"
+#include "core/value_tree.h"
 
 namespace design {
 

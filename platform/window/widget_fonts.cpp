@@ -1,5 +1,5 @@
 // Window layer: font substitutes for Qt's widgets.
-#include "forms/widget_fonts.h"
+#include "window/widget_fonts.h"
 
 #include <QFont>
 

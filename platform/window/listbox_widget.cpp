@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "controls/listbox.h"
-#include "controls/qt_values.h"
+#include "window/qt_values.h"
 
 namespace {
 

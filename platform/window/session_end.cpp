@@ -1,4 +1,4 @@
-#include "forms/session_end.h"
+#include "window/session_end.h"
 
 #include <csignal>
 #include <sys/socket.h>

@@ -1,4 +1,4 @@
-#include "forms/application.h"
+#include "window/application.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,12 +9,12 @@
 #include <QIcon>
 #include <QWidget>
 
-#include "controls/event_loop_timer.h"
+#include "window/event_loop_timer.h"
 #include "controls/guarded_call.h"
-#include "forms/dialogs.h"
+#include "window/dialogs.h"
 #include "forms/screen.h"
-#include "forms/session_end.h"
-#include "forms/widget_fonts.h"
+#include "window/session_end.h"
+#include "window/widget_fonts.h"
 
 namespace {
 

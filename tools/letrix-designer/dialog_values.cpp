@@ -1,4 +1,4 @@
-#include "qt_values.h"
+#include "dialog_values.h"
 
 namespace designer {
 

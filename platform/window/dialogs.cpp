@@ -1,9 +1,9 @@
-#include "forms/dialogs.h"
+#include "window/dialogs.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "forms/application.h"
+#include "window/application.h"
 
 namespace {
 TBoxHook& Hook() {

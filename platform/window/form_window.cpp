@@ -1,4 +1,4 @@
-#include "forms/form_window.h"
+#include "window/form_window.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 #include <QWindow>
 
 #include "controls/graphic_control.h"
-#include "controls/graphic_paint.h"
+#include "window/graphic_paint.h"
 #include "controls/guarded_call.h"
 #include "controls/listbox.h"
 

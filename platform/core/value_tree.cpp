@@ -1,7 +1,7 @@
-#include "streaming/value_tree.h"
+#include "core/value_tree.h"
 
 #include "core/win1252.h"
-#include "streaming/utf.h"
+#include "core/utf.h"
 
 namespace stream {
 namespace {

@@ -1,5 +1,5 @@
 // Window layer: graphic controls painted with Qt.
-#include "controls/graphic_paint.h"
+#include "window/graphic_paint.h"
 
 #include <algorithm>
 

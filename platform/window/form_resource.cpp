@@ -2,7 +2,7 @@
 #include <QFile>
 
 #include "core/exceptions.h"
-#include "forms/application.h"
+#include "window/application.h"
 #include "streaming/codecs.h"
 #include "streaming/component_reader.h"
 
