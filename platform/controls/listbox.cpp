@@ -52,6 +52,10 @@ void TListBox::SetItemHeight(int height) {
   PlaceChanged();
 }
 
+void TListBox::HandleNeeded() {
+  if (!FWidget) FWidget = PeerFactory<TListBox, ControlPeer>::MakeFor(*this);
+}
+
 void TListBox::LinesChanged() {
   if (FWidget) FWidget->ContentChanged();
 }

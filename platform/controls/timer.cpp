@@ -1,17 +1,6 @@
 #include "controls/timer.h"
 
-#include <utility>
-
 #include "controls/guarded_call.h"
-
-namespace {
-TimerStarter& Starter() {
-  static TimerStarter starter;
-  return starter;
-}
-}  // namespace
-
-TimerStarter SetTimerStarter(TimerStarter starter) { return std::exchange(Starter(), std::move(starter)); }
 
 const ClassInfo& TTimer::StaticClass() {
   static const ClassInfo info(
@@ -51,8 +40,8 @@ void TTimer::EventBound(const PropInfo& event) {
 void TTimer::UpdateTimer() {
   FTimer.reset();
   if (!FEnabled || FInterval <= 0 || !OnTimer.Assigned() || IsDesigning()) return;
-  if (!Starter()) throw EOutOfTimers();
-  FTimer = Starter()(FInterval, [this] { Tick(); });
+  FTimer = PeerFactory<TTimer, TimerPeer>::MakeFor(*this);
+  if (!FTimer) throw EOutOfTimers();
 }
 
 void TTimer::Tick() {

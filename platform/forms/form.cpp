@@ -4,6 +4,7 @@
 
 #include "controls/graphic_control.h"
 #include "controls/guarded_call.h"
+#include "controls/listbox.h"
 #include "forms/screen_metrics.h"
 
 const IdentTable& TForm::BorderStyleIdents() {
@@ -79,6 +80,33 @@ void TForm::Free() {
 
 void TForm::DoCreate() {
   GuardedCall([this] { OnCreate(this); });
+}
+
+// The list box is the only windowed control class; its widget goes into
+// the form's window.
+void TForm::HandleNeeded() {
+  if (FWindow) return;
+  FWindow = PeerFactory<TForm, FormPeer>::MakeFor(*this);
+  if (!FWindow) return;
+  for (TControl* c : Controls())
+    if (auto* list = dynamic_cast<TListBox*>(c)) list->HandleNeeded();
+}
+
+void TForm::Show() {
+  HandleNeeded();
+  if (Visible()) {
+    if (FWindow) FWindow->Activate();
+    return;
+  }
+  PlaceAtFirstShow();
+  SetVisible(true);
+}
+
+// The first showing honours Position once; later showings keep the place.
+void TForm::PlaceAtFirstShow() {
+  if (FWindow && (FPosition == TPosition::poScreenCenter || FPosition == TPosition::poDesktopCenter))
+    FWindow->CentreOnScreen();
+  FPosition = TPosition::poDesigned;
 }
 
 void TForm::SetBorderIcons(TBorderIcons icons) {
