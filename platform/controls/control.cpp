@@ -94,6 +94,10 @@ void TControl::SetParent(TWinControl* parent) {
   if (FParent != nullptr) FParent->InsertControl(this);
 }
 
+void TControl::SetParentComponent(TComponent& parent) {
+  if (auto* window = dynamic_cast<TWinControl*>(&parent)) SetParent(window);
+}
+
 void TControl::Click() { OnClick(this); }
 
 void TControl::Invalidate() {

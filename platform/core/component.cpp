@@ -71,6 +71,8 @@ void TComponent::Loaded() { SetLoading(false); }
 
 void TComponent::EventBound(const PropInfo&) {}
 
+void TComponent::SetParentComponent(TComponent&) {}
+
 void TComponent::InsertComponent(TComponent* component) {
   component->FOwner = this;
   FComponents.push_back(component);
