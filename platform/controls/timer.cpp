@@ -6,11 +6,11 @@ const ClassInfo& TTimer::StaticClass() {
   static const ClassInfo info(
       "TTimer", &TComponent::StaticClass(), [](TComponent* owner) { return new TTimer(owner); },
       {
-          Prop::Boolean<TTimer>("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, Stored::Default(1)),
-          Prop::Integer<TTimer>("Interval", &TTimer::Interval, &TTimer::SetInterval, Stored::Default(1000)),
-          Prop::Event<TTimer>("OnTimer", &TTimer::OnTimer),
-          Prop::Integer<TTimer>("Left", &TTimer::Left, &TTimer::SetLeft),
-          Prop::Integer<TTimer>("Top", &TTimer::Top, &TTimer::SetTop),
+          prop::Boolean<TTimer>("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, Stored::Default(1)),
+          prop::Integer<TTimer>("Interval", &TTimer::Interval, &TTimer::SetInterval, Stored::Default(1000)),
+          prop::Event<TTimer>("OnTimer", &TTimer::OnTimer),
+          prop::Integer<TTimer>("Left", &TTimer::Left, &TTimer::SetLeft),
+          prop::Integer<TTimer>("Top", &TTimer::Top, &TTimer::SetTop),
       });
   return info;
 }

@@ -7,7 +7,7 @@
 
 const ClassInfo& TComponent::StaticClass() {
   static const ClassInfo info("TComponent", &TPersistent::StaticClass(), nullptr,
-                              {Prop::Integer<TComponent>("Tag", &TComponent::Tag, &TComponent::SetTag,
+                              {prop::Integer<TComponent>("Tag", &TComponent::Tag, &TComponent::SetTag,
                                                          Stored::Default(0))});
   return info;
 }

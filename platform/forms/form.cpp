@@ -43,22 +43,22 @@ const ClassInfo& TForm::StaticClass() {
   static const ClassInfo info(
       "TForm", &TWinControl::StaticClass(), [](TComponent* owner) { return new TForm(owner); },
       {
-          Prop::Set<TForm>("BorderIcons", BorderIconIdents(), &TForm::BorderIcons, &TForm::SetBorderIcons,
+          prop::Set<TForm>("BorderIcons", BorderIconIdents(), &TForm::BorderIcons, &TForm::SetBorderIcons,
                            Stored::Default(biSystemMenu | biMinimize | biMaximize)),
-          Prop::Enum<TForm, TFormBorderStyle>("BorderStyle", BorderStyleIdents(), &TForm::BorderStyle,
+          prop::Enum<TForm, TFormBorderStyle>("BorderStyle", BorderStyleIdents(), &TForm::BorderStyle,
                                               &TForm::SetBorderStyle, Stored::Default(2)),
-          Prop::String<TForm>("Caption", &TForm::Caption, &TForm::SetCaption),
-          Prop::Integer<TWinControl>("ClientHeight", &TWinControl::ClientHeight, &TWinControl::SetClientHeight),
-          Prop::Integer<TWinControl>("ClientWidth", &TWinControl::ClientWidth, &TWinControl::SetClientWidth),
+          prop::String<TForm>("Caption", &TForm::Caption, &TForm::SetCaption),
+          prop::Integer<TWinControl>("ClientHeight", &TWinControl::ClientHeight, &TWinControl::SetClientHeight),
+          prop::Integer<TWinControl>("ClientWidth", &TWinControl::ClientWidth, &TWinControl::SetClientWidth),
           cp::Color(clBtnFace),
           cp::Font(),
-          Prop::Enum<TForm, TPosition>("Position", PositionIdents(), &TForm::Position, &TForm::SetPosition,
+          prop::Enum<TForm, TPosition>("Position", PositionIdents(), &TForm::Position, &TForm::SetPosition,
                                        Stored::Default(0)),
-          Prop::Boolean<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, Stored::Default(0)),
-          Prop::Event<TForm>("OnCreate", &TForm::OnCreate),
-          Prop::Event<TForm>("OnDestroy", &TForm::OnDestroy),
-          Prop::Integer<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch),
-          Prop::Integer<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight),
+          prop::Boolean<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, Stored::Default(0)),
+          prop::Event<TForm>("OnCreate", &TForm::OnCreate),
+          prop::Event<TForm>("OnDestroy", &TForm::OnDestroy),
+          prop::Integer<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch),
+          prop::Integer<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight),
       });
   return info;
 }
