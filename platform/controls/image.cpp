@@ -1,5 +1,7 @@
 #include "controls/image.h"
 
+#include "controls/peer_factory.h"
+
 const ClassInfo& TImage::StaticClass() {
   namespace cp = controlprops;
   static const ClassInfo info(

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "controls/control_peer.h"
-#include "controls/peer_factory.h"
 #include "controls/graphic_control.h"
 #include "graphics/picture.h"
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "controls/peer_factory.h"
+
 const IdentTable& TListBox::BorderStyleIdents() {
   static constexpr std::array<IdentEntry, 2> entries = {{{0, "bsNone"}, {1, "bsSingle"}}};
   static const IdentTable table("TBorderStyle", entries);

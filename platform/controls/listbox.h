@@ -8,7 +8,6 @@
 
 #include "controls/control.h"
 #include "controls/control_peer.h"
-#include "controls/peer_factory.h"
 #include "core/string_list.h"
 
 enum class TBorderStyle : uint8_t { bsNone, bsSingle };

@@ -1,6 +1,7 @@
 #include "controls/timer.h"
 
 #include "controls/guarded_call.h"
+#include "controls/peer_factory.h"
 
 const ClassInfo& TTimer::StaticClass() {
   static const ClassInfo info(

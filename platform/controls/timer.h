@@ -5,7 +5,6 @@
 // designer showed its symbol.
 #include <memory>
 
-#include "controls/peer_factory.h"
 #include "core/component.h"
 #include "core/exceptions.h"
 #include "core/property.h"

@@ -5,6 +5,7 @@
 #include "controls/graphic_control.h"
 #include "controls/guarded_call.h"
 #include "controls/listbox.h"
+#include "controls/peer_factory.h"
 #include "forms/screen_metrics.h"
 
 const IdentTable& TForm::BorderStyleIdents() {

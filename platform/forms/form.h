@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "controls/control.h"
-#include "controls/peer_factory.h"
 
 class TGraphicControl;
 

@@ -2,6 +2,7 @@
 
 #include "controls/image.h"
 #include "controls/listbox.h"
+#include "controls/peer_factory.h"
 #include "controls/timer.h"
 #include "forms/form.h"
 #include "window/event_loop_timer.h"

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "controls/peer_factory.h"
 #include "controls/timer.h"
 
 namespace {
