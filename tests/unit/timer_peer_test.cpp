@@ -40,7 +40,7 @@ struct FakeTimers {
   }
 };
 
-class TimerStarterTest : public testing::Test {
+class TimerPeerTest : public testing::Test {
  protected:
   void SetUp() override { FPrevious = TimerFactory::Install(FTimers.Factory()); }
   void TearDown() override { TimerFactory::Install(FPrevious); }
@@ -57,7 +57,7 @@ class TimerStarterTest : public testing::Test {
   TimerFactory::Make FPrevious;
 };
 
-TEST_F(TimerStarterTest, ABoundTimerIsStartedWithItsIntervalAndTicksItsHandler) {
+TEST_F(TimerPeerTest, ABoundTimerIsStartedWithItsIntervalAndTicksItsHandler) {
   TTimer timer(nullptr);
   timer.SetInterval(250);
   Bind(timer);
@@ -69,7 +69,7 @@ TEST_F(TimerStarterTest, ABoundTimerIsStartedWithItsIntervalAndTicksItsHandler) 
   EXPECT_EQ(FTicks, (std::vector<TObject*>{&timer, &timer}));
 }
 
-TEST_F(TimerStarterTest, EachChangeStopsTheRunningTimerBeforeStartingAnother) {
+TEST_F(TimerPeerTest, EachChangeStopsTheRunningTimerBeforeStartingAnother) {
   TTimer timer(nullptr);
   Bind(timer);
   timer.SetInterval(40);
@@ -81,7 +81,7 @@ TEST_F(TimerStarterTest, EachChangeStopsTheRunningTimerBeforeStartingAnother) {
   EXPECT_FALSE(timer.Running());
 }
 
-TEST_F(TimerStarterTest, DestroyingTheTimerStopsIt) {
+TEST_F(TimerPeerTest, DestroyingTheTimerStopsIt) {
   auto timer = std::make_unique<TTimer>(nullptr);
   Bind(*timer);
   timer.reset();
@@ -89,7 +89,7 @@ TEST_F(TimerStarterTest, DestroyingTheTimerStopsIt) {
   EXPECT_FALSE(FTimers.started[0]->alive);
 }
 
-TEST_F(TimerStarterTest, WithoutAFactoryATimerThatShouldRunCannot) {
+TEST_F(TimerPeerTest, WithoutAFactoryATimerThatShouldRunCannot) {
   TimerFactory::Install(nullptr);
   TTimer timer(nullptr);
   EXPECT_THROW(Bind(timer), EOutOfTimers);
