@@ -19,9 +19,11 @@ class PeerIndex {
   }
 
  private:
+  // Never destroyed: a peer may outlive the statics made after the
+  // application object, which is made before main.
   static std::unordered_map<const Model*, Peer*>& Entries() {
-    static std::unordered_map<const Model*, Peer*> entries;
-    return entries;
+    static auto* entries = new std::unordered_map<const Model*, Peer*>;
+    return *entries;
   }
   const Model& FModel;
 };
