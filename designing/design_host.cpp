@@ -1,6 +1,7 @@
 #include "design_host.h"
 
 #include "core/exceptions.h"
+#include "forms/form.h"
 #include "forms/standard_classes.h"
 #include "streaming/codecs.h"
 #include "streaming/component_reader.h"
@@ -25,11 +26,8 @@ Encoding DetectEncoding(const std::string& bytes) {
 
 namespace {
 stream::ObjectNode Parse(const std::string& bytes, const std::string& sourceName) {
-  try {
-    return DetectEncoding(bytes) == Encoding::Binary ? stream::ReadBinary(bytes) : stream::ReadText(bytes);
-  } catch (const EReadError& e) {
-    throw EReadError(sourceName + ": " + e.Message());
-  }
+  return stream::ReadNamed(bytes, sourceName,
+                           DetectEncoding(bytes) == Encoding::Binary ? stream::ReadBinary : stream::ReadText);
 }
 
 std::string Encode(const stream::ObjectNode& node, Encoding encoding, bool withHeader) {
@@ -45,7 +43,7 @@ std::string ConvertDescription(const std::string& bytes, const std::string& sour
 
 Document OpenDocument(const std::string& bytes, const std::string& sourceName) {
   RegisterDesignClasses();
-  auto result = stream::ReadRoot(Parse(bytes, sourceName), {true, sourceName});
+  auto result = stream::ReadRoot(Parse(bytes, sourceName), TForm::StaticClass(), {true, sourceName});
   return {std::move(result.root), std::move(result.className), DetectEncoding(bytes)};
 }
 

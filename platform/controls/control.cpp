@@ -8,11 +8,11 @@ bool TControl::SizeStored(const TPersistent& control) { return static_cast<const
 const ClassInfo& TControl::StaticClass() {
   static const ClassInfo info("TControl", &TComponent::StaticClass(), nullptr,
                               {
-                                  Prop::Integer<TControl>("Left", &TControl::Left, &TControl::SetLeft),
-                                  Prop::Integer<TControl>("Top", &TControl::Top, &TControl::SetTop),
-                                  Prop::Integer<TControl>("Width", &TControl::Width, &TControl::SetWidth,
+                                  prop::Integer<TControl>("Left", &TControl::Left, &TControl::SetLeft),
+                                  prop::Integer<TControl>("Top", &TControl::Top, &TControl::SetTop),
+                                  prop::Integer<TControl>("Width", &TControl::Width, &TControl::SetWidth,
                                                           Stored::When(SizeStored)),
-                                  Prop::Integer<TControl>("Height", &TControl::Height, &TControl::SetHeight,
+                                  prop::Integer<TControl>("Height", &TControl::Height, &TControl::SetHeight,
                                                           Stored::When(SizeStored)),
                               });
   return info;
@@ -92,6 +92,10 @@ void TControl::SetParent(TWinControl* parent) {
   if (FParent != nullptr) FParent->RemoveControl(this);
   FParent = parent;
   if (FParent != nullptr) FParent->InsertControl(this);
+}
+
+void TControl::SetParentComponent(TComponent& parent) {
+  if (auto* window = dynamic_cast<TWinControl*>(&parent)) SetParent(window);
 }
 
 void TControl::Click() { OnClick(this); }

@@ -68,6 +68,7 @@ class TControl : public TComponent {
 
   TWinControl* Parent() const { return FParent; }
   void SetParent(TWinControl* parent);
+  void SetParentComponent(TComponent& parent) override;
 
   // A click as the window layer reports it: calls OnClick when bound.
   virtual void Click();

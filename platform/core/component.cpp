@@ -7,7 +7,7 @@
 
 const ClassInfo& TComponent::StaticClass() {
   static const ClassInfo info("TComponent", &TPersistent::StaticClass(), nullptr,
-                              {Prop::Integer<TComponent>("Tag", &TComponent::Tag, &TComponent::SetTag,
+                              {prop::Integer<TComponent>("Tag", &TComponent::Tag, &TComponent::SetTag,
                                                          Stored::Default(0))});
   return info;
 }
@@ -70,6 +70,8 @@ TComponent* TComponent::FindComponent(const std::string& name) const {
 void TComponent::Loaded() { SetLoading(false); }
 
 void TComponent::EventBound(const PropInfo&) {}
+
+void TComponent::SetParentComponent(TComponent&) {}
 
 void TComponent::InsertComponent(TComponent* component) {
   component->FOwner = this;

@@ -29,7 +29,6 @@ class TComponent : public TPersistent {
   int Tag() const { return FTag; }
   void SetTag(int tag) { FTag = tag; }
 
-  TComponentState ComponentState() const { return FState; }
   bool IsLoading() const { return (FState & csLoading) != 0; }
   bool IsDesigning() const { return (FState & csDesigning) != 0; }
   void SetLoading(bool on);
@@ -43,6 +42,9 @@ class TComponent : public TPersistent {
   virtual void Loaded();
   // Called by the reader once an event property has been bound to a handler.
   virtual void EventBound(const PropInfo& event);
+  // The reader gives a child the component it is stored in; a control takes
+  // a windowed one as its parent, other components keep no parent.
+  virtual void SetParentComponent(TComponent& parent);
 
   // Takes ownership of component, or gives it up.
   void InsertComponent(TComponent* component);

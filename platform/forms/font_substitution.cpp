@@ -33,5 +33,5 @@ void LoadFontSubstitutions() {
   if (engine == nullptr) return;
   const std::string rules = FontconfigRules();
   if (!FcConfigParseAndLoadFromMemory(engine, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue))
-    throw Exception("fontconfig rejected the font substitution rules");
+    throw Exception("fontconfig a refusé les règles de substitution des polices");
 }

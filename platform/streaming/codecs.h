@@ -17,11 +17,18 @@ ObjectNode ReadBinary(std::string_view bytes);
 std::string WriteBinary(const ObjectNode& root);
 // The resource header in front of a stream, as window files on disk carry it.
 std::string WithResourceHeader(const ObjectNode& root, std::string_view stream);
+// The name a description is stored under as a resource: its root's class
+// name in upper case (class names are ASCII identifiers).
+std::string ResourceName(std::string_view className);
 bool HasResourceHeader(std::string_view bytes);
 bool LooksBinary(std::string_view bytes);  // "TPF0" or the resource header
 
 ObjectNode ReadText(std::string_view text);
 std::string WriteText(const ObjectNode& root);
+
+// Reads bytes with read (ReadBinary, ReadText), naming sourceName in front
+// of a read error: "Form1.bin: offset 12: ...".
+ObjectNode ReadNamed(std::string_view bytes, const std::string& sourceName, ObjectNode (*read)(std::string_view));
 
 // One value in the text form's syntax ("'[+] Help'", "-27", "clRed", "[fsBold]").
 Value ReadTextValue(std::string_view text);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/exceptions.h"
-#include "controls/control.h"
 
 namespace stream {
 namespace {
@@ -66,8 +65,7 @@ class Reader {
     } catch (const Exception& e) {
       throw EReadError(Where(FOptions, node.where) + e.Message());
     }
-    if (auto* control = dynamic_cast<TControl*>(c))
-      if (auto* window = dynamic_cast<TWinControl*>(&parent)) control->SetParent(window);
+    c->SetParentComponent(parent);
     AssignField(*c, node);
     ApplyAll(*c, node);
     ReadChildren(node, *c);
@@ -140,10 +138,10 @@ void ReadInto(const ObjectNode& node, TComponent& root, const ReadOptions& optio
   Reader(root, options).Read(node);
 }
 
-ReadResult ReadRoot(const ObjectNode& node, const ReadOptions& options) {
+ReadResult ReadRoot(const ObjectNode& node, const ClassInfo& unregisteredAs, const ReadOptions& options) {
   const ClassInfo* cls = ClassRegistry::Find(node.className);
-  if (cls == nullptr) cls = ClassRegistry::Find("TForm");
-  if (cls == nullptr || !cls->CanCreate())
+  if (cls == nullptr) cls = &unregisteredAs;
+  if (!cls->CanCreate())
     throw EReadError(Where(options, node.where) + EClassNotFound(node.className).Message());
   ReadResult result{std::unique_ptr<TComponent>(cls->Create(nullptr)), node.className};
   ReadInto(node, *result.root, options);

@@ -9,12 +9,13 @@
 #include <QIcon>
 #include <QWidget>
 
-#include "window/event_loop_timer.h"
 #include "controls/guarded_call.h"
 #include "window/dialogs.h"
+#include "window/form_window.h"
 #include "forms/screen.h"
 #include "window/session_end.h"
 #include "window/widget_fonts.h"
+#include "window/window_peers.h"
 
 namespace {
 
@@ -104,9 +105,9 @@ const ClassInfo& TApplication::StaticClass() {
   return info;
 }
 
-// Made before the program's first statement, it gives timers their event
-// loop then, so that a description read before Run starts its timers.
-TApplication::TApplication() : TComponent(nullptr), FTitle(TitleFromFileName(gProgramName)) { UseEventLoopTimers(); }
+// Made before the program's first statement, it installs the window layer's
+// peers then, so that a description read before Run starts its timers.
+TApplication::TApplication() : TComponent(nullptr), FTitle(TitleFromFileName(gProgramName)) { UseWindowPeers(); }
 
 TApplication::~TApplication() { SetExceptionHandler(nullptr); }
 
@@ -154,7 +155,7 @@ void TApplication::Terminate() {
 // Forms hear OnDestroy before they go; the last created goes first.
 void TApplication::DestroyComponents() {
   for (TComponent* c : Components())
-    if (auto* form = dynamic_cast<TForm*>(c); form != nullptr && form->HandleAllocated()) form->Window()->hide();
+    if (auto* form = dynamic_cast<TForm*>(c); form != nullptr && form->HandleAllocated()) FormWidget(*form)->hide();
   while (!Components().empty()) {
     TComponent* last = Components().back();
     if (auto* form = dynamic_cast<TForm*>(last)) form->Free();

@@ -4,16 +4,14 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "controls/timer.h"
-
 namespace {
 
 class EventLoopTimer : public TimerPeer {
  public:
-  EventLoopTimer(int interval, std::function<void()> tick) {
+  explicit EventLoopTimer(TTimer& timer) {
     FTimer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&FTimer, &QTimer::timeout, std::move(tick));
-    FTimer.start(interval);
+    QObject::connect(&FTimer, &QTimer::timeout, [&timer] { timer.Tick(); });
+    FTimer.start(timer.Interval());
   }
   bool Active() const override { return FTimer.isActive(); }
 
@@ -21,11 +19,9 @@ class EventLoopTimer : public TimerPeer {
   QTimer FTimer;
 };
 
-std::unique_ptr<TimerPeer> StartTimer(int interval, std::function<void()> tick) {
-  if (QCoreApplication::instance() == nullptr) throw EOutOfTimers();
-  return std::make_unique<EventLoopTimer>(interval, std::move(tick));
-}
-
 }  // namespace
 
-void UseEventLoopTimers() { SetTimerStarter(StartTimer); }
+std::unique_ptr<TimerPeer> MakeEventLoopTimer(TTimer& timer) {
+  if (QCoreApplication::instance() == nullptr) throw EOutOfTimers();
+  return std::make_unique<EventLoopTimer>(timer);
+}

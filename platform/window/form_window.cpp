@@ -11,9 +11,9 @@
 #include <QWindow>
 
 #include "controls/graphic_control.h"
-#include "window/graphic_paint.h"
 #include "controls/guarded_call.h"
-#include "controls/listbox.h"
+#include "window/graphic_paint.h"
+#include "window/qt_values.h"
 
 namespace {
 
@@ -40,7 +40,9 @@ Qt::WindowFlags FrameFlags(TFormBorderStyle style, TBorderIcons icons) {
 
 }  // namespace
 
-FormWindow::FormWindow(TForm& form) : FForm(form) {
+std::unique_ptr<FormPeer> MakeFormWindow(TForm& form) { return std::make_unique<FormWindow>(form); }
+
+FormWindow::FormWindow(TForm& form) : FForm(form), FIndexed(form, *this) {
   // The form paints its whole client area itself, background included.
   setAttribute(Qt::WA_OpaquePaintEvent);
   FrameChanged();
@@ -107,7 +109,7 @@ bool FormWindow::event(QEvent* event) {
 
 void FormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  FForm.PaintClient(painter, event->rect());
+  PaintClient(painter, event->rect());
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
@@ -143,40 +145,9 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   FForm.WindowClosed();
 }
 
-// TForm's side of its window.
-
-// The list box is the only windowed control class; its widget goes into
-// the form's window.
-void TForm::HandleNeeded() {
-  if (FWindow) return;
-  FWindow = std::make_unique<FormWindow>(*this);
-  for (TControl* c : Controls())
-    if (auto* list = dynamic_cast<TListBox*>(c)) list->CreateWidget(Window());
-}
-
-QWidget* TForm::Window() const { return static_cast<FormWindow*>(FWindow.get()); }
-
-void TForm::Show() {
-  HandleNeeded();
-  if (Visible()) {
-    Window()->activateWindow();
-    return;
-  }
-  PlaceAtFirstShow();
-  SetVisible(true);
-}
-
-// The first showing honours Position once; later showings keep the place.
-void TForm::PlaceAtFirstShow() {
-  if (FPosition == TPosition::poScreenCenter || FPosition == TPosition::poDesktopCenter)
-    static_cast<FormWindow&>(*FWindow).CentreOnScreen();
-  FPosition = TPosition::poDesigned;
-}
-
-void TForm::PaintClient(QPainter& painter, const QRect& area) {
-  const TColor background = ColorToRGB(Color());
-  painter.fillRect(area, QColor(GetRValue(background), GetGValue(background), GetBValue(background)));
-  for (TControl* c : Controls()) {
+void FormWindow::PaintClient(QPainter& painter, const QRect& area) {
+  painter.fillRect(area, ToQColor(FForm.Color()));
+  for (TControl* c : FForm.Controls()) {
     auto* graphic = dynamic_cast<TGraphicControl*>(c);
     if (graphic == nullptr || !graphic->Visible()) continue;
     const TRect r = graphic->BoundsRect();
@@ -188,4 +159,3 @@ void TForm::PaintClient(QPainter& painter, const QRect& area) {
     painter.restore();
   }
 }
-

@@ -2,25 +2,32 @@
 // Window layer: the top-level widget of a TForm. It paints the form's client
 // area, routes clicks to its graphic controls and reports activation, moves,
 // resizes and closing back to the form.
+#include <memory>
+
 #include <QMargins>
 #include <QWidget>
 
 #include "forms/form.h"
+#include "window/peer_index.h"
 
 class TGraphicControl;
 
 class FormWindow : public QWidget, public FormPeer {
  public:
   explicit FormWindow(TForm& form);
+  // The window of a form, or of any windowed control that is one; null
+  // before it is made.
+  static FormWindow* Of(const TWinControl& form) { return PeerIndex<TWinControl, FormWindow>::Of(form); }
 
   void FrameChanged() override;
   void CaptionChanged() override;
   void BoundsChanged() override;
   void VisibleChanged() override;
   void InvalidateRect(const TRect& rect) override;
+  void Activate() override { activateWindow(); }
   // Centres the outer frame on the primary screen, now and once more when
   // the window manager has told the frame's size.
-  void CentreOnScreen();
+  void CentreOnScreen() override;
 
  protected:
   bool event(QEvent* event) override;
@@ -35,9 +42,16 @@ class FormWindow : public QWidget, public FormPeer {
  private:
   QMargins FrameMargins() const;
   void MoveFrameToCentre();
+  void PaintClient(QPainter& painter, const QRect& area);
 
   TForm& FForm;
+  PeerIndex<TWinControl, FormWindow> FIndexed;
   TGraphicControl* FPressed = nullptr;  // where the left button went down
   bool FCentrePending = false;
   QMargins FCentredWith;
 };
+
+// The peer of a form: its window, hidden.
+std::unique_ptr<FormPeer> MakeFormWindow(TForm& form);
+// The form's window, null before it is made.
+inline QWidget* FormWidget(const TForm& form) { return FormWindow::Of(form); }

@@ -7,30 +7,38 @@
 #include <QPainter>
 
 #include "controls/image.h"
+#include "window/peer_index.h"
 
 namespace {
 
-// A TImage's picture as the screen shows it.
+// A TImage's picture as the screen shows it, made when it is first painted
+// after a change: pictures are set long before a window is shown, and often
+// again.
 class ScreenImage : public ControlPeer {
  public:
-  explicit ScreenImage(const TBitmap& bitmap) : FImage(bitmap.Width(), bitmap.Height(), QImage::Format_RGB888) {
+  explicit ScreenImage(TImage& image) : FIndexed(image, *this) {
+    const TBitmap& bitmap = *image.Picture()->Graphic();
+    FImage = QImage(bitmap.Width(), bitmap.Height(), QImage::Format_RGB888);
     for (int y = 0; y < bitmap.Height(); ++y)
       std::copy_n(bitmap.ScanLine(y), static_cast<size_t>(bitmap.Width()) * 3, FImage.scanLine(y));
   }
   const QImage& Image() const { return FImage; }
 
  private:
+  PeerIndex<TImage, ScreenImage> FIndexed;
   QImage FImage;
 };
 
-}  // namespace
-
-void TImage::Paint(QPainter& painter) {
-  if (FPicture->Empty()) return;
-  if (!FShown) FShown = std::make_unique<ScreenImage>(*FPicture->Graphic());
-  painter.drawImage(Left(), Top(), static_cast<const ScreenImage&>(*FShown).Image());
+void PaintImage(TImage& image, QPainter& painter) {
+  image.HandleNeeded();
+  if (const ScreenImage* shown = PeerIndex<TImage, ScreenImage>::Of(image))
+    painter.drawImage(image.Left(), image.Top(), shown->Image());
 }
 
+}  // namespace
+
+std::unique_ptr<ControlPeer> MakeScreenImage(TImage& image) { return std::make_unique<ScreenImage>(image); }
+
 void PaintGraphic(TGraphicControl& control, QPainter& painter) {
-  if (auto* image = dynamic_cast<TImage*>(&control)) image->Paint(painter);
+  if (auto* image = dynamic_cast<TImage*>(&control)) PaintImage(*image, painter);
 }

@@ -1,9 +1,11 @@
-// Window layer: TListBox's widget, a QListWidget dressed as the platform's
-// list box.
+#include "window/listbox_widget.h"
+
 #include <QListWidget>
 #include <QPointer>
 
 #include "controls/listbox.h"
+#include "window/form_window.h"
+#include "window/peer_index.h"
 #include "window/qt_values.h"
 
 namespace {
@@ -48,9 +50,11 @@ class ListWidget : public ControlPeer {
  private:
   TListBox& FList;
   QPointer<QListWidget> FWidget;
+  PeerIndex<TListBox, ListWidget> FIndexed;
 };
 
-ListWidget::ListWidget(TListBox& list, QWidget* parent) : FList(list), FWidget(new QListWidget(parent)) {
+ListWidget::ListWidget(TListBox& list, QWidget* parent)
+    : FList(list), FWidget(new QListWidget(parent)), FIndexed(list, *this) {
   const TFont& font = list.Parent() != nullptr ? *list.Parent()->Font() : *list.Font();
   FWidget->setFont(ListFont(font));
   FWidget->setPalette(ListPalette(list.Color(), font.Color()));
@@ -86,8 +90,13 @@ void ListWidget::PlaceChanged() {
 
 }  // namespace
 
-void TListBox::CreateWidget(QWidget* parent) {
-  if (!FWidget) FWidget = std::make_unique<ListWidget>(*this, parent);
+std::unique_ptr<ControlPeer> MakeListWidget(TListBox& list) {
+  QWidget* window = list.Parent() != nullptr ? FormWindow::Of(*list.Parent()) : nullptr;
+  if (window == nullptr) return nullptr;
+  return std::make_unique<ListWidget>(list, window);
 }
 
-QListWidget* TListBox::Widget() const { return FWidget ? static_cast<const ListWidget&>(*FWidget).Widget() : nullptr; }
+QListWidget* ListWidgetOf(const TListBox& list) {
+  const ListWidget* peer = PeerIndex<TListBox, ListWidget>::Of(list);
+  return peer != nullptr ? peer->Widget() : nullptr;
+}

@@ -22,7 +22,7 @@ void OnSignal(int) {
 void WatchSessionEnd(std::function<void()> endRun) {
   if (gSignalPipe[0] >= 0) return;
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0)
-    throw Exception("cannot watch for the end of the session: socketpair failed");
+    throw Exception("Impossible de surveiller la fin de la session : échec de socketpair");
   auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
   QObject::connect(notifier, &QSocketNotifier::activated, [endRun = std::move(endRun)] {
     char byte = 0;

@@ -9,6 +9,8 @@
 
 #include "Unit1.h"
 #include "window/dialogs.h"
+#include "window/form_window.h"
+#include "window/listbox_widget.h"
 
 class DemoWindowTest : public ::testing::Test {
  protected:

@@ -8,10 +8,13 @@
 #include <QPainter>
 
 #include "surface_painter.h"
+#include "window/window_peers.h"
 
 namespace designer {
 
 DesignSurface::DesignSurface(DesignSession& session, QWidget* parent) : QWidget(parent), FSession(session) {
+  // Pictures are painted through the window layer's screen images.
+  UseWindowPeers();
   setFocusPolicy(Qt::ClickFocus);
   connect(&session, &DesignSession::DocumentReplaced, this, [this] {
     FDrag.reset();

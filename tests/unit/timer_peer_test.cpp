@@ -1,16 +1,19 @@
 // TTimer without a window system: it starts, stops and ticks through the
-// starter the window layer installs, and without one it cannot run.
+// peers the window layer's factory makes, and without one it cannot run.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "controls/peer_factory.h"
 #include "controls/timer.h"
 
 namespace {
 
-// A starter that records what it starts; its timers tick when told.
+using TimerFactory = PeerFactory<TTimer, TimerPeer>;
+
+// A factory that records what it starts; its timers tick when told.
 struct FakeTimers {
   struct Started {
     int interval;
@@ -29,18 +32,18 @@ struct FakeTimers {
     std::shared_ptr<Started> FStarted;
   };
 
-  TimerStarter Starter() {
-    return [this](int interval, std::function<void()> tick) {
-      started.push_back(std::make_shared<Started>(Started{interval, std::move(tick)}));
+  TimerFactory::Make Factory() {
+    return [this](TTimer& timer) -> std::unique_ptr<TimerPeer> {
+      started.push_back(std::make_shared<Started>(Started{timer.Interval(), [&timer] { timer.Tick(); }}));
       return std::make_unique<Peer>(started.back());
     };
   }
 };
 
-class TimerStarterTest : public testing::Test {
+class TimerPeerTest : public testing::Test {
  protected:
-  void SetUp() override { FPrevious = SetTimerStarter(FTimers.Starter()); }
-  void TearDown() override { SetTimerStarter(FPrevious); }
+  void SetUp() override { FPrevious = TimerFactory::Install(FTimers.Factory()); }
+  void TearDown() override { TimerFactory::Install(FPrevious); }
 
   void Bind(TTimer& timer) {
     timer.OnTimer = EventHandler{"Tick", [this](TObject* sender) { FTicks.push_back(sender); }};
@@ -51,10 +54,10 @@ class TimerStarterTest : public testing::Test {
   std::vector<TObject*> FTicks;
 
  private:
-  TimerStarter FPrevious;
+  TimerFactory::Make FPrevious;
 };
 
-TEST_F(TimerStarterTest, ABoundTimerIsStartedWithItsIntervalAndTicksItsHandler) {
+TEST_F(TimerPeerTest, ABoundTimerIsStartedWithItsIntervalAndTicksItsHandler) {
   TTimer timer(nullptr);
   timer.SetInterval(250);
   Bind(timer);
@@ -66,7 +69,7 @@ TEST_F(TimerStarterTest, ABoundTimerIsStartedWithItsIntervalAndTicksItsHandler) 
   EXPECT_EQ(FTicks, (std::vector<TObject*>{&timer, &timer}));
 }
 
-TEST_F(TimerStarterTest, EachChangeStopsTheRunningTimerBeforeStartingAnother) {
+TEST_F(TimerPeerTest, EachChangeStopsTheRunningTimerBeforeStartingAnother) {
   TTimer timer(nullptr);
   Bind(timer);
   timer.SetInterval(40);
@@ -78,7 +81,7 @@ TEST_F(TimerStarterTest, EachChangeStopsTheRunningTimerBeforeStartingAnother) {
   EXPECT_FALSE(timer.Running());
 }
 
-TEST_F(TimerStarterTest, DestroyingTheTimerStopsIt) {
+TEST_F(TimerPeerTest, DestroyingTheTimerStopsIt) {
   auto timer = std::make_unique<TTimer>(nullptr);
   Bind(*timer);
   timer.reset();
@@ -86,14 +89,14 @@ TEST_F(TimerStarterTest, DestroyingTheTimerStopsIt) {
   EXPECT_FALSE(FTimers.started[0]->alive);
 }
 
-TEST_F(TimerStarterTest, WithoutAStarterATimerThatShouldRunCannot) {
-  SetTimerStarter(nullptr);
+TEST_F(TimerPeerTest, WithoutAFactoryATimerThatShouldRunCannot) {
+  TimerFactory::Install(nullptr);
   TTimer timer(nullptr);
   EXPECT_THROW(Bind(timer), EOutOfTimers);
   EXPECT_FALSE(timer.Running());
   TTimer designed(nullptr);
   designed.SetDesigning(true);
-  EXPECT_NO_THROW(Bind(designed));  // never runs while designing, so needs no starter
+  EXPECT_NO_THROW(Bind(designed));  // never runs while designing, so needs no factory
 }
 
 }  // namespace
