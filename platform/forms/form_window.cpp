@@ -14,6 +14,7 @@
 #include "controls/graphic_paint.h"
 #include "controls/guarded_call.h"
 #include "controls/listbox.h"
+#include "window/form_accessible.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ FormWindow::FormWindow(TForm& form) : FForm(form) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   FrameChanged();
   CaptionChanged();
+  InstallFormAccessibility();
 }
 
 // Setting the flags hides the window and may forget its geometry.

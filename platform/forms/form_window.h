@@ -12,6 +12,7 @@ class TGraphicControl;
 class FormWindow : public QWidget, public FormPeer {
  public:
   explicit FormWindow(TForm& form);
+  TForm& Form() const { return FForm; }
 
   void FrameChanged() override;
   void CaptionChanged() override;
