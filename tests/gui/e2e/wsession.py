@@ -52,6 +52,11 @@ class WestonSession:
                         LETRIX_TEST_INPUT=input_path, QT_QPA_PLATFORM="wayland")
         for name in ("DISPLAY", "WAYLAND_SOCKET"):
             self.env.pop(name, None)
+        # Qt's Wayland platform and the Mesa it loads leak at exit, Mesa from a
+        # library unloaded by then, which no suppression can name. The
+        # program's own code is leak-checked by the X and offscreen tests.
+        asan = os.environ.get("ASAN_OPTIONS", "")
+        self.env["ASAN_OPTIONS"] = f"{asan}:detect_leaks=0" if asan else "detect_leaks=0"
         self.weston_log = os.path.join(self.workdir.name, "weston.log")
         self.weston = self.start(["weston", "--backend=headless-backend.so", "--use-pixman", "--debug",
                                   "--no-config", f"--socket={self.env['WAYLAND_DISPLAY']}",
