@@ -15,8 +15,9 @@ LAUNCHER_PLACES = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at
 def missing_components():
     """What this machine lacks to run an accessibility bus, in words."""
     missing = []
-    if shutil.which("dbus-daemon") is None:
-        missing.append("dbus-daemon")
+    for tool in ("dbus-daemon", "dbus-send"):
+        if shutil.which(tool) is None:
+            missing.append(tool)
     if launcher() is None:
         missing.append("at-spi-bus-launcher (at-spi2-core)")
     # Not imported yet: it reads the bus addresses when it is.
@@ -43,6 +44,15 @@ def start_buses(session):
     session.env["DBUS_SESSION_BUS_ADDRESS"] = address
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
     session.start([launcher(), "--launch-immediately"])
+
+    # Asking the bus for the name before the launcher has it would make the
+    # bus start a launcher of its own.
+    def launcher_ready():
+        out = session.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
+                           "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                          check=False)
+        return out.returncode == 0 and "true" in out.stdout
+    wait_for(launcher_ready, 10, "at-spi-bus-launcher")
 
     def a11y_address():
         out = session.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus", "/org/a11y/bus",

@@ -43,6 +43,14 @@ class WestonSession:
         self.input = None
 
     def __enter__(self):
+        # A session that fails to start stops what it started.
+        try:
+            return self.start_compositor()
+        except BaseException:
+            self.__exit__()
+            raise
+
+    def start_compositor(self):
         runtime = os.path.join(self.workdir.name, "runtime")
         os.mkdir(runtime, 0o700)
         self.shots = os.path.join(self.workdir.name, "shots")
