@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "controls/qt_values.h"
 #include "forms/application.h"
 
 namespace {
@@ -10,8 +11,6 @@ TBoxHook& Hook() {
   static TBoxHook hook;
   return hook;
 }
-
-QString ToQString(const AnsiString& text) { return QString::fromStdString(Win1252ToUtf8(text)); }
 
 void ShowBox(TBoxKind kind, const AnsiString& text) {
   const TBoxRequest request{kind, Application.Title(), text};

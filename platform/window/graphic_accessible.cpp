@@ -8,14 +8,10 @@
 
 #include "controls/graphic_control.h"
 #include "controls/guarded_call.h"
+#include "controls/qt_values.h"
 #include "forms/form.h"
 
 namespace {
-
-QRect ClientBounds(const TControl& control) {
-  const TRect r = control.BoundsRect();
-  return {r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top};
-}
 
 bool IsChild(const TForm& form, const TGraphicControl* control) {
   const auto& controls = form.Controls();
@@ -34,10 +30,8 @@ bool ClickReaches(const QWidget& window, const TForm& form, TGraphicControl* con
          window.isVisible() && !BlockedByModal(window);
 }
 
-QString Unicode(const AnsiString& text) { return QString::fromStdString(Win1252ToUtf8(text)); }
-
 QString FontDescription(const TFont& font) {
-  return QStringLiteral("%1, %2 px").arg(Unicode(font.Name())).arg(std::abs(font.Height()));
+  return QStringLiteral("%1, %2 px").arg(ToQString(font.Name())).arg(std::abs(font.Height()));
 }
 
 }  // namespace
@@ -60,7 +54,7 @@ QAccessibleInterface* GraphicAccessible::parent() const {
 
 QString GraphicAccessible::text(QAccessible::Text t) const {
   if (!isValid()) return {};
-  if (t == QAccessible::Name) return Unicode(FControl->ShownText());
+  if (t == QAccessible::Name) return ToQString(FControl->ShownText());
   const TFont* font = FControl->ShownTextFont();
   if (t == QAccessible::Description && font != nullptr) return FontDescription(*font);
   return {};
@@ -68,7 +62,7 @@ QString GraphicAccessible::text(QAccessible::Text t) const {
 
 QRect GraphicAccessible::rect() const {
   if (!isValid()) return {};
-  const QRect bounds = ClientBounds(*FControl);
+  const QRect bounds = ToQRect(FControl->BoundsRect());
   return {FWindow->mapToGlobal(bounds.topLeft()), bounds.size()};
 }
 
@@ -87,7 +81,7 @@ QAccessible::State GraphicAccessible::state() const {
   }
   state.invisible = !FControl->Visible() || !FWindow->isVisible();
   // Outside the client area, as the banner is for part of its way.
-  state.offscreen = !FWindow->rect().intersects(ClientBounds(*FControl));
+  state.offscreen = !FWindow->rect().intersects(ToQRect(FControl->BoundsRect()));
   state.disabled = !FControl->Enabled() || BlockedByModal(*FWindow);
   return state;
 }
