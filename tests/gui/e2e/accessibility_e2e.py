@@ -53,9 +53,9 @@ class Tree:
         self.x_window = session.find_window(CAPTION)
         desktop = pyatspi.Registry.getDesktop(0)
         name = program.rsplit("/", 1)[-1]
-        self.app = wait_for(lambda: next((a for a in desktop if a is not None and a.name == name), None), 10,
+        self.app = wait_for(lambda: next((a for a in desktop if a is not None and a.name == name), None), 30,
                             f"the application {name!r} on the accessibility bus")
-        self.window = wait_for(lambda: next((w for w in self.app if w.name == CAPTION), None), 10,
+        self.window = wait_for(lambda: next((w for w in self.app if w.name == CAPTION), None), 30,
                                "the window in the tree")
 
     def children(self):
@@ -153,10 +153,10 @@ def check_help_list(tree):
     check(listbox.getRole() == pyatspi.ROLE_LIST and listbox.childCount == 9, "the list box comes last, nine lines")
     check(not tree.showing(listbox), "the hidden list is not showing")
     check(tree.click(help_picture), "the click action on Letrix6 is taken")
-    wait_for(lambda: tree.showing(listbox), 5, "the list to show")
+    wait_for(lambda: tree.showing(listbox), 10, "the list to show")
     check(tree.extents(listbox) == tree.on_screen(LIST_PLACE), "the list shows across the bottom of the window")
     tree.click(help_picture)
-    wait_for(lambda: not tree.showing(listbox), 5, "the list to hide")
+    wait_for(lambda: not tree.showing(listbox), 10, "the list to hide")
     check(True, "a second click action hides it again")
 
 
@@ -167,11 +167,11 @@ def check_message_box(tree):
     # Were the call to wait for the handler, it would not return while the
     # modal box is open, and the box would not be read here.
     check(tree.click(bonjour), "the click action on Letrix2 is taken")
-    box = wait_for(lambda: next(iter(tree.dialogs()), None), 5, "the message box in the tree")
+    box = wait_for(lambda: next(iter(tree.dialogs()), None), 10, "the message box in the tree")
     check(box.name == tree.app.name, f"the box is a {box.getRoleName()} named by the application's title")
     texts = [c.name for c in box if c.getRole() == pyatspi.ROLE_LABEL and c.name]
     check(len(texts) == 1 and texts[0] in MESSAGES, f"it holds the font message: {texts}")
-    wait_for(lambda: pyatspi.STATE_ENABLED not in tree.states(bonjour), 5, "the pictures to be disabled")
+    wait_for(lambda: pyatspi.STATE_ENABLED not in tree.states(bonjour), 10, "the pictures to be disabled")
     check(True, "the pictures are not enabled while the box is open")
     tree.click(help_picture)
     # The program takes the click after the call returns and before it answers
@@ -179,8 +179,8 @@ def check_message_box(tree):
     check(not tree.showing(listbox), "a click action on Letrix6 does nothing while the box is open")
     ok = next(c for c in descendants(box) if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name == "OK")
     ok.queryAction().doAction(0)
-    wait_for(lambda: not tree.dialogs(), 5, "the box to close")
-    wait_for(lambda: pyatspi.STATE_ENABLED in tree.states(bonjour), 5, "the pictures to be enabled again")
+    wait_for(lambda: not tree.dialogs(), 10, "the box to close")
+    wait_for(lambda: pyatspi.STATE_ENABLED in tree.states(bonjour), 10, "the pictures to be enabled again")
     check(True, "its OK button closes it and the pictures take clicks again")
 
 

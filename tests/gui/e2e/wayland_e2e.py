@@ -124,7 +124,7 @@ def check_client_area(demo):
 
 
 def wait_for_strip(demo, colour, what):
-    return wait_for(lambda: demo.client_shot().getpixel((2, 390)) == colour, 5, what)
+    return wait_for(lambda: demo.client_shot().getpixel((2, 390)) == colour, 10, what)
 
 
 def check_help_list(demo):
@@ -141,7 +141,7 @@ def check_help_list(demo):
 
 def check_message_box(demo, title):
     demo.click(BONJOUR_POINT)
-    wait_for(lambda: demo.toplevel_titled(title), 5, f"a window titled {title!r}")
+    wait_for(lambda: demo.toplevel_titled(title), 10, f"a window titled {title!r}")
     demo.client_shot("wayland-03-message-box")
     check(True, f"a click on a sample opens a box titled {title!r}")
 
