@@ -4,14 +4,13 @@
 #include <QPushButton>
 
 #include "window/application.h"
+#include "window/qt_values.h"
 
 namespace {
 TBoxHook& Hook() {
   static TBoxHook hook;
   return hook;
 }
-
-QString ToQString(const AnsiString& text) { return QString::fromStdString(Win1252ToUtf8(text)); }
 
 void ShowBox(TBoxKind kind, const AnsiString& text) {
   const TBoxRequest request{kind, Application.Title(), text};

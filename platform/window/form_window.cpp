@@ -12,6 +12,8 @@
 
 #include "controls/graphic_control.h"
 #include "controls/guarded_call.h"
+#include "controls/listbox.h"
+#include "window/form_accessible.h"
 #include "window/graphic_paint.h"
 #include "window/qt_values.h"
 
@@ -47,6 +49,7 @@ FormWindow::FormWindow(TForm& form) : FForm(form), FIndexed(form, *this) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   FrameChanged();
   CaptionChanged();
+  InstallFormAccessibility();
 }
 
 // Setting the flags hides the window and may forget its geometry.

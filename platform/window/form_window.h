@@ -18,6 +18,7 @@ class FormWindow : public QWidget, public FormPeer {
   // The window of a form, or of any windowed control that is one; null
   // before it is made.
   static FormWindow* Of(const TWinControl& form) { return PeerIndex<TWinControl, FormWindow>::Of(form); }
+  TForm& Form() const { return FForm; }
 
   void FrameChanged() override;
   void CaptionChanged() override;

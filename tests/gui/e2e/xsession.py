@@ -31,6 +31,14 @@ class XSession:
         self.workdir = tempfile.TemporaryDirectory(prefix="letrix-e2e-")
 
     def __enter__(self):
+        # A session that fails to start stops what it started.
+        try:
+            return self.start_session()
+        except BaseException:
+            self.__exit__()
+            raise
+
+    def start_session(self):
         runtime = os.path.join(self.workdir.name, "runtime")
         os.mkdir(runtime, 0o700)
         config = os.path.join(self.workdir.name, "openbox.xml")
