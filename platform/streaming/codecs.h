@@ -20,8 +20,16 @@ std::string WithResourceHeader(const ObjectNode& root, std::string_view stream);
 bool HasResourceHeader(std::string_view bytes);
 bool LooksBinary(std::string_view bytes);  // "TPF0" or the resource header
 
+// A text uses the format's notations, which every reader of it takes, or
+// ours besides (text_writer.cpp), which give back every tag and byte.
+enum class TextNotation { Format, Exact };
+
 ObjectNode ReadText(std::string_view text);
-std::string WriteText(const ObjectNode& root);
+// Also says which notation the text was written in.
+ObjectNode ReadText(std::string_view text, TextNotation& notation);
+// Format writes a value that has no notation in the format as none of ours:
+// it throws EConvertError naming the property.
+std::string WriteText(const ObjectNode& root, TextNotation notation = TextNotation::Exact);
 
 // One value in the text form's syntax ("'[+] Help'", "-27", "clRed", "[fsBold]").
 Value ReadTextValue(std::string_view text);

@@ -63,7 +63,7 @@ inline std::string AllTagsStream() {
          Prop("Coll", "0E 02 03 01 05 57 69 64 74 68 02 28 00 01 00 00") +  // <item [3] Width = 40 end item end>
          Prop("Sgl", "0F 00 00 C0 3F") +              // 1.5
          Prop("SglNaN", "0F 01 00 80 7F") +           // signalling NaN
-         Prop("Cur", "10 98 3A 00 00 00 00 00 00") +  // 1.5 (15000)
+         Prop("Cur", "10 98 3A 00 00 00 00 00 00") +  // 1.5, stored as 15000
          Prop("Date", "11 00 00 00 00 10 F9 E5 40") + // 45000.5
          Prop("WStr", "12 02 00 00 00 61 00 16 04") + // aЖ
          Prop("WStrAnsi", "12 01 00 00 00 E9 00") +   // é, wide

@@ -50,7 +50,7 @@ constexpr std::string_view kAllTagsText = R"(object Form1: TForm1
     end>
   Sgl = 1.5s
   SglNaN = Single({0100807F})
-  Cur = 15000c
+  Cur = 1.5c
   Date = 45000.5d
   WStr = 'a'#1046
   WStrAnsi = WString(#233)
@@ -179,7 +179,7 @@ TEST(StreamText, ReadsOneValue) {
       {"1.5", Extended(1.5L)},
       {"2.5E-3", Extended(2.5E-3L)},
       {"1.5s", WithReal(Tag::Single, 1.5)},
-      {"15000c", WithInteger(Tag::Currency, 15000)},
+      {"1.5c", WithInteger(Tag::Currency, 15000)},
       {"45000.5d", WithReal(Tag::Date, 45000.5)},
       {"Int32(5)", WithInteger(Tag::Int32, 5)},
       {"int16(-2)", WithInteger(Tag::Int16, -2)},
@@ -192,7 +192,7 @@ TEST(StreamText, ReadsOneValue) {
       {"Double(0.1)", WithReal(Tag::Double, 0.1)},
       {"Double(1)", WithReal(Tag::Double, 1)},
       {"Ident('True')", Value::Identifier("True")},
-      {"Currency(15000)", WithInteger(Tag::Currency, 15000)},
+      {"Currency(1.5)", WithInteger(Tag::Currency, 15000)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -24,29 +24,33 @@ Encoding DetectEncoding(const std::string& bytes) {
 }
 
 namespace {
-stream::ObjectNode Parse(const std::string& bytes, const std::string& sourceName) {
+stream::ObjectNode Parse(const std::string& bytes, const std::string& sourceName, stream::TextNotation& notation) {
+  notation = stream::TextNotation::Format;
   try {
-    return DetectEncoding(bytes) == Encoding::Binary ? stream::ReadBinary(bytes) : stream::ReadText(bytes);
+    return DetectEncoding(bytes) == Encoding::Binary ? stream::ReadBinary(bytes) : stream::ReadText(bytes, notation);
   } catch (const EReadError& e) {
     throw EReadError(sourceName + ": " + e.Message());
   }
 }
 
-std::string Encode(const stream::ObjectNode& node, Encoding encoding, bool withHeader) {
-  if (encoding == Encoding::Text) return stream::WriteText(node);
+std::string Encode(const stream::ObjectNode& node, Encoding encoding, bool withHeader, stream::TextNotation notation) {
+  if (encoding == Encoding::Text) return stream::WriteText(node, notation);
   const std::string bytes = stream::WriteBinary(node);
   return withHeader ? stream::WithResourceHeader(node, bytes) : bytes;
 }
 }  // namespace
 
-std::string ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to) {
-  return Encode(Parse(bytes, sourceName), to, true);
+std::string ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to,
+                               stream::TextNotation notation) {
+  stream::TextNotation read;
+  return Encode(Parse(bytes, sourceName, read), to, true, notation);
 }
 
 Document OpenDocument(const std::string& bytes, const std::string& sourceName) {
   RegisterDesignClasses();
-  auto result = stream::ReadRoot(Parse(bytes, sourceName), {true, sourceName});
-  return {std::move(result.root), std::move(result.className), DetectEncoding(bytes)};
+  stream::TextNotation notation;
+  auto result = stream::ReadRoot(Parse(bytes, sourceName, notation), {true, sourceName});
+  return {std::move(result.root), std::move(result.className), DetectEncoding(bytes), notation};
 }
 
 void RenderAll(Document& document) {
@@ -54,8 +58,8 @@ void RenderAll(Document& document) {
     if (auto* letrix = dynamic_cast<TLetrix*>(c)) letrix->RenderTitle(letrix);
 }
 
-std::string SaveDocument(const Document& document, Encoding encoding, bool withHeader) {
-  return Encode(stream::WriteComponents(*document.root, document.className), encoding, withHeader);
+std::string SaveDocument(const Document& document, Encoding encoding, bool withHeader, stream::TextNotation notation) {
+  return Encode(stream::WriteComponents(*document.root, document.className), encoding, withHeader, notation);
 }
 
 void ApplyAssignment(TComponent& component, const std::string& assignment) {
