@@ -249,13 +249,14 @@ class TextWriter {
     else Annotated(Tag::Utf8String, [&] { WriteBytes(bytes, level); });
   }
 
-  // Characters in the spelling that reads them back: as Windows-1252 bytes
-  // when each has one, as code units once one is past #255, and otherwise (a
-  // control character of 128 to 159, which #n would read as a Windows-1252
-  // byte) as UTF-8 between the quotes.
+  // Characters in the spelling that reads them back: as code units once
+  // one is past #255 (a wide string again), as Windows-1252 bytes when each
+  // has one, and otherwise (a control character of 128 to 159, which #n
+  // would read as a Windows-1252 byte) as UTF-8 between the quotes.
   void WriteCharacters(const std::u16string& units, int level) {
-    if (const auto ansi = AsWin1252(units)) WriteQuoted(BytesAsUnits(*ansi), level);
-    else WriteQuoted(units, level, kLineLength, HasUnitPast255(units) ? Quoting::Codes : Quoting::RawUtf8);
+    if (HasUnitPast255(units)) WriteQuoted(units, level);
+    else if (const auto ansi = AsWin1252(units)) WriteQuoted(BytesAsUnits(*ansi), level);
+    else WriteQuoted(units, level, kLineLength, Quoting::RawUtf8);
   }
 
   void WriteIdent(const std::string& name, int level) {

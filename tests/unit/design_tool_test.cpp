@@ -40,10 +40,11 @@ class DesignTool : public ::testing::Test {
   std::ostringstream FOut, FErr;
 };
 
-const std::string kCorpus = LETRIX_CORPUS_DIR;
+const std::string kCorpus = LETRIX_CORPUS_DIR "/forms";
 const std::string kForm1 = std::string(LETRIX_SOURCE_DIR) + "/demo/Form1.txt";
 
 TEST_F(DesignTool, ConvertRoundTripsACorpusFileThroughText) {
+  if (!fs::is_directory(kCorpus)) GTEST_SKIP() << "no corpus in " << kCorpus;
   ASSERT_EQ(Tool({"convert", kCorpus + "/binary/b019.bin", "-o", Path("b.txt")}), 0) << FErr.str();
   ASSERT_EQ(Tool({"convert", Path("b.txt"), "-o", Path("b.bin")}), 0) << FErr.str();
   EXPECT_EQ(Read("b.bin"), design::ReadFile(kCorpus + "/binary/b019.bin"));
@@ -52,6 +53,7 @@ TEST_F(DesignTool, ConvertRoundTripsACorpusFileThroughText) {
 }
 
 TEST_F(DesignTool, AFailedVerbNamesTheProblemAndLeavesTheOutputAsItWas) {
+  if (!fs::is_directory(kCorpus)) GTEST_SKIP() << "no corpus in " << kCorpus;
   const std::string good = design::ReadFile(kCorpus + "/binary/b020.bin");
   Write("cut.bin", good.substr(0, good.size() / 2));
   Write("out.txt", "previous");
