@@ -13,6 +13,13 @@ namespace {
 
 using namespace stream;
 using streamtest::FirstDifference;
+using streamtest::OneProperty;
+using streamtest::Tagged;
+using streamtest::WithInteger;
+using streamtest::WithReal;
+using streamtest::WithBytes;
+using streamtest::Wide;
+using streamtest::Extended;
 
 // The text of streamtest::AllTagsStream(): the plain syntax where it keeps
 // the tag, the annotations where it would not.
@@ -86,50 +93,6 @@ std::string TextError(std::string_view text, bool loneValue = false) {
     return e.what();
   }
   return {};
-}
-
-ObjectNode OneProperty(Value value) {
-  ObjectNode node;
-  node.className = "TForm1";
-  node.name = "Form1";
-  node.properties.push_back(Property{"P", std::move(value), {}});
-  return node;
-}
-
-Value Tagged(Tag tag) {
-  Value value;
-  value.tag = tag;
-  return value;
-}
-
-Value WithInteger(Tag tag, int64_t integer) {
-  Value value = Tagged(tag);
-  value.integer = integer;
-  return value;
-}
-
-Value WithReal(Tag tag, double real) {
-  Value value = Tagged(tag);
-  value.real = real;
-  return value;
-}
-
-Value WithBytes(Tag tag, std::string bytes) {
-  Value value = Tagged(tag);
-  value.bytes = std::move(bytes);
-  return value;
-}
-
-Value Wide(std::u16string wide) {
-  Value value = Tagged(Tag::WString);
-  value.wide = std::move(wide);
-  return value;
-}
-
-Value Extended(long double x) {
-  Value value = Tagged(Tag::Extended);
-  std::memcpy(value.extended.data(), &x, value.extended.size());
-  return value;
 }
 
 TEST(StreamText, WritesEveryTagWithTheNotationThatKeepsIt) {
