@@ -217,7 +217,8 @@ class TextWriter {
       spelt = &extended;
     }
     const auto spelling = FloatSpelling(*spelt);
-    if (!spelling && !FExact) NoNotation(value.KindName() + " that no decimal number gives (a NaN, an infinity or an odd encoding)");
+    if (!spelling && !FExact)
+      NoNotation(value.KindName() + " that no decimal number gives (a NaN, an infinity or an odd encoding)");
     if (!spelling) {
       Annotated(value.tag, [&] { WriteBytes(FloatPayload(value), 0); });
     } else if (spelt->tag == Tag::Double) {
