@@ -28,8 +28,8 @@ const char* const kUsage =
     "  --fonts DIR   also use the fonts in DIR (and DIR/fonts.conf, if any)\n"
     "  --exact       writes text in the exact notation, which keeps every tag\n"
     "                and byte of a binary description but which only this\n"
-    "                tool reads; by default text uses the format's notations\n"
-    "                alone, which every reader of the format takes\n"
+    "                tool and the designer read; by default text uses the\n"
+    "                format's notations alone, which every reader takes\n"
     "  --help        shows this text\n"
     "\n"
     "Exit status: 0 on success, 1 on an error, 2 on a usage error.\n";

@@ -42,8 +42,8 @@ std::string Encode(const stream::ObjectNode& node, Encoding encoding, bool withH
 
 std::string ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to,
                                stream::TextNotation notation) {
-  stream::TextNotation read;
-  return Encode(Parse(bytes, sourceName, read), to, true, notation);
+  stream::TextNotation readIn;  // the output's notation is the caller's choice
+  return Encode(Parse(bytes, sourceName, readIn), to, true, notation);
 }
 
 Document OpenDocument(const std::string& bytes, const std::string& sourceName) {
