@@ -25,26 +25,30 @@ Encoding DetectEncoding(const std::string& bytes) {
 }
 
 namespace {
-stream::ObjectNode Parse(const std::string& bytes, const std::string& sourceName) {
-  return stream::ReadNamed(bytes, sourceName,
-                           DetectEncoding(bytes) == Encoding::Binary ? stream::ReadBinary : stream::ReadText);
+stream::ObjectNode Parse(const std::string& bytes, const std::string& sourceName, stream::TextNotation& notation) {
+  notation = stream::TextNotation::Format;
+  if (DetectEncoding(bytes) == Encoding::Binary) return stream::ReadNamed(bytes, sourceName, stream::ReadBinary);
+  return stream::ReadNamed(bytes, sourceName, [&](std::string_view text) { return stream::ReadText(text, notation); });
 }
 
-std::string Encode(const stream::ObjectNode& node, Encoding encoding, bool withHeader) {
-  if (encoding == Encoding::Text) return stream::WriteText(node);
+std::string Encode(const stream::ObjectNode& node, Encoding encoding, bool withHeader, stream::TextNotation notation) {
+  if (encoding == Encoding::Text) return stream::WriteText(node, notation);
   const std::string bytes = stream::WriteBinary(node);
   return withHeader ? stream::WithResourceHeader(node, bytes) : bytes;
 }
 }  // namespace
 
-std::string ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to) {
-  return Encode(Parse(bytes, sourceName), to, true);
+std::string ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to,
+                               stream::TextNotation notation) {
+  stream::TextNotation readIn;  // the output's notation is the caller's choice
+  return Encode(Parse(bytes, sourceName, readIn), to, true, notation);
 }
 
 Document OpenDocument(const std::string& bytes, const std::string& sourceName) {
   RegisterDesignClasses();
-  auto result = stream::ReadRoot(Parse(bytes, sourceName), TForm::StaticClass(), {true, sourceName});
-  return {std::move(result.root), std::move(result.className), DetectEncoding(bytes)};
+  stream::TextNotation notation;
+  auto result = stream::ReadRoot(Parse(bytes, sourceName, notation), TForm::StaticClass(), {true, sourceName});
+  return {std::move(result.root), std::move(result.className), DetectEncoding(bytes), notation};
 }
 
 void RenderAll(Document& document) {
@@ -52,8 +56,8 @@ void RenderAll(Document& document) {
     if (auto* letrix = dynamic_cast<TLetrix*>(c)) letrix->RenderTitle(letrix);
 }
 
-std::string SaveDocument(const Document& document, Encoding encoding, bool withHeader) {
-  return Encode(stream::WriteComponents(*document.root, document.className), encoding, withHeader);
+std::string SaveDocument(const Document& document, Encoding encoding, bool withHeader, stream::TextNotation notation) {
+  return Encode(stream::WriteComponents(*document.root, document.className), encoding, withHeader, notation);
 }
 
 void ApplyAssignment(TComponent& component, const std::string& assignment) {

@@ -7,6 +7,7 @@
 #include "Letrix.h"
 #include "core/component.h"
 #include "core/value_tree.h"
+#include "streaming/codecs.h"
 
 namespace design {
 
@@ -17,13 +18,16 @@ struct Document {
   std::unique_ptr<TComponent> root;
   std::string className;  // the root's stored class, written back unchanged
   Encoding encoding = Encoding::Binary;
+  stream::TextNotation notation = stream::TextNotation::Format;  // that the text was read in
 };
 
 Encoding DetectEncoding(const std::string& bytes);
 // Between the encodings without going through components, so that any
 // description converts, whatever classes it names. Binary output carries the
 // resource header, as window files do.
-std::string ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to);
+// Text is written in the notation given.
+std::string ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to,
+                               stream::TextNotation notation);
 
 // Registers the classes a window description may name; safe to call often.
 void RegisterDesignClasses();
@@ -39,8 +43,9 @@ Document OpenDocument(const std::string& bytes, const std::string& sourceName);
 void RenderAll(Document& document);
 
 // The document by the storing rules, as a bare binary stream (with the
-// resource header when withHeader) or as text.
-std::string SaveDocument(const Document& document, Encoding encoding, bool withHeader = false);
+// resource header when withHeader) or as text in the notation given.
+std::string SaveDocument(const Document& document, Encoding encoding, bool withHeader = false,
+                         stream::TextNotation notation = stream::TextNotation::Format);
 
 // Applies "Name=value" with the value in the text form's syntax, through the
 // property's writer, as reading a description does.

@@ -3,7 +3,8 @@
 
 namespace stream {
 
-ObjectNode ReadNamed(std::string_view bytes, const std::string& sourceName, ObjectNode (*read)(std::string_view)) {
+ObjectNode ReadNamed(std::string_view bytes, const std::string& sourceName,
+                     const std::function<ObjectNode(std::string_view)>& read) {
   try {
     return read(bytes);
   } catch (const EReadError& e) {

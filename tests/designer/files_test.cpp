@@ -75,3 +75,20 @@ TEST_F(DesignerTest, AFailedSaveNamesTheDocument) {
   EXPECT_FALSE(Window().SaveFile());
   EXPECT_TRUE(Status().startsWith(QString::fromStdString("Cannot save " + FFile + ":"))) << Status().toStdString();
 }
+
+// The name 'inline' is quoted in the exact notation only, so what is saved
+// shows the notation the file was read in, also after an undo.
+TEST_F(DesignerTest, TextIsSavedInTheNotationItWasReadIn) {
+  for (const std::string name : {"inline", "'inline'"}) {
+    SCOPED_TRACE(name);
+    const std::string file = Path("Notation.txt");
+    std::ofstream(file) << "object Form1: TForm1\n  object " << name << ": TLetrix\n    Left = 8\n  end\nend\n";
+    ASSERT_TRUE(Window().OpenFile(file)) << Status().toStdString();
+    ASSERT_TRUE(Session().MoveTo(Component("inline"), 20, 30));
+    ASSERT_TRUE(Session().MoveTo(Component("inline"), 40, 30));
+    Session().UndoStack().undo();
+    ASSERT_TRUE(Window().SaveFile());
+    const std::string saved = design::ReadFile(file);
+    EXPECT_NE(saved.find("  object " + name + ": TLetrix\n    Left = 20\n"), std::string::npos) << saved;
+  }
+}

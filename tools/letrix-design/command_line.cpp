@@ -5,10 +5,10 @@ namespace design {
 const char* const kUsage =
     "Usage: letrix-design VERB ...\n"
     "\n"
-    "  convert IN -o OUT [--to text|binary]\n"
+    "  convert IN -o OUT [--to text|binary] [--exact]\n"
     "      Converts a window description between its binary and text forms\n"
     "      (by default into the other form). OUT may be - for standard output.\n"
-    "  resave IN -o OUT\n"
+    "  resave IN -o OUT [--exact]\n"
     "      Reads the description into components being designed and writes it\n"
     "      back by the storing rules, in the form it was read in.\n"
     "  render [PROP=VALUE ...] -o OUT.bmp|OUT.png [--fonts DIR]\n"
@@ -26,6 +26,10 @@ const char* const kUsage =
     "      Lists the installed face names, in the order the program sees them.\n"
     "\n"
     "  --fonts DIR   also use the fonts in DIR (and DIR/fonts.conf, if any)\n"
+    "  --exact       writes text in the exact notation, which keeps every tag\n"
+    "                and byte of a binary description but which only this\n"
+    "                tool and the designer read; by default text uses the\n"
+    "                format's notations alone, which every reader takes\n"
     "  --help        shows this text\n"
     "\n"
     "Exit status: 0 on success, 1 on an error, 2 on a usage error.\n";
@@ -49,6 +53,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cmd.to = TakeValue(args, i);
     } else if (a == "--fonts") {
       cmd.fonts = TakeValue(args, i);
+    } else if (a == "--exact") {
+      cmd.exact = true;
     } else if (a.size() > 1 && a[0] == '-' && a != "-") {
       throw UsageError{"unknown option: " + a};
     } else if (cmd.verb.empty()) {

@@ -26,6 +26,10 @@ Encoding TargetEncoding(const CommandLine& cmd, Encoding from) {
   throw UsageError{"--to takes text or binary, not " + *cmd.to};
 }
 
+stream::TextNotation Notation(const CommandLine& cmd) {
+  return cmd.exact ? stream::TextNotation::Exact : stream::TextNotation::Format;
+}
+
 Document Open(const CommandLine& cmd) {
   const std::string& in = OnlyInput(cmd);
   return OpenDocument(ReadFile(in), in);
@@ -37,14 +41,14 @@ int Convert(const CommandLine& cmd, Streams io) {
   const std::string& in = OnlyInput(cmd);
   const std::string& out = Output(cmd);
   const std::string bytes = ReadFile(in);
-  WriteOutput(out, ConvertDescription(bytes, in, TargetEncoding(cmd, DetectEncoding(bytes))), io);
+  WriteOutput(out, ConvertDescription(bytes, in, TargetEncoding(cmd, DetectEncoding(bytes)), Notation(cmd)), io);
   return 0;
 }
 
 int Resave(const CommandLine& cmd, Streams io) {
   const std::string& out = Output(cmd);
   const Document doc = Open(cmd);
-  WriteOutput(out, SaveDocument(doc, doc.encoding, true), io);
+  WriteOutput(out, SaveDocument(doc, doc.encoding, true, Notation(cmd)), io);
   return 0;
 }
 

@@ -58,7 +58,7 @@ void DesignSession::Open(const std::string& path) {
 void DesignSession::Save() { SaveAs(FPath, FDocument.encoding); }
 
 void DesignSession::SaveAs(const std::string& path, design::Encoding encoding) {
-  design::WriteFileAtomically(path, design::SaveDocument(FDocument, encoding, true));
+  design::WriteFileAtomically(path, design::SaveDocument(FDocument, encoding, true, FDocument.notation));
   FPath = path;
   FDocument.encoding = encoding;
   FUndo.setClean();
@@ -136,6 +136,7 @@ void DesignSession::Restore(const std::string& snapshot, const std::string& sele
   try {
     design::Document document = design::OpenDocument(snapshot, FPath);
     document.encoding = FDocument.encoding;
+    document.notation = FDocument.notation;
     FDocument = std::move(document);
   } catch (const std::exception& e) {
     Report(FPath, e.what());
