@@ -13,7 +13,7 @@ import tempfile
 
 from PIL import Image
 
-from xsession import wait_for
+from xsession import stop_processes, wait_for
 
 QT_WAYLAND_PLUGINS = "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"
 HEADLESS_BACKENDS = "/usr/lib/*/libweston-*/headless-backend.so"
@@ -82,14 +82,7 @@ class WestonSession:
     def __exit__(self, *_):
         if self.input is not None:
             self.input.close()
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        stop_processes(self.processes)
         self.workdir.cleanup()
 
     def log(self):
