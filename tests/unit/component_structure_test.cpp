@@ -34,6 +34,8 @@ struct StructureCase {
   const char* text;
 };
 
+void PrintTo(const StructureCase& c, std::ostream* os) { *os << c.what; }
+
 class ResavedStructure : public testing::TestWithParam<StructureCase> {};
 
 TEST_P(ResavedStructure, IsTheOneRead) {

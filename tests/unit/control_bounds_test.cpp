@@ -15,6 +15,10 @@ struct BoundsCase {
   bool accepted;
 };
 
+void PrintTo(const BoundsCase& b, std::ostream* os) {
+  *os << b.left << "," << b.top << " " << b.width << "x" << b.height;
+}
+
 class ControlBounds : public testing::TestWithParam<BoundsCase> {};
 
 TEST_P(ControlBounds, FitOrAreRefusedLeavingTheOldOnes) {
@@ -46,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(Extremes, ControlBounds,
                                          BoundsCase{INT_MAX, 0, 1, 0, false}, BoundsCase{INT_MIN, 0, -1, 0, false},
                                          BoundsCase{0, INT_MIN, 0, -1, false},
                                          BoundsCase{INT_MIN, INT_MIN, INT_MAX, INT_MAX, true},
-                                         BoundsCase{-1, 0, INT_MIN, 0, false}, BoundsCase{0, 0, INT_MIN, 0, true}));
+                                         BoundsCase{-1, 0, INT_MIN, 0, false}, BoundsCase{0, 0, INT_MIN, 0, true}),
+                         [](const testing::TestParamInfo<BoundsCase>& c) {
+                           return (c.param.accepted ? "Fits" : "Refused") + std::to_string(c.index);
+                         });
 
 TEST(ControlBounds, AReadValueThatCannotFitNamesTheProperty) {
   try {
