@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "designer_window.h"
-#include "graphics/font_list.h"
 #include "picture_output.h"
 
 namespace {
@@ -52,7 +51,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   design::RegisterDesignClasses();
-  designer::DesignerWindow window(InstalledFontFamilies());
+  designer::DesignerWindow window;
   window.show();
   if (!args.file.isEmpty()) window.OpenFile(args.file);
   return QApplication::exec();
