@@ -119,6 +119,7 @@ void TControl::SetColor(TColor color) {
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == FParent) return;
+  CheckNotNestedIn(parent);
   if (FParent != nullptr) FParent->RemoveControl(this);
   FParent = parent;
   if (FParent != nullptr) FParent->InsertControl(this);
@@ -129,9 +130,14 @@ TComponent* TControl::ParentComponent() const {
 }
 
 void TControl::SetParentComponent(TComponent* parent) {
-  auto* window = dynamic_cast<TWinControl*>(parent);
-  TComponent::SetParentComponent(window != nullptr ? nullptr : parent);
-  SetParent(window);
+  // The check that may refuse comes first, so that a refusal changes nothing.
+  if (auto* window = dynamic_cast<TWinControl*>(parent)) {
+    SetParent(window);
+    TComponent::SetParentComponent(nullptr);
+  } else {
+    TComponent::SetParentComponent(parent);
+    SetParent(nullptr);
+  }
 }
 
 void TControl::Click() { OnClick(this); }

@@ -50,8 +50,14 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
   return it == FComponentsByName.end() ? nullptr : it->second;
 }
 
+void TComponent::CheckNotNestedIn(const TComponent* parent) const {
+  for (const TComponent* p = parent; p != nullptr; p = p->ParentComponent())
+    if (p == this) throw EComponentError("Un contrôle ne peut pas être son propre parent : " + FName);
+}
+
 void TComponent::SetParentComponent(TComponent* parent) {
   if (parent == FParentComponent) return;
+  CheckNotNestedIn(parent);
   Unnest();
   FParentComponent = parent;
   if (parent != nullptr) parent->FNested.push_back(this);

@@ -57,6 +57,7 @@ class TComponent : public TPersistent {
   // null at the top. Controls answer with their parent; other components
   // remember the one they were read in, until it goes.
   virtual TComponent* ParentComponent() const { return FParentComponent; }
+  // Refuses a parent nested in this component, or this component itself.
   virtual void SetParentComponent(TComponent* parent);
   const StreamEntry& Entry() const { return FEntry; }
   void SetEntry(const StreamEntry& entry) { FEntry = entry; }
@@ -70,6 +71,10 @@ class TComponent : public TPersistent {
   // among the owned components is refused.
   void InsertComponent(TComponent* component);
   void RemoveComponent(TComponent* component);
+
+ protected:
+  // Throws when parent is this component or nested in it.
+  void CheckNotNestedIn(const TComponent* parent) const;
 
  private:
   void Unnest();

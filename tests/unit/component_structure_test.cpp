@@ -2,6 +2,8 @@
 // to writing: nesting, "inherited" and "inline", child positions.
 #include <gtest/gtest.h>
 
+#include "controls/control.h"
+#include "core/exceptions.h"
 #include "design_host.h"
 #include "streaming/codecs.h"
 
@@ -86,6 +88,24 @@ TEST(ResavedStructure, ANestedPictureWhoseParentIsRemovedGoesToTheTop) {
   delete doc.root->FindComponent("ListBox1");
   EXPECT_EQ(Outline(stream::ReadText(design::SaveDocument(doc, design::Encoding::Text))),
             "Form1: TForm1\n  Letrix1: TLetrix\n");
+}
+
+TEST(ResavedStructure, NoComponentIsNestedInItselfOrItsChildren) {
+  TWinControl outer(nullptr), inner(nullptr);
+  TControl leaf(nullptr);
+  TComponent plain(nullptr), other(nullptr);
+  inner.SetParent(&outer);
+  leaf.SetParent(&inner);
+  plain.SetParentComponent(&leaf);
+  EXPECT_THROW(outer.SetParent(&outer), EComponentError);
+  EXPECT_THROW(outer.SetParent(&inner), EComponentError);
+  EXPECT_THROW(outer.SetParentComponent(&inner), EComponentError);
+  EXPECT_THROW(leaf.SetParentComponent(&plain), EComponentError);
+  EXPECT_EQ(leaf.Parent(), &inner);
+  other.SetParentComponent(&plain);
+  EXPECT_THROW(plain.SetParentComponent(&other), EComponentError);
+  EXPECT_EQ(plain.ParentComponent(), &leaf);
+  EXPECT_EQ(outer.ParentComponent(), nullptr);
 }
 
 }  // namespace
