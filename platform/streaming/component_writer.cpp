@@ -1,7 +1,6 @@
 #include "streaming/component_writer.h"
 
 #include <unordered_map>
-#include <unordered_set>
 
 namespace stream {
 namespace {
@@ -29,15 +28,19 @@ void CollectOwned(const TComponent& owner, std::vector<const TComponent*>& all) 
   }
 }
 
+bool OwnedBy(const TComponent* c, const TComponent& root) {
+  for (; c != nullptr; c = c->Owner())
+    if (c == &root) return true;
+  return false;
+}
+
 Nesting NestingOf(const TComponent& root) {
-  std::vector<const TComponent*> all{&root};
+  std::vector<const TComponent*> all;
   CollectOwned(root, all);
-  const std::unordered_set<const TComponent*> written(all.begin(), all.end());
   Nesting nesting;
   for (const TComponent* c : all) {
-    if (c == &root) continue;
     const TComponent* parent = c->ParentComponent();
-    nesting[written.contains(parent) && parent != c ? parent : c->Owner()].push_back(c);
+    nesting[parent != c && OwnedBy(parent, root) ? parent : c->Owner()].push_back(c);
   }
   return nesting;
 }
