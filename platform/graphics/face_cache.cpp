@@ -1,6 +1,7 @@
 #include "graphics/face_cache.h"
 
 #include <climits>
+#include <exception>
 #include <map>
 #include <string>
 #include <variant>
