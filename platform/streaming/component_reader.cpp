@@ -35,6 +35,7 @@ class Reader {
 
   void Read(const ObjectNode& node) {
     Begin(FRoot);
+    KeepEntry(FRoot, node);
     ApplyAll(FRoot, node);
     ReadChildren(node, FRoot);
     for (TComponent* c : FRead) c->Loaded();
@@ -65,10 +66,21 @@ class Reader {
     } catch (const Exception& e) {
       throw EReadError(Where(FOptions, node.where) + e.Message());
     }
-    c->SetParentComponent(parent);
+    c->SetParentComponent(&parent);
+    KeepEntry(*c, node);
     AssignField(*c, node);
     ApplyAll(*c, node);
     ReadChildren(node, *c);
+  }
+
+  static void KeepEntry(TComponent& c, const ObjectNode& node) {
+    StreamEntry entry{static_cast<uint8_t>(node.flags & (kInherited | kInline)), Tag::Null, 0};
+    if ((node.flags & kChildPos) != 0 && node.position && node.position->IsInteger()) {
+      entry.flags |= kChildPos;
+      entry.positionTag = node.position->tag;
+      entry.position = node.position->integer;
+    }
+    c.SetEntry(entry);
   }
 
   void AssignField(TComponent& c, const ObjectNode& node) {

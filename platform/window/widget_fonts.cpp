@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-#include "forms/font_substitution.h"
+#include "graphics/face_substitutes.h"
 
 void LoadWidgetFontSubstitutions() {
   for (const FontSubstitute& s : FontSubstitutes()) QFont::insertSubstitution(s.face, s.by);

@@ -3,6 +3,7 @@
 #include "core/exceptions.h"
 #include "design_host.h"
 #include "file_io.h"
+#include "picture_faces.h"
 #include "picture_output.h"
 #include "verbs.h"
 
@@ -58,6 +59,7 @@ int Build(const CommandLine& cmd, Streams io) {
   Document doc = Open(cmd);
   RenderAll(doc);
   WriteOutput(out, SaveDocument(doc, Encoding::Binary, true), io);
+  WarnOfSubstitutes(RenderedPictureFaces(*doc.root), io.err);
   return 0;
 }
 

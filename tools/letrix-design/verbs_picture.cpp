@@ -1,6 +1,7 @@
 #include "core/exceptions.h"
 #include "design_host.h"
 #include "graphics/font_list.h"
+#include "picture_faces.h"
 #include "picture_output.h"
 #include "verbs.h"
 
@@ -17,6 +18,7 @@ int Render(const CommandLine& cmd, Streams io) {
     return 1;
   }
   WriteOutput(*cmd.output, EncodePicture(*letrix->Picture()->Graphic(), *cmd.output), io);
+  WarnOfSubstitutes({PictureFaceOf(*letrix)}, io.err);
   return 0;
 }
 

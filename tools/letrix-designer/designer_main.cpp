@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "designer_window.h"
-#include "graphics/font_list.h"
 #include "picture_output.h"
 
 namespace {
@@ -54,7 +53,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   design::RegisterDesignClasses();
-  designer::DesignerWindow window(InstalledFontFamilies());
+  designer::DesignerWindow window;
   window.show();
   if (args.file) window.OpenFile(*args.file);
   return QApplication::exec();

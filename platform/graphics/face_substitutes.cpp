@@ -1,11 +1,6 @@
-#include "forms/font_substitution.h"
-
-#include <fontconfig/fontconfig.h>
+#include "graphics/face_substitutes.h"
 
 #include <string>
-
-#include "core/exceptions.h"
-#include "graphics/font_config.h"
 
 namespace {
 // "MS Sans Serif", the default window font, becomes Liberation Sans: at 8
@@ -28,10 +23,7 @@ std::string FontconfigRules() {
 
 std::span<const FontSubstitute> FontSubstitutes() { return kSubstitutes; }
 
-void LoadFontSubstitutions() {
-  FcConfig* engine = fonts::Config();
-  if (engine == nullptr) return;
+bool LoadFontSubstitutions(FcConfig* config) {
   const std::string rules = FontconfigRules();
-  if (!FcConfigParseAndLoadFromMemory(engine, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue))
-    throw Exception("fontconfig a refusé les règles de substitution des polices");
+  return FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue) == FcTrue;
 }
