@@ -46,7 +46,7 @@ void DesignSession::Open(const std::string& path) {
 void DesignSession::Save() { SaveAs(FPath, FDocument.encoding); }
 
 void DesignSession::SaveAs(const std::string& path, design::Encoding encoding) {
-  design::WriteFileAtomically(path, design::SaveDocument(FDocument, encoding, true));
+  design::WriteFileSafely(path, design::SaveDocument(FDocument, encoding, FDocument.resourceHeader));
   FPath = path;
   FDocument.encoding = encoding;
   FUndo.setClean();
