@@ -96,7 +96,7 @@ TEST_F(DesignTool, RenderRefusesAnEmptyTitreAndBadAssignments) {
   EXPECT_FALSE(fs::exists(Path("e.bmp")));
   EXPECT_EQ(Tool({"render", "Titre='a'", "Cadre=caRound", "-o", Path("e.bmp")}), 1);
   EXPECT_NE(FErr.str().find("Letrix1.Cadre"), std::string::npos) << FErr.str();
-  EXPECT_EQ(Tool({"render", "Titre", "-o", Path("e.bmp")}), 1);
+  EXPECT_EQ(Tool({"render", "Titre", "-o", Path("e.bmp")}), 2);  // assigns nothing: a usage error
   EXPECT_EQ(Tool({"render", "Titre='a", "-o", Path("e.bmp")}), 1);
 }
 
