@@ -2,9 +2,11 @@
 // never replaced, a replaced file keeps what its owner set on it, and a
 // write to standard output that fails says so.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -67,12 +69,21 @@ TEST_F(ToolOutputs, ATargetThatIsNotARegularFileIsWrittenAndNeverReplaced) {
 TEST_F(ToolOutputs, AFifoGetsTheWholeOutputAndStaysAFifo) {
   const std::string expected = Expected();
   ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+  // Opened before the tool runs, and given up after a minute, so that a tool
+  // that replaced the FIFO fails the test rather than hang it.
+  const int fd = ::open(Path("fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
   std::string received;
   std::thread reader([&] {
-    std::ifstream in(Path("fifo"), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    received = bytes.str();
+    pollfd ready{fd, POLLIN, 0};
+    char buffer[65536];
+    while (::poll(&ready, 1, 60000) == 1) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n > 0) received.append(buffer, static_cast<size_t>(n));
+      if (n == 0 && !received.empty()) break;  // the writer is done
+      if (n == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ::close(fd);
   });
   const ToolRun run = Convert(Path("fifo"));
   reader.join();

@@ -8,6 +8,7 @@
 
 #include <pthread.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -52,6 +53,22 @@ int OpenStdout(ToolStdout as, const std::string& capture) {
   return ::open(capture.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
 }
 
+// A tool that hangs (on a FIFO, say) fails its test rather than stopping all.
+int AwaitEnd(pid_t pid, bool& timedOut) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      timedOut = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return status;
+}
+
 }  // namespace
 
 std::string ToolPath() { return std::string(LETRIX_BINARY_DIR) + "/bin/letrix-design"; }
@@ -70,10 +87,11 @@ ToolRun RunTool(const std::vector<std::string>& args, const ToolSetup& setup) {
   if (pid == 0) StartTool(args, setup, input[0], outFd, errFd);
   ::close(outFd);
   ::close(errFd);
+  std::thread feed;
   if (setup.input) {
     ::close(input[0]);
     // A thread feeds it, so that a tool refusing early cannot block us.
-    std::thread feed([fd = input[1], bytes = *setup.input] {
+    feed = std::thread([fd = input[1], bytes = *setup.input] {
       // A tool that stops reading must not end the test by SIGPIPE.
       sigset_t pipeSignal;
       sigemptyset(&pipeSignal);
@@ -87,14 +105,11 @@ ToolRun RunTool(const std::vector<std::string>& args, const ToolSetup& setup) {
       }
       ::close(fd);
     });
-    if (setup.whileRunning) setup.whileRunning(pid);
-    feed.join();
-  } else if (setup.whileRunning) {
-    setup.whileRunning(pid);
   }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
+  if (setup.whileRunning) setup.whileRunning(pid);
   ToolRun run;
+  const int status = AwaitEnd(pid, run.timedOut);
+  if (feed.joinable()) feed.join();
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   run.out = setup.stdoutAs == ToolStdout::Captured ? Slurp(outPath) : std::string();

@@ -17,6 +17,7 @@
 struct ToolRun {
   std::optional<int> exitCode;  // none when a signal ended it
   int signal = 0;
+  bool timedOut = false;  // killed after a minute
   std::string out, err;
 };
 
