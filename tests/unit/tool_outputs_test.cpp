@@ -36,12 +36,15 @@ struct SpecialTarget {
 };
 
 TEST_F(ToolOutputs, ATargetThatIsNotARegularFileIsWrittenAndNeverReplaced) {
+  const std::string null = CharacterDevice("/dev/null"), full = CharacterDevice("/dev/full");
+  if (null.empty() || full.empty()) GTEST_SKIP() << "root cannot make a working device node in " << FDir;
   const SpecialTarget cases[] = {
-      {"/dev/null", [](const ToolFolderTest&) { return std::string("/dev/null"); }, 0, "", S_IFCHR},
-      {"/dev/full", [](const ToolFolderTest&) { return std::string("/dev/full"); }, 1, "/dev/full: cannot write: No space left on device", S_IFCHR},
+      {"/dev/null", [&](const ToolFolderTest&) { return null; }, 0, "", S_IFCHR},
+      {"/dev/full", [&](const ToolFolderTest&) { return full; }, 1, ": cannot write: No space left on device",
+       S_IFCHR},
       {"a link to /dev/null",
-       [](const ToolFolderTest& t) {
-         std::filesystem::create_symlink("/dev/null", t.Path("null-link"));
+       [&](const ToolFolderTest& t) {
+         std::filesystem::create_symlink(null, t.Path("null-link"));
          return t.Path("null-link");
        },
        0, "", S_IFCHR},
@@ -62,8 +65,6 @@ TEST_F(ToolOutputs, ATargetThatIsNotARegularFileIsWrittenAndNeverReplaced) {
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & S_IFMT, c.kindAfter);
   }
-  for (const auto& entry : std::filesystem::directory_iterator("/dev"))
-    EXPECT_EQ(entry.path().string().find(".unfinished-"), std::string::npos) << entry.path();
 }
 
 TEST_F(ToolOutputs, AFifoGetsTheWholeOutputAndStaysAFifo) {
@@ -94,7 +95,7 @@ TEST_F(ToolOutputs, AFifoGetsTheWholeOutputAndStaysAFifo) {
 
 TEST_F(ToolOutputs, TheNamesOfStandardOutputWriteToIt) {
   const std::string expected = Expected();
-  for (const char* name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+  for (const std::string& name : {StandardOutputLink(), std::string("/dev/fd/1"), std::string("/proc/self/fd/1")}) {
     SCOPED_TRACE(name);
     const ToolRun run = Convert(name);
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -228,12 +229,14 @@ struct BrokenStdout {
   const char* reason;
 };
 
-TEST(ToolStandardOutput, AWriteThatFailsIsSaidAndExitsWithOne) {
+class ToolStandardOutput : public ToolFolderTest {};
+
+TEST_F(ToolStandardOutput, AWriteThatFailsIsSaidAndExitsWithOne) {
   const BrokenStdout outputs[] = {{ToolStdout::DevFull, "No space left on device"},
                                   {ToolStdout::Closed, "Bad file descriptor"},
                                   {ToolStdout::PipeClosedEarly, "Broken pipe"}};
   const std::vector<std::vector<std::string>> commands = {
-      {"convert", kForm1Bin, "-o", "-"}, {"convert", kForm1Txt, "-o", "/dev/stdout"}, {"fonts"}, {"--help"}};
+      {"convert", kForm1Bin, "-o", "-"}, {"convert", kForm1Txt, "-o", StandardOutputLink()}, {"fonts"}, {"--help"}};
   for (const BrokenStdout& output : outputs)
     for (const auto& command : commands) {
       SCOPED_TRACE(command.front() + " " + command.back() + " / " + output.reason);

@@ -155,3 +155,20 @@ std::map<std::string, std::string> ToolFolderTest::Contents(const std::string& f
     contents[entry.path().string()] = entry.is_regular_file() ? Slurp(entry.path().string()) : "(not a file)";
   return contents;
 }
+
+std::string ToolFolderTest::CharacterDevice(const std::string& system) const {
+  if (!IsRoot()) return system;
+  struct stat st {};
+  const std::string node = Path(std::filesystem::path(system).filename().string() + "-node");
+  if (::stat(system.c_str(), &st) != 0 || ::mknod(node.c_str(), S_IFCHR | 0666, st.st_rdev) != 0) return {};
+  const int fd = ::open(node.c_str(), O_WRONLY | O_CLOEXEC);  // not on a nodev mount
+  if (fd < 0) return {};
+  ::close(fd);
+  return node;
+}
+
+std::string ToolFolderTest::StandardOutputLink() const {
+  const std::string link = Path("stdout-link");
+  std::filesystem::create_symlink("/proc/self/fd/1", link);
+  return link;
+}

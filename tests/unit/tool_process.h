@@ -55,6 +55,13 @@ class ToolFolderTest : public ::testing::Test {
   struct stat Stat(const std::string& path) const;  // of path itself, links not followed
   // Every file below the folder with its bytes, to see that nothing changed.
   std::map<std::string, std::string> Contents(const std::string& folder) const;
+  // The character device system names (/dev/null, /dev/full), as a node of
+  // the test's own when root, so that a tool that replaced it harms nothing
+  // else; the system's own otherwise, which only root could replace. Empty
+  // when root cannot make a working node here.
+  std::string CharacterDevice(const std::string& system) const;
+  // A link of the test's own to /proc/self/fd/1, as /dev/stdout is.
+  std::string StandardOutputLink() const;
 
   std::filesystem::path FDir;
 };
