@@ -49,6 +49,16 @@ TEST_F(ToolExtract, PicturesWithoutANameGetOneThatCannotClashAndTheToolSaysSo) {
         << run.err;
 }
 
+TEST_F(ToolExtract, TheFolderIsMadeWithItsParentsHoweverItIsWritten) {
+  const std::string form = Built({{"Letrix1", "a"}});
+  for (const char* folder : {"new/pictures/", "other//pictures"}) {
+    SCOPED_TRACE(folder);
+    const ToolRun run = RunTool({"extract", form, "-o", Path(folder)});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::is_regular_file(Path(folder) + "/Letrix1.png"));
+  }
+}
+
 struct HalfwayFailure {
   const char* name;
   std::function<void(ToolFolderTest&)> prepare;  // in "pictures", which holds "keep.txt"

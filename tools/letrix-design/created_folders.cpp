@@ -11,7 +11,9 @@
 
 namespace design {
 
-CreatedFolders::CreatedFolders(const std::string& path) {
+CreatedFolders::CreatedFolders(const std::string& given) {
+  std::string path = given;  // "pictures/" names the folder "pictures"
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
   std::vector<std::string> missing;  // innermost first
   struct stat st {};
   for (std::string p = path; ::stat(p.c_str(), &st) != 0 && errno == ENOENT; p = FolderOf(p)) missing.push_back(p);

@@ -32,7 +32,8 @@ std::optional<int> DescriptorNamedBy(std::string_view path) {
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+  const size_t end = path.find_last_not_of('/', slash);  // "a//b" is in "a"
+  return end == std::string::npos ? "/" : path.substr(0, end + 1);
 }
 
 std::string BaseNameOf(const std::string& path) {
