@@ -43,6 +43,8 @@ TEST_F(ToolMessages, EachFaultIsNamedWhereItIs) {
        ".unfinished-"},
       {"a property given a wrong value", {"render", "DecalHor=abc", "-o", Path("out.png")}, 1,
        "argument 'DecalHor=abc': cannot assign it to Letrix1.DecalHor: expected an integer", "Erreur de lecture"},
+      {"a value not in the text form's syntax", {"render", "Titre='a", "-o", Path("out.png")}, 1,
+       "argument 'Titre='a': cannot read the value: line 1, column 1: the string is not closed", ""},
       {"a property that does not exist", {"render", "Nope=1", "-o", Path("out.png")}, 1,
        "argument 'Nope=1': cannot assign it to Letrix1.Nope: no property Nope in TLetrix", "Erreur de lecture"},
   };

@@ -101,6 +101,9 @@ TEST_F(ToolOutputs, TheNamesOfStandardOutputWriteToIt) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, expected);
   }
+  const ToolRun toError = Convert("/dev/fd/2");  // any descriptor, written as it is
+  EXPECT_EQ(toError.exitCode, 0) << toError.err;
+  EXPECT_EQ(toError.err, expected);
 }
 
 // Each case makes "target.txt" from "previous" and what goes with it; the

@@ -81,18 +81,19 @@ bool IsAssignment(const std::string& argument) {
 void ApplyAssignment(TComponent& component, const std::string& assignment) {
   if (!IsAssignment(assignment)) throw EConvertError("'" + assignment + "': PROPERTY=VALUE expected");
   const size_t eq = assignment.find('=');
+  const std::string argument = "argument '" + assignment + "': ";
   stream::Property property;
   property.name = assignment.substr(0, eq);
   try {
     property.value = stream::ReadTextValue(assignment.substr(eq + 1));
   } catch (const EReadError& e) {
-    throw EConvertError(property.name + " : " + e.Message());
+    throw EConvertError(argument + "cannot read the value: " + e.Message());
   }
   try {
     stream::ApplyProperty(component, property, {true, ""});
   } catch (const EReadError& e) {
-    throw EConvertError("argument '" + assignment + "': cannot assign it to " + component.Name() + "." +
-                        property.name + ": " + AssignmentReason(e.Message(), component, property.name));
+    throw EConvertError(argument + "cannot assign it to " + component.Name() + "." + property.name + ": " +
+                        AssignmentReason(e.Message(), component, property.name));
   }
 }
 
