@@ -60,7 +60,7 @@ TEST_F(DesignTool, AFailedVerbNamesTheProblemAndLeavesTheOutputAsItWas) {
   EXPECT_NE(FErr.str().find("offset"), std::string::npos) << FErr.str();
   EXPECT_EQ(Read("out.txt"), "previous");
   for (const auto& entry : fs::directory_iterator(FDir))
-    EXPECT_EQ(entry.path().string().find(".XXXXXX"), std::string::npos);  // no temporary left
+    EXPECT_EQ(entry.path().string().find(".unfinished-"), std::string::npos);  // no temporary left
 }
 
 TEST_F(DesignTool, UsageErrorsExitWithTwo) {
