@@ -19,12 +19,15 @@ struct Document {
   std::string className;  // the root's stored class, written back unchanged
   Encoding encoding = Encoding::Binary;
   stream::TextNotation notation = stream::TextNotation::Format;  // that the text was read in
+  // Whether binary output carries the resource header: as read for a binary
+  // description, so that a bare stream stays bare; text becomes a window file.
+  bool resourceHeader = true;
 };
 
 Encoding DetectEncoding(const std::string& bytes);
 // Between the encodings without going through components, so that any
 // description converts, whatever classes it names. Binary output carries the
-// resource header, as window files do.
+// resource header as window files do, unless the input was a bare stream.
 // Text is written in the notation given.
 std::string ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to,
                                stream::TextNotation notation);
@@ -39,7 +42,8 @@ std::unique_ptr<TLetrix> NewLetrix();
 // the designing state; sourceName is used in error messages.
 Document OpenDocument(const std::string& bytes, const std::string& sourceName);
 
-// Renders every picture component of the document from its properties.
+// Renders every picture component of the document from its properties;
+// an error names the component.
 void RenderAll(Document& document);
 
 // The document by the storing rules, as a bare binary stream (with the
@@ -47,8 +51,12 @@ void RenderAll(Document& document);
 std::string SaveDocument(const Document& document, Encoding encoding, bool withHeader = false,
                          stream::TextNotation notation = stream::TextNotation::Format);
 
+// "Name=value": a name, then "=".
+bool IsAssignment(const std::string& argument);
+
 // Applies "Name=value" with the value in the text form's syntax, through the
-// property's writer, as reading a description does.
+// property's writer, as reading a description does; an error names the
+// argument and what it was assigned to.
 void ApplyAssignment(TComponent& component, const std::string& assignment);
 
 }  // namespace design

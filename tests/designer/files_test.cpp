@@ -11,7 +11,7 @@
 
 TEST_F(DesignerTest, ABinaryDescriptionIsSavedBinaryWithItsResourceHeader) {
   const std::string binary = Path("Form1.bin");
-  design::WriteFileAtomically(binary, design::ReadFile(LETRIX_SOURCE_DIR "/demo/Form1.bin"));
+  design::WriteFileSafely(binary, design::ReadFile(LETRIX_SOURCE_DIR "/demo/Form1.bin"));
   ASSERT_TRUE(Window().OpenFile(QString::fromStdString(binary)));
   ASSERT_FALSE(Letrix("Letrix6").Picture()->Empty()) << "the built description stores its pictures";
   const std::string stored = PictureBytes(Letrix("Letrix2"));

@@ -64,7 +64,7 @@ TEST_F(DesignTool, AFailedVerbNamesTheProblemAndLeavesTheOutputAsItWas) {
   EXPECT_NE(FErr.str().find("offset"), std::string::npos) << FErr.str();
   EXPECT_EQ(Read("out.txt"), "previous");
   for (const auto& entry : fs::directory_iterator(FDir))
-    EXPECT_EQ(entry.path().string().find(".XXXXXX"), std::string::npos);  // no temporary left
+    EXPECT_EQ(entry.path().string().find(".unfinished-"), std::string::npos);  // no temporary left
 }
 
 TEST_F(DesignTool, UsageErrorsExitWithTwo) {
@@ -100,7 +100,7 @@ TEST_F(DesignTool, RenderRefusesAnEmptyTitreAndBadAssignments) {
   EXPECT_FALSE(fs::exists(Path("e.bmp")));
   EXPECT_EQ(Tool({"render", "Titre='a'", "Cadre=caRound", "-o", Path("e.bmp")}), 1);
   EXPECT_NE(FErr.str().find("Letrix1.Cadre"), std::string::npos) << FErr.str();
-  EXPECT_EQ(Tool({"render", "Titre", "-o", Path("e.bmp")}), 1);
+  EXPECT_EQ(Tool({"render", "Titre", "-o", Path("e.bmp")}), 2);  // assigns nothing: a usage error
   EXPECT_EQ(Tool({"render", "Titre='a", "-o", Path("e.bmp")}), 1);
 }
 

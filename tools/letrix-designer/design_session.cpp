@@ -58,7 +58,7 @@ void DesignSession::Open(const std::string& path) {
 void DesignSession::Save() { SaveAs(FPath, FDocument.encoding); }
 
 void DesignSession::SaveAs(const std::string& path, design::Encoding encoding) {
-  design::WriteFileAtomically(path, design::SaveDocument(FDocument, encoding, true, FDocument.notation));
+  design::WriteFileSafely(path, design::SaveDocument(FDocument, encoding, FDocument.resourceHeader, FDocument.notation));
   FPath = path;
   FDocument.encoding = encoding;
   FUndo.setClean();
