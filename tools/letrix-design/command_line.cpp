@@ -27,6 +27,7 @@ const char* const kUsage =
     "\n"
     "  --fonts DIR   also use the fonts in DIR (and DIR/fonts.conf, if any)\n"
     "  --help        shows this text\n"
+    "  --version     shows the version (as the only argument)\n"
     "\n"
     "Exit status: 0 on success, 1 on an error, 2 on a usage error.\n";
 
