@@ -9,9 +9,13 @@ include(CMakePackageConfigHelpers)
 
 # Folders whose headers are installed, each as include/letrix/<its name>/.
 # Every folder of platform/ is one, so a new one needs no change here.
-file(GLOB LETRIX_HEADER_FOLDERS LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/platform/*)
-list(FILTER LETRIX_HEADER_FOLDERS EXCLUDE REGEX "\\.[a-z]+$")
-list(APPEND LETRIX_HEADER_FOLDERS ${PROJECT_SOURCE_DIR}/component)
+file(GLOB platformEntries LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/platform/*)
+set(LETRIX_HEADER_FOLDERS ${PROJECT_SOURCE_DIR}/component)
+foreach(entry IN LISTS platformEntries)
+  if(IS_DIRECTORY ${entry})
+    list(APPEND LETRIX_HEADER_FOLDERS ${entry})
+  endif()
+endforeach()
 # Target, the name it is exported under, and its export set: the window
 # layer's set needs Qt, the others do not.
 set(LETRIX_EXPORTED_LIBRARIES
