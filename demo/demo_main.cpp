@@ -1,9 +1,28 @@
 // The program's entry: the window is built from its description and runs
 // until it is closed.
+#include <cstring>
+#include <iostream>
+
 #include "Unit1.h"
+#include "letrix/version.h"
 #include "window/application.h"
 
-int main() {
+namespace {
+const char* const kUsage =
+    "Usage: letrix-demo [--help | --version]\n"
+    "  Shows the demonstration window of the picture component.\n";
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Answered before the window system is reached, so that they work anywhere.
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::cout << "letrix-demo " LETRIX_VERSION "\n";
+    return 0;
+  }
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::cout << kUsage;
+    return 0;
+  }
   Application.Initialize();
   Application.CreateForm(Form1);
   Application.Run();

@@ -1,18 +1,23 @@
 #!/usr/bin/python3
-"""Writes MAINICON.ico, the program's icon: one 32 x 32 image in 16 colours.
+"""Writes MAINICON.ico, the program's icon: one 32 x 32 image in 16 colours,
+and the same drawing as PNG files for the desktop's icon theme at 32, 48
+and 256 pixels, scaled to the nearest pixel without smoothing.
 
 The drawing is a letter on a picture card with a raised frame and a shadow,
 that is a text turned into a picture. The ICO structure is written by hand,
 since the usual image libraries do not write 4 bits per pixel.
 
   make_icon.py [OUTPUT]   (default: MAINICON.ico next to this script)
+  make_icon.py --png DIR  writes DIR/letrix-SIZE.png for each theme size
 """
 
 import os
 import struct
 import sys
+import zlib
 
 SIZE = 32
+THEME_SIZES = (32, 48, 256)
 
 # The standard 16-colour palette, as red, green, blue.
 PALETTE = [
@@ -100,7 +105,33 @@ def icon_file():
     return directory + entry + image
 
 
+def png_file(lines, size):
+    """RGBA, 8 bits a channel; each pixel takes the drawing's nearest one."""
+    source = [int((i + 0.5) * SIZE / size) for i in range(size)]
+    raw = bytearray()
+    for y in source:
+        raw.append(0)  # no filter
+        for x in source:
+            c = lines[y][x]
+            raw += bytes((0, 0, 0, 0)) if c == "." else bytes(PALETTE[INK[c]] + (255,))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+            + chunk(b"IEND", b""))
+
+
+def write_theme_pngs(folder):
+    lines = rows()
+    for size in THEME_SIZES:
+        with open(os.path.join(folder, f"letrix-{size}.png"), "wb") as f:
+            f.write(png_file(lines, size))
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == "--png":
+        return write_theme_pngs(argv[2])
     out = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                      "MAINICON.ico")
     with open(out, "wb") as f:

@@ -35,6 +35,7 @@ const char* const kUsage =
     "                tool and the designer read; by default text uses the\n"
     "                format's notations alone, which every reader takes\n"
     "  --help        shows this text\n"
+    "  --version     shows the version\n"
     "\n"
     "An output is replaced whole, keeping its mode, owner and hard links, and\n"
     "written through a symbolic link; a read-only one is refused; a device or FIFO\n"
@@ -58,6 +59,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
       cmd.help = true;
+    } else if (a == "--version") {
+      cmd.version = true;
     } else if (a == "-o") {
       TakeValue(args, i, cmd.output);
     } else if (a == "--to") {

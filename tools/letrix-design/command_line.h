@@ -14,6 +14,7 @@ struct CommandLine {
   std::optional<std::string> fonts;   // --fonts DIR
   bool exact = false;                 // --exact: text in our exact notation
   bool help = false;
+  bool version = false;
 };
 
 // Throws UsageError for an unknown option or a missing option value.

@@ -5,6 +5,7 @@
 #include "core/exceptions.h"
 #include "file_io.h"
 #include "file_target.h"
+#include "letrix/version.h"
 #include "verbs.h"
 
 namespace design {
@@ -31,6 +32,11 @@ int RunVerb(const CommandLine& cmd, Streams io) {
   if (cmd.help) {
     errno = 0;
     io.out << kUsage;
+    return 0;
+  }
+  if (cmd.version) {
+    errno = 0;
+    io.out << "letrix-design " LETRIX_VERSION "\n";
     return 0;
   }
   const auto verb = verbs.find(cmd.verb);

@@ -6,16 +6,20 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "designer_window.h"
+#include "letrix/version.h"
 #include "picture_output.h"
 
 namespace {
 const char* const kUsage =
     "Usage: letrix-designer [--fonts DIR] [FILE]\n"
     "  Opens the window description FILE (binary or text) for designing.\n"
-    "  --fonts DIR   also use the fonts in DIR (and DIR/fonts.conf, if any)\n";
+    "  --fonts DIR   also use the fonts in DIR (and DIR/fonts.conf, if any)\n"
+    "  --help        shows this text\n"
+    "  --version     shows the version\n";
 
 struct Arguments {
   std::optional<std::string> fonts;
@@ -38,6 +42,16 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Answered before the window system is reached, so that they work anywhere.
+  const std::string_view only = argc == 2 ? argv[1] : "";
+  if (only == "--version") {
+    std::cout << "letrix-designer " LETRIX_VERSION "\n";
+    return 0;
+  }
+  if (only == "--help" || only == "-h") {
+    std::cout << kUsage;
+    return 0;
+  }
   QApplication app(argc, argv);
   Arguments args;
   try {
