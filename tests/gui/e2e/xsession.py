@@ -26,7 +26,13 @@ def stop_processes(processes):
                 process.kill()
                 process.wait()
 
+# A loaded machine (a sanitized build, other tests beside) is slower by some
+# factor; a wait that succeeds returns at once, so only a failure waits longer.
+LOAD_ALLOWANCE = 3
+
+
 def wait_for(condition, timeout, what):
+    timeout *= LOAD_ALLOWANCE
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         result = condition()
