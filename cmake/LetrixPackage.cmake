@@ -19,6 +19,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window font of the demo's description is drawn with Liberation Sans
+# (the substitution table); without it the window is measured with another
+# face and scaled to it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
 # What building against the installed library needs besides it.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cmake, pkg-config, g++, qt6-base-dev, libfreetype-dev, libfontconfig-dev, libpng-dev")
 include(CPack)
