@@ -126,8 +126,12 @@ class TextWriter {
 
   [[noreturn]] void NoNotation(const std::string& what) const {
     std::string path;
-    for (const std::string_view name : FObjects) path += (path.empty() ? "" : ".") + std::string(name);
-    if (!FProperty.empty()) path += "." + FProperty;
+    // Appended piece by piece: GCC 12 at -O3 sees a false overlap in "." + std::string.
+    for (const std::string_view name : FObjects) {
+      if (!path.empty()) path += '.';
+      path += name;
+    }
+    if (!FProperty.empty()) path.append(".").append(FProperty);
     throw EConvertError(path + ": " + what + " has no notation in the format's text; only the exact notation writes it");
   }
 
