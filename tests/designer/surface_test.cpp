@@ -49,7 +49,7 @@ TEST_F(DesignerTest, DraggingMovesAPictureInOneUndoableStep) {
   EXPECT_EQ(Letrix("Letrix6").Left(), 194);
   EXPECT_EQ(Letrix("Letrix6").Top(), 153);
   EXPECT_EQ(Line("Left").text(), "194");
-  EXPECT_EQ(Session().UndoStack().count(), 1);
+  EXPECT_EQ(Session().History().Count(), 1);
   Action("Undo").trigger();
   EXPECT_EQ(Letrix("Letrix6").Left(), 164);
   EXPECT_EQ(Letrix("Letrix6").Top(), 128);
@@ -58,7 +58,7 @@ TEST_F(DesignerTest, DraggingMovesAPictureInOneUndoableStep) {
 TEST_F(DesignerTest, AClickWithoutMovingMovesNothing) {
   QTest::mouseClick(&Window().Surface(), Qt::LeftButton, {}, {170, 135});
   EXPECT_EQ(Selected(), "Letrix6");
-  EXPECT_EQ(Session().UndoStack().count(), 0);
+  EXPECT_EQ(Session().History().Count(), 0);
   EXPECT_FALSE(Session().IsModified());
 }
 

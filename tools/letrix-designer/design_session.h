@@ -1,16 +1,17 @@
 #pragma once
 // One window description opened for designing, its file, its selection and
-// its undo history. Every change is one undoable step: the document is
-// written by the storing rules before and after, and undo reads the earlier
-// bytes back, so that pictures, sizes and order come back exactly.
+// its undo history. Every change is one undoable step that holds what it
+// changed: the values of the properties that changed, written back by undo
+// and redo, a picture only when it changed, and the components that were
+// added or removed, with which the document is read anew.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include <QObject>
-#include <QUndoStack>
 
 #include "design_host.h"
+#include "undo_history.h"
 
 namespace designer {
 
@@ -45,8 +46,10 @@ class DesignSession : public QObject {
   const std::string& RootClassName() const { return FDocument.className; }
   const std::string& Path() const { return FPath; }
   design::Encoding Encoding() const { return FDocument.encoding; }
-  bool IsModified() const { return !FUndo.isClean(); }
-  QUndoStack& UndoStack() { return FUndo; }
+  bool IsModified() const { return !FHistory.IsClean(); }
+  UndoHistory& History() { return FHistory; }
+  // What the undo history holds besides the document, within its budget.
+  size_t UndoBytes() const { return FHistory.HeldBytes(ShownBitmaps()); }
 
   // The selected component; the root when nothing else is selected.
   TComponent* Selected() const;
@@ -85,9 +88,13 @@ class DesignSession : public QObject {
   void Said(const QString& message);
 
  private:
-  friend class SnapshotCommand;
-  std::string Snapshot() const;
-  void Restore(const std::string& snapshot, const std::string& selection);
+  // Makes the document as it was before (undo) or after (redo) step.
+  void Apply(const UndoStep& step, bool undo);
+  // Writes a step's values back into the components it names.
+  void WriteBack(const UndoStep& step, bool undo);
+  // Reads the document anew from state, with its pictures.
+  void Rebuild(const DocumentState& state);
+  BitmapSet ShownBitmaps() const;
   void Report(const std::string& context, const std::string& message);
   // What was done, with the pictures left out of date, if any.
   void SayOutOfDate(const QString& done);
@@ -95,7 +102,7 @@ class DesignSession : public QObject {
   design::Document FDocument;
   std::string FPath;
   std::string FSelection;  // a component's name; empty for the root
-  QUndoStack FUndo;
+  UndoHistory FHistory;
 };
 
 }  // namespace designer

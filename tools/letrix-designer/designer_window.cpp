@@ -22,7 +22,7 @@ DesignerWindow::DesignerWindow(std::vector<AnsiString> installedFamilies, QWidge
   BuildMenus();
   connect(&FSession, &DesignSession::Failed, this, [this](const QString& m) { statusBar()->showMessage(m); });
   connect(&FSession, &DesignSession::Said, this, [this](const QString& m) { statusBar()->showMessage(m); });
-  connect(&FSession.UndoStack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
+  connect(&FSession.History(), &UndoHistory::CleanChanged, this, [this] { UpdateTitle(); });
   connect(FSurface, &DesignSurface::EditRequested, this, [this] { EditTitre(); });
   statusBar()->showMessage("Open a window description (File > Open).");
   UpdateTitle();
@@ -57,12 +57,18 @@ void DesignerWindow::BuildMenus() {
   file->addAction("&Quit", QKeySequence::Quit, this, [this] { close(); });
 
   QMenu* edit = menuBar()->addMenu("&Edit");
-  QAction* undo = FSession.UndoStack().createUndoAction(this, "Undo");
-  undo->setShortcut(QKeySequence::Undo);
-  QAction* redo = FSession.UndoStack().createRedoAction(this, "Redo");
+  UndoHistory* history = &FSession.History();
+  QAction* undo = edit->addAction("Undo", QKeySequence::Undo, history, &UndoHistory::Undo);
+  QAction* redo = edit->addAction("Redo", history, &UndoHistory::Redo);
   redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  edit->addAction(undo);
-  edit->addAction(redo);
+  const auto showSteps = [history, undo, redo] {
+    undo->setEnabled(history->CanUndo());
+    undo->setText(history->CanUndo() ? "Undo " + history->UndoText() : "Undo");
+    redo->setEnabled(history->CanRedo());
+    redo->setText(history->CanRedo() ? "Redo " + history->RedoText() : "Redo");
+  };
+  connect(history, &UndoHistory::Changed, undo, showSteps);
+  showSteps();
   edit->addSeparator();
   edit->addAction("Edit the &title", QKeySequence(Qt::Key_F2), this, [this] { EditTitre(); });
   edit->addAction("Add a &picture", QKeySequence(Qt::Key_Insert), this, [this] { AddPicture(); });
