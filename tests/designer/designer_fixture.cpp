@@ -36,7 +36,14 @@ TComponent& DesignerTest::Component(const std::string& name) {
 
 TLetrix& DesignerTest::Letrix(const std::string& name) { return dynamic_cast<TLetrix&>(Component(name)); }
 
-void DesignerTest::ClickAt(QPoint point) { QTest::mouseClick(&Window().Surface(), Qt::LeftButton, {}, point); }
+void DesignerTest::ClickAt(QPoint point) { QTest::mouseClick(&Window().Surface(), Qt::LeftButton, {}, OnCanvas(point)); }
+
+QPoint DesignerTest::OnCanvas(QPoint client) { return client + Window().Surface().FormOrigin(); }
+
+QImage DesignerTest::ClientShot() {
+  designer::DesignSurface& surface = Window().Surface();
+  return surface.grab().toImage().copy(QRect(surface.FormOrigin(), designer::ClientSize(*Session().Root())));
+}
 
 QLineEdit& DesignerTest::Line(const std::string& property) {
   designer::PropertyEditor* editor = Window().Inspector().Editor(property);

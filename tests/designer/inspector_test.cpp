@@ -216,7 +216,7 @@ TEST_F(DesignerTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsk
   auto* summary = Window().Inspector().Editor("Picture")->findChild<QLabel*>();
   ASSERT_NE(summary, nullptr);
   EXPECT_TRUE(summary->text().contains("out of date")) << summary->text().toStdString();
-  const QImage shot = Window().Surface().grab().toImage();
+  const QImage shot = ClientShot();
   int hatched = 0;
   for (int x = 164; x < 164 + Letrix("Letrix6").Width(); ++x) hatched += shot.pixelColor(x, 150) == QColor(192, 0, 0);
   EXPECT_GT(hatched, 0) << "the canvas marks the picture";

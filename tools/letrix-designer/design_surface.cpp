@@ -24,24 +24,30 @@ DesignSurface::DesignSurface(DesignSession& session, QWidget* parent) : QWidget(
 
 void DesignSurface::Relayout() {
   FItems = FSession.HasDocument() ? SurfaceItems(*FSession.Root()) : std::vector<SurfaceItem>();
+  FCanvas = FSession.HasDocument() ? CanvasBounds(ClientSize(*FSession.Root()), FItems) : QRect();
   setFixedSize(sizeHint());
   update();
 }
 
 QSize DesignSurface::sizeHint() const {
-  return FSession.HasDocument() ? ClientSize(*FSession.Root()) : QSize(0, 0);
+  return FCanvas.size();
+}
+
+QPoint DesignSurface::ClientPoint(const QMouseEvent& event) const {
+  return event.position().toPoint() + FCanvas.topLeft();
 }
 
 void DesignSurface::paintEvent(QPaintEvent*) {
   if (!FSession.HasDocument()) return;
   QPainter painter(this);
+  painter.translate(FormOrigin());
   const TComponent* dragged = FDrag && FDrag->moving ? FDrag->component : nullptr;
-  PaintSurface(painter, {FSession.Root(), &FItems, FSession.Selected(), dragged, FDrag ? FDrag->offset : QPoint()});
+  PaintSurface(painter, {FCanvas, FSession.Root(), &FItems, FSession.Selected(), dragged, FDrag ? FDrag->offset : QPoint()});
 }
 
 void DesignSurface::mousePressEvent(QMouseEvent* event) {
   if (!FSession.HasDocument() || event->button() != Qt::LeftButton) return;
-  const SurfaceItem* item = ItemAt(FItems, event->position().toPoint());
+  const SurfaceItem* item = ItemAt(FItems, ClientPoint(*event));
   TComponent* component = item != nullptr ? item->component : nullptr;
   FSession.Select(component);
   if (component != nullptr) FDrag = Drag{component, event->position().toPoint(), {}};

@@ -18,6 +18,9 @@ class DesignSurface : public QWidget {
   explicit DesignSurface(DesignSession& session, QWidget* parent = nullptr);
 
   QSize sizeHint() const override;
+  // Where the window's client area starts on the canvas; what lies left of
+  // or above it is shown too.
+  QPoint FormOrigin() const { return -FCanvas.topLeft(); }
 
  signals:
   void EditRequested();
@@ -40,7 +43,11 @@ class DesignSurface : public QWidget {
   };
 
   DesignSession& FSession;
+  // Client coordinates of a point on the canvas.
+  QPoint ClientPoint(const QMouseEvent& event) const;
+
   std::vector<SurfaceItem> FItems;
+  QRect FCanvas;  // in client coordinates
   std::optional<Drag> FDrag;
 };
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStringList>
 
@@ -92,6 +93,13 @@ void DesignerWindow::UpdateTitle() {
   const QString name = FSession.HasDocument() ? QFileInfo(DocumentName()).absoluteFilePath() : "no document";
   setWindowTitle(name + "[*] — letrix-designer");
   setWindowModified(FSession.IsModified());
+}
+
+void DesignerWindow::ScrollToForm() {
+  auto* scroll = static_cast<QScrollArea*>(centralWidget());
+  const QPoint origin = FSurface->FormOrigin();
+  scroll->horizontalScrollBar()->setValue(origin.x() - kCanvasMargin);
+  scroll->verticalScrollBar()->setValue(origin.y() - kCanvasMargin);
 }
 
 QString DesignerWindow::DocumentName() const { return QFile::decodeName(FSession.Path().c_str()); }

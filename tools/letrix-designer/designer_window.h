@@ -57,6 +57,8 @@ class DesignerWindow : public QMainWindow {
   // them as they are.
   bool ConfirmOutOfDate();
   void UpdateTitle();
+  // Scrolls the canvas to the window's top left corner, past what lies off it.
+  void ScrollToForm();
   void AskOpen();
   void AddPicture();
   void RemoveSelected();

@@ -13,6 +13,8 @@ const QColor kLabelPaper(255, 255, 225);
 const QColor kOutline(64, 64, 64);
 const QColor kSelection(255, 128, 0);
 const QColor kStale(192, 0, 0);
+const QColor kOffWindow(128, 128, 128);
+const QColor kOffWindowVeil(128, 128, 128, 150);
 
 QString Caption(const TComponent& c) { return QString::fromStdString(c.Name() + " : " + c.ClassName()); }
 
@@ -95,7 +97,9 @@ void PaintSelection(QPainter& painter, const QRect& rect) {
 void PaintSurface(QPainter& painter, const SurfacePaint& paint) {
   const auto* window = dynamic_cast<const TControl*>(paint.root);
   const QColor background = window != nullptr ? ToQColor(window->Color()) : QColor(Qt::white);
-  painter.fillRect(QRect(QPoint(0, 0), ClientSize(*paint.root)), background);
+  const QRect client(QPoint(0, 0), ClientSize(*paint.root));
+  painter.fillRect(paint.canvas, kOffWindow);
+  painter.fillRect(client, background);
   const auto offsetOf = [&](const SurfaceItem& item) {
     return item.component == paint.dragged ? paint.dragOffset : QPoint();
   };
@@ -107,6 +111,11 @@ void PaintSurface(QPainter& painter, const SurfacePaint& paint) {
     if (item.kind == ItemKind::NonVisual) PaintSymbol(painter, item, offset);
     if (item.component == paint.selected) selected = &item;
   }
+  // What the window will not show is seen, but as lying off it.
+  painter.save();
+  painter.setClipRegion(QRegion(paint.canvas).subtracted(QRegion(client)));
+  painter.fillRect(paint.canvas, kOffWindowVeil);
+  painter.restore();
   if (selected != nullptr) PaintSelection(painter, selected->rect.translated(offsetOf(*selected)));
 }
 

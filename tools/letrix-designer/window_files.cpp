@@ -28,6 +28,7 @@ bool DesignerWindow::OpenFile(const std::string& path) {
     return false;
   }
   UpdateTitle();
+  ScrollToForm();
   statusBar()->showMessage(QFile::decodeName(path.c_str()) + " opened");
   return true;
 }
