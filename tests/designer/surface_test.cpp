@@ -119,3 +119,50 @@ TEST_F(DesignerTest, AHiddenAlignedListFollowsTheWindowsSize) {
   EXPECT_EQ(list.Top(), 350 - list.Height()) << "alBottom";
   EXPECT_EQ(Line("ClientWidth").text(), "300");
 }
+
+TEST_F(DesignerTest, ArrowsMoveTheSelectionByAPixelAndWithShiftToTheGrid) {
+  ClickAt({170, 135});  // Letrix6 at (164, 128)
+  designer::DesignSurface& surface = Window().Surface();
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int left, top;
+  } presses[] = {
+      {Qt::Key_Right, Qt::NoModifier, 165, 128},  {Qt::Key_Down, Qt::ShiftModifier, 165, 136},
+      {Qt::Key_Left, Qt::ShiftModifier, 160, 136}, {Qt::Key_Left, Qt::ShiftModifier, 152, 136},
+      {Qt::Key_Up, Qt::NoModifier, 152, 135},     {Qt::Key_Up, Qt::ShiftModifier, 152, 128},
+  };
+  for (const auto& p : presses) {
+    QTest::keyClick(&surface, p.key, p.modifiers);
+    EXPECT_EQ(Letrix("Letrix6").Left(), p.left) << p.key;
+    EXPECT_EQ(Letrix("Letrix6").Top(), p.top) << p.key;
+  }
+  EXPECT_EQ(Session().History().Count(), 6) << "each press is a step";
+  QTest::keyClick(&surface, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(Letrix("Letrix6").Left(), 152) << "other modifiers are not a nudge";
+
+  ClickAt({5, 5});  // the window itself does not move
+  QTest::keyClick(&surface, Qt::Key_Right);
+  EXPECT_EQ(Session().History().Count(), 6);
+
+  // At the end of the stored range a nudge stops there.
+  ASSERT_TRUE(Session().MoveTo(Letrix("Letrix6"), 2147483647, -2147483647 - 1));
+  Session().Select(&Component("Letrix6"));
+  QTest::keyClick(&surface, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(&surface, Qt::Key_Up, Qt::ShiftModifier);
+  EXPECT_EQ(Letrix("Letrix6").Left(), 2147483647);
+  EXPECT_EQ(Letrix("Letrix6").Top(), -2147483647 - 1);
+}
+
+TEST_F(DesignerTest, WithTheGridADragSnapsToItsNearestLine) {
+  Action("&Snap to the grid").trigger();
+  designer::DesignSurface& surface = Window().Surface();
+  QTest::mousePress(&surface, Qt::LeftButton, {}, OnCanvas({170, 135}));
+  QTest::mouseMove(&surface, OnCanvas({185, 145}));
+  QTest::mouseMove(&surface, OnCanvas({200, 160}));
+  QTest::mouseRelease(&surface, Qt::LeftButton, {}, OnCanvas({200, 160}));
+  EXPECT_EQ(Letrix("Letrix6").Left(), 192);  // 194 dropped
+  EXPECT_EQ(Letrix("Letrix6").Top(), 152);   // 153
+  Action("&Snap to the grid").trigger();
+  EXPECT_FALSE(surface.SnapsToGrid());
+}

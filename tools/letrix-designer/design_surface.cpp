@@ -4,9 +4,11 @@
 #include <cstdint>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "surface_grid.h"
 #include "surface_painter.h"
 
 namespace designer {
@@ -37,12 +39,16 @@ QPoint DesignSurface::ClientPoint(const QMouseEvent& event) const {
   return event.position().toPoint() + FCanvas.topLeft();
 }
 
-void DesignSurface::paintEvent(QPaintEvent*) {
+void DesignSurface::paintEvent(QPaintEvent* event) {
   if (!FSession.HasDocument()) return;
   QPainter painter(this);
   painter.translate(FormOrigin());
   const TComponent* dragged = FDrag && FDrag->moving ? FDrag->component : nullptr;
   PaintSurface(painter, {FCanvas, FSession.Root(), &FItems, FSession.Selected(), dragged, FDrag ? FDrag->offset : QPoint()});
+  // Only while a drag snaps to it: otherwise the window is shown as it will look.
+  if (dragged != nullptr && FSnap)
+    PaintGrid(painter, event->rect().translated(-FormOrigin()) & QRect(QPoint(0, 0), ClientSize(*FSession.Root())),
+              kGridStep);
 }
 
 void DesignSurface::mousePressEvent(QMouseEvent* event) {
@@ -69,9 +75,22 @@ void DesignSurface::mouseReleaseEvent(QMouseEvent* event) {
   // In 64 bits: a stored place near the end of the range must not wrap.
   const auto moved = [&](const char* name, int by) {
     const int64_t to = int64_t{IntegerProperty(*drag.component, name, 0)} + by;
-    return static_cast<int>(std::clamp<int64_t>(to, INT32_MIN, INT32_MAX));
+    return Snapped(static_cast<int>(std::clamp<int64_t>(to, INT32_MIN, INT32_MAX)), FSnap ? kGridStep : 1);
   };
   FSession.MoveTo(*drag.component, moved("Left", drag.offset.x()), moved("Top", drag.offset.y()));
+}
+
+void DesignSurface::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const int dx = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
+  const int dy = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
+  const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  TComponent* selected = FSession.HasDocument() ? FSession.Selected() : nullptr;
+  if ((dx == 0 && dy == 0) || others != Qt::NoModifier || selected == nullptr || selected == FSession.Root())
+    return QWidget::keyPressEvent(event);
+  const int step = event->modifiers() & Qt::ShiftModifier ? kGridStep : 1;
+  FSession.MoveTo(*selected, Nudged(IntegerProperty(*selected, "Left", 0), dx, step),
+                  Nudged(IntegerProperty(*selected, "Top", 0), dy, step));
 }
 
 void DesignSurface::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 // The window being designed, at its client size: click to select (the
-// topmost wins), drag to move, double-click to edit a picture's title.
+// topmost wins), drag to move, double-click to edit a picture's title; the
+// arrow keys move the selection by a pixel, with Shift to the next line of
+// the grid, which a drag snaps to when asked.
 #include <optional>
 #include <vector>
 
@@ -21,6 +23,8 @@ class DesignSurface : public QWidget {
   // Where the window's client area starts on the canvas; what lies left of
   // or above it is shown too.
   QPoint FormOrigin() const { return -FCanvas.topLeft(); }
+  bool SnapsToGrid() const { return FSnap; }
+  void SetSnapToGrid(bool on) { FSnap = on; }
 
  signals:
   void EditRequested();
@@ -31,6 +35,7 @@ class DesignSurface : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Relayout();
@@ -48,6 +53,7 @@ class DesignSurface : public QWidget {
 
   std::vector<SurfaceItem> FItems;
   QRect FCanvas;  // in client coordinates
+  bool FSnap = false;
   std::optional<Drag> FDrag;
 };
 

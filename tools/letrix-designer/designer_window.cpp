@@ -84,6 +84,9 @@ void DesignerWindow::BuildMenus() {
   connect(&FSession, &DesignSession::SelectionChanged, remove, enableRemove);
   connect(&FSession, &DesignSession::DocumentReplaced, remove, enableRemove);
   enableRemove();
+  QAction* snap = edit->addAction("&Snap to the grid");
+  snap->setCheckable(true);
+  connect(snap, &QAction::toggled, FSurface, &DesignSurface::SetSnapToGrid);
   edit->addSeparator();
   edit->addAction("Render a&ll", QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { FSession.RenderAll(); });
 }

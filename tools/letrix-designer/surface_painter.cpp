@@ -119,4 +119,13 @@ void PaintSurface(QPainter& painter, const SurfacePaint& paint) {
   if (selected != nullptr) PaintSelection(painter, selected->rect.translated(offsetOf(*selected)));
 }
 
+void PaintGrid(QPainter& painter, const QRect& area, int step) {
+  QPolygon dots;
+  const auto first = [step](int from) { return (from + step - 1) / step * step; };
+  for (int y = first(std::max(area.top(), 0)); y <= area.bottom(); y += step)
+    for (int x = first(std::max(area.left(), 0)); x <= area.right(); x += step) dots << QPoint(x, y);
+  painter.setPen(QColor(0, 0, 0));
+  painter.drawPoints(dots);
+}
+
 }  // namespace designer

@@ -21,5 +21,7 @@ struct SurfacePaint {
 };
 
 void PaintSurface(QPainter& painter, const SurfacePaint& paint);
+// A dot at each crossing of the grid inside area.
+void PaintGrid(QPainter& painter, const QRect& area, int step);
 
 }  // namespace designer
