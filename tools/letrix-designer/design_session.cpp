@@ -7,6 +7,7 @@
 #include "controls/control.h"
 #include "controls/image.h"
 #include "core/exceptions.h"
+#include "component_text.h"
 #include "file_io.h"
 #include "property_rows.h"
 #include "graphics/picture.h"
@@ -16,13 +17,6 @@
 
 namespace designer {
 namespace {
-
-std::string NextFreeName(const TComponent& root, const std::string& base) {
-  for (int n = 1;; ++n) {
-    std::string name = base + std::to_string(n);
-    if (root.FindComponent(name) == nullptr && name != root.Name()) return name;
-  }
-}
 
 void SetValue(TComponent& component, const std::string& dotted, const stream::Value& value) {
   const PropertyTarget target = ResolveProperty(component, dotted);
@@ -297,6 +291,16 @@ TComponent* DesignSession::AddLetrix(int left, int top) {
     Root()->InsertComponent(letrix.get());
     if (auto* window = dynamic_cast<TWinControl*>(Root())) letrix->SetParent(window);
     letrix.release();
+    FSelection = name;
+  });
+  return ok ? Root()->FindComponent(name) : nullptr;
+}
+
+TComponent* DesignSession::Paste(const std::string& text, int dx, int dy) {
+  if (!HasDocument()) return nullptr;
+  std::string name;
+  const bool ok = Change("Paste", "Paste", [&] {
+    name = PasteComponent(*Root(), text, dx, dy).Name();
     FSelection = name;
   });
   return ok ? Root()->FindComponent(name) : nullptr;

@@ -72,6 +72,9 @@ class DesignSession : public QObject {
   // A new picture at (left, top) under the next free LetrixN name, selected.
   TComponent* AddLetrix(int left, int top);
   bool Remove(TComponent& component);
+  // A component from its text form (what Copy puts on the clipboard), moved
+  // by (dx, dy), under a free name, selected; null when text is refused.
+  TComponent* Paste(const std::string& text, int dx, int dy);
   // Renders every picture from its properties, as one step.
   bool RenderAll();
   // The names of the pictures that are out of date, in component order.

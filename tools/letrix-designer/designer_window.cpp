@@ -1,6 +1,13 @@
 #include "designer_window.h"
 
+#include "component_text.h"
+#include "controls/image.h"
+#include "document_state.h"
+#include "surface_grid.h"
+
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +18,9 @@
 #include <QStringList>
 
 namespace designer {
+namespace {
+constexpr size_t kLargestCopy = size_t{32} << 20;
+}  // namespace
 
 DesignerWindow::DesignerWindow(std::vector<AnsiString> installedFamilies, QWidget* parent)
     : QMainWindow(parent), FSurface(new DesignSurface(FSession)) {
@@ -73,17 +83,31 @@ void DesignerWindow::BuildMenus() {
   edit->addSeparator();
   edit->addAction("Edit the &title", QKeySequence(Qt::Key_F2), this, [this] { EditTitre(); });
   edit->addAction("Add a &picture", QKeySequence(Qt::Key_Insert), this, [this] { AddPicture(); });
-  // Delete belongs to the line edits while one of them has the focus.
-  QAction* remove = edit->addAction("&Remove", QKeySequence::Delete, this, [this] { RemoveSelected(); });
-  remove->setShortcutContext(Qt::WidgetShortcut);
-  FSurface->addAction(remove);
-  FComponents->addAction(remove);
-  const auto enableRemove = [this, remove] {
-    remove->setEnabled(FSession.HasDocument() && FSession.Selected() != FSession.Root());
+  // Delete and the clipboard's keys belong to the line edits while one of
+  // them has the focus.
+  const auto onSelection = [this, edit](const QString& text, const QKeySequence& keys, auto run) {
+    QAction* action = edit->addAction(text, keys, this, run);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    FSurface->addAction(action);
+    FComponents->addAction(action);
+    const auto enable = [this, action] {
+      action->setEnabled(FSession.HasDocument() && FSession.Selected() != FSession.Root());
+    };
+    connect(&FSession, &DesignSession::SelectionChanged, action, enable);
+    connect(&FSession, &DesignSession::DocumentReplaced, action, enable);
+    enable();
+    return action;
   };
-  connect(&FSession, &DesignSession::SelectionChanged, remove, enableRemove);
-  connect(&FSession, &DesignSession::DocumentReplaced, remove, enableRemove);
-  enableRemove();
+  onSelection("&Remove", QKeySequence::Delete, [this] { RemoveSelected(); });
+  onSelection("&Copy", QKeySequence::Copy, [this] { CopySelected(); });
+  onSelection("&Duplicate", QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
+    CopySelected();
+    PasteClipboard(kGridStep);
+  });
+  QAction* paste = edit->addAction("&Paste", QKeySequence::Paste, this, [this] { PasteClipboard(0); });
+  paste->setShortcutContext(Qt::WidgetShortcut);
+  FSurface->addAction(paste);
+  FComponents->addAction(paste);
   QAction* snap = edit->addAction("&Snap to the grid");
   snap->setCheckable(true);
   connect(snap, &QAction::toggled, FSurface, &DesignSurface::SetSnapToGrid);
@@ -137,6 +161,27 @@ void DesignerWindow::AddPicture() {
 
 void DesignerWindow::RemoveSelected() {
   if (FSession.HasDocument()) FSession.Remove(*FSession.Selected());
+}
+
+void DesignerWindow::CopySelected() {
+  if (!FSession.HasDocument() || FSession.Selected() == FSession.Root()) return;
+  const TComponent& selected = *FSession.Selected();
+  // As text a picture takes twice its bytes, and the clipboard four times that.
+  const auto* image = dynamic_cast<const TImage*>(&selected);
+  if (image != nullptr && !image->Picture()->Empty() && HeldBytes(*image->Picture()->Graphic()) > kLargestCopy) {
+    ShowError(QString::fromStdString(selected.Name()) + " is not copied: its picture is larger than " +
+              QString::number(kLargestCopy >> 20) + " MiB, too large for the clipboard as text");
+    return;
+  }
+  // The text form is Windows-1252 bytes; the clipboard carries Unicode.
+  QGuiApplication::clipboard()->setText(QString::fromStdString(Win1252ToUtf8(ComponentText(selected))));
+  statusBar()->showMessage(QString::fromStdString(selected.Name()) + " copied in the text form");
+}
+
+void DesignerWindow::PasteClipboard(int offset) {
+  const std::string text = Utf8ToWin1252(QGuiApplication::clipboard()->text().toStdString());
+  if (TComponent* pasted = FSession.Paste(text, offset, offset))
+    statusBar()->showMessage(QString::fromStdString(pasted->Name()) + " pasted");
 }
 
 void DesignerWindow::EditTitre() {

@@ -62,6 +62,9 @@ class DesignerWindow : public QMainWindow {
   void AskOpen();
   void AddPicture();
   void RemoveSelected();
+  // Through the clipboard, in the text form of a description.
+  void CopySelected();
+  void PasteClipboard(int offset);
   void EditTitre();
 
   DesignSession FSession;
