@@ -15,6 +15,8 @@ namespace designer {
 
 DesignSurface::DesignSurface(DesignSession& session, QWidget* parent) : QWidget(parent), FSession(session) {
   setFocusPolicy(Qt::ClickFocus);
+  // The window's actions on the selection, added to the canvas.
+  setContextMenuPolicy(Qt::ActionsContextMenu);
   connect(&session, &DesignSession::DocumentReplaced, this, [this] {
     FDrag.reset();
     Relayout();
@@ -52,11 +54,13 @@ void DesignSurface::paintEvent(QPaintEvent* event) {
 }
 
 void DesignSurface::mousePressEvent(QMouseEvent* event) {
-  if (!FSession.HasDocument() || event->button() != Qt::LeftButton) return;
+  const bool right = event->button() == Qt::RightButton;
+  if (!FSession.HasDocument() || (event->button() != Qt::LeftButton && !right)) return;
   const SurfaceItem* item = ItemAt(FItems, ClientPoint(*event));
   TComponent* component = item != nullptr ? item->component : nullptr;
+  // The right button selects what its context menu is about.
   FSession.Select(component);
-  if (component != nullptr) FDrag = Drag{component, event->position().toPoint(), {}};
+  if (component != nullptr && !right) FDrag = Drag{component, event->position().toPoint(), {}};
 }
 
 void DesignSurface::mouseMoveEvent(QMouseEvent* event) {

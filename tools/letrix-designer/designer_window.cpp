@@ -11,11 +11,13 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStringList>
+#include <QVBoxLayout>
 
 namespace designer {
 namespace {
@@ -52,7 +54,17 @@ void DesignerWindow::BuildDocks(std::vector<AnsiString> installedFamilies) {
   FInspector = new PropertyInspector(FSession);
   FFonts = new FontPanel(FSession, std::move(installedFamilies));
   dock("Components", FComponents, Qt::LeftDockWidgetArea);
-  dock("Properties", FInspector, Qt::RightDockWidgetArea)->setMinimumWidth(360);
+  auto* properties = new QWidget;
+  auto* layout = new QVBoxLayout(properties);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* filter = new QLineEdit;
+  filter->setObjectName("PropertyFilter");
+  filter->setPlaceholderText("Filter the properties");
+  filter->setClearButtonEnabled(true);
+  connect(filter, &QLineEdit::textChanged, FInspector, &PropertyInspector::SetFilter);
+  layout->addWidget(filter);
+  layout->addWidget(FInspector);
+  dock("Properties", properties, Qt::RightDockWidgetArea)->setMinimumWidth(360);
   QDockWidget* faces = dock("Faces of the pictures", FFonts, Qt::BottomDockWidgetArea);
   // The window being designed comes first when the main window is small.
   centralWidget()->setMinimumSize(240, 180);
@@ -81,7 +93,7 @@ void DesignerWindow::BuildMenus() {
   connect(history, &UndoHistory::Changed, undo, showSteps);
   showSteps();
   edit->addSeparator();
-  edit->addAction("Edit the &title", QKeySequence(Qt::Key_F2), this, [this] { EditTitre(); });
+  FSurface->addAction(edit->addAction("Edit the &title", QKeySequence(Qt::Key_F2), this, [this] { EditTitre(); }));
   edit->addAction("Add a &picture", QKeySequence(Qt::Key_Insert), this, [this] { AddPicture(); });
   // Delete and the clipboard's keys belong to the line edits while one of
   // them has the focus.
