@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTest>
 
@@ -14,6 +15,8 @@ const std::string DesignerTest::kDemoText = LETRIX_SOURCE_DIR "/demo/Form1.txt";
 
 void DesignerTest::SetUp() {
   ASSERT_TRUE(FDir.isValid());
+  // The recent files go to the test's folder, not the user's settings.
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.path());
   OpenCopy("Form1.txt");
 }
 

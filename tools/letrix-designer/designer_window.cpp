@@ -7,6 +7,10 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QDockWidget>
 #include <QFile>
@@ -39,6 +43,7 @@ DesignerWindow::DesignerWindow(std::vector<AnsiString> installedFamilies, QWidge
   connect(FSurface, &DesignSurface::EditRequested, this, [this] { EditTitre(); });
   statusBar()->showMessage("Open a window description (File > Open).");
   UpdateTitle();
+  setAcceptDrops(true);
   resize(1100, 720);
 }
 
@@ -74,6 +79,8 @@ void DesignerWindow::BuildDocks(std::vector<AnsiString> installedFamilies) {
 void DesignerWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu("&File");
   file->addAction("&Open…", QKeySequence::Open, this, [this] { AskOpen(); });
+  QMenu* recent = file->addMenu("Open &recent");
+  connect(recent, &QMenu::aboutToShow, this, [this, recent] { ListRecent(*recent); });
   file->addAction("&Save", QKeySequence::Save, this, [this] { SaveFile(); });
   file->addAction("Save &as…", QKeySequence::SaveAs, this, [this] { SaveFileAs(); });
   file->addSeparator();
@@ -198,6 +205,36 @@ void DesignerWindow::PasteClipboard(int offset) {
 
 void DesignerWindow::EditTitre() {
   if (!FInspector->FocusEditor("Titre")) FInspector->FocusEditor("Name");
+}
+
+void DesignerWindow::ListRecent(QMenu& menu) {
+  menu.clear();
+  for (const std::string& path : FRecent.Paths())
+    menu.addAction(QFile::decodeName(path.c_str()), this, [this, path] { OpenRecent(path); });
+  if (menu.isEmpty()) menu.addAction("No file yet")->setEnabled(false);
+}
+
+void DesignerWindow::OpenRecent(const std::string& path) {
+  if (MaybeSave()) OpenFile(path);
+}
+
+namespace {
+// The one local file that a drag carries, or an empty path.
+QString DraggedFile(const QMimeData* data) {
+  if (data == nullptr || data->urls().size() != 1 || !data->urls().front().isLocalFile()) return {};
+  return data->urls().front().toLocalFile();
+}
+}  // namespace
+
+void DesignerWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void DesignerWindow::dropEvent(QDropEvent* event) {
+  const QString path = DraggedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  if (MaybeSave()) OpenFile(path);
 }
 
 void DesignerWindow::closeEvent(QCloseEvent* event) {

@@ -14,6 +14,7 @@
 #include "design_surface.h"
 #include "font_panel.h"
 #include "property_inspector.h"
+#include "recent_files.h"
 
 namespace designer {
 
@@ -46,6 +47,9 @@ class DesignerWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A file dropped on the window is opened, once unsaved changes are dealt with.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildMenus();
@@ -60,6 +64,8 @@ class DesignerWindow : public QMainWindow {
   // Scrolls the canvas to the window's top left corner, past what lies off it.
   void ScrollToForm();
   void AskOpen();
+  void OpenRecent(const std::string& path);
+  void ListRecent(QMenu& menu);
   void AddPicture();
   void RemoveSelected();
   // Through the clipboard, in the text form of a description.
@@ -72,6 +78,7 @@ class DesignerWindow : public QMainWindow {
   PropertyInspector* FInspector = nullptr;
   ComponentList* FComponents = nullptr;
   FontPanel* FFonts = nullptr;
+  RecentFiles FRecent;
   SavePrompt FSavePrompt;
   OutOfDatePrompt FOutOfDatePrompt;
 };

@@ -176,6 +176,7 @@ def main():
         shutil.copyfile(args.description, description)
         pictures = extract(args.design_tool, description, os.path.join(work, "stored"))
         with XSession() as session:
+            session.env["XDG_CONFIG_HOME"] = os.path.join(work, "config")  # recent files, not the user's
             designer = Designer(session, args.designer, args.fonts, description, args.artefacts)
             check_stored_pictures_shown(designer, pictures)
             check_titre_renders_and_saves(designer, args.design_tool, work)
