@@ -99,6 +99,7 @@ void DesignSession::Open(const std::string& path) {
   FDocument = std::move(document);
   FPath = path;
   FSelection.clear();
+  FAlsoSelected.clear();
   emit DocumentReplaced();
   emit SelectionChanged();
 }
@@ -120,9 +121,40 @@ TComponent* DesignSession::Selected() const {
 
 void DesignSession::Select(TComponent* component) {
   const std::string name = component == nullptr || component == Root() ? std::string() : component->Name();
-  if (name == FSelection) return;
+  if (name == FSelection && FAlsoSelected.empty()) return;
   FSelection = name;
+  FAlsoSelected.clear();
   emit SelectionChanged();
+}
+
+std::vector<TComponent*> DesignSession::Selection() const {
+  std::vector<TComponent*> selection{Selected()};
+  if (!HasDocument() || selection.front() == Root()) return selection;
+  for (const std::string& name : FAlsoSelected)
+    if (TComponent* c = Root()->FindComponent(name); c != nullptr && c != selection.front()) selection.push_back(c);
+  return selection;
+}
+
+void DesignSession::ToggleSelected(TComponent* component) {
+  if (!HasDocument() || component == nullptr || component == Root()) return;
+  if (Selected() == Root()) return Select(component);
+  const std::string& name = component->Name();
+  if (name == FSelection) {
+    FSelection = FAlsoSelected.empty() ? std::string() : FAlsoSelected.front();
+    if (!FAlsoSelected.empty()) FAlsoSelected.erase(FAlsoSelected.begin());
+  } else if (std::erase(FAlsoSelected, name) == 0) {
+    FAlsoSelected.push_back(name);
+  }
+  emit SelectionChanged();
+}
+
+bool DesignSession::MoveAll(const QString& label, const std::vector<Placement>& places) {
+  return Change(label, "", [&] {
+    for (const Placement& p : places) {
+      SetValue(*p.component, "Left", stream::Value::Integer(p.left));
+      SetValue(*p.component, "Top", stream::Value::Integer(p.top));
+    }
+  });
 }
 
 bool DesignSession::Change(const QString& label, const std::string& context, const std::function<void()>& change) {
@@ -292,6 +324,7 @@ TComponent* DesignSession::AddLetrix(int left, int top) {
     if (auto* window = dynamic_cast<TWinControl*>(Root())) letrix->SetParent(window);
     letrix.release();
     FSelection = name;
+    FAlsoSelected.clear();
   });
   return ok ? Root()->FindComponent(name) : nullptr;
 }
@@ -302,6 +335,7 @@ TComponent* DesignSession::Paste(const std::string& text, int dx, int dy) {
   const bool ok = Change("Paste", "Paste", [&] {
     name = PasteComponent(*Root(), text, dx, dy).Name();
     FSelection = name;
+    FAlsoSelected.clear();
   });
   return ok ? Root()->FindComponent(name) : nullptr;
 }
@@ -313,6 +347,7 @@ bool DesignSession::Remove(TComponent& component) {
   }
   const bool ok = Change(QString::fromStdString("Remove " + component.Name()), component.Name(), [&] {
     FSelection.clear();
+    FAlsoSelected.clear();
     delete &component;
   });
   return ok;

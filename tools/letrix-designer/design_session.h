@@ -51,9 +51,20 @@ class DesignSession : public QObject {
   // What the undo history holds besides the document, within its budget.
   size_t UndoBytes() const { return FHistory.HeldBytes(ShownBitmaps()); }
 
-  // The selected component; the root when nothing else is selected.
+  // The selected component; the root when nothing else is selected. Others
+  // may be selected with it, which follow it when lined up.
   TComponent* Selected() const;
   void Select(TComponent* component);
+  // Selected() first, then the others in the order they were picked.
+  std::vector<TComponent*> Selection() const;
+  // Adds a component to the selection, or takes it out (Ctrl+click).
+  void ToggleSelected(TComponent* component);
+  // Several controls' places as one step.
+  struct Placement {
+    TComponent* component;
+    int left, top;
+  };
+  bool MoveAll(const QString& label, const std::vector<Placement>& places);
 
   // Runs change as one undoable step, pushed when the document differs
   // afterwards. An exception is reported through Failed, prefixed with
@@ -105,6 +116,7 @@ class DesignSession : public QObject {
   design::Document FDocument;
   std::string FPath;
   std::string FSelection;  // a component's name; empty for the root
+  std::vector<std::string> FAlsoSelected;
   UndoHistory FHistory;
 };
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QStringList>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -45,12 +47,19 @@ void DesignSurface::paintEvent(QPaintEvent* event) {
   if (!FSession.HasDocument()) return;
   QPainter painter(this);
   painter.translate(FormOrigin());
-  const TComponent* dragged = FDrag && FDrag->moving ? FDrag->component : nullptr;
-  PaintSurface(painter, {FCanvas, FSession.Root(), &FItems, FSession.Selected(), dragged, FDrag ? FDrag->offset : QPoint()});
+  const bool moving = FDrag && FDrag->moving;
+  PaintSurface(painter, {FCanvas, FSession.Root(), &FItems, FSession.Selection(),
+                         moving ? FDrag->components : std::vector<TComponent*>(), moving ? FDrag->offset : QPoint()});
   // Only while a drag snaps to it: otherwise the window is shown as it will look.
-  if (dragged != nullptr && FSnap)
+  if (moving && FSnap)
     PaintGrid(painter, event->rect().translated(-FormOrigin()) & QRect(QPoint(0, 0), ClientSize(*FSession.Root())),
               kGridStep);
+}
+
+std::vector<TComponent*> DesignSurface::Movable() const {
+  std::vector<TComponent*> movable = FSession.Selection();
+  std::erase(movable, FSession.Root());
+  return movable;
 }
 
 void DesignSurface::mousePressEvent(QMouseEvent* event) {
@@ -58,9 +67,12 @@ void DesignSurface::mousePressEvent(QMouseEvent* event) {
   if (!FSession.HasDocument() || (event->button() != Qt::LeftButton && !right)) return;
   const SurfaceItem* item = ItemAt(FItems, ClientPoint(*event));
   TComponent* component = item != nullptr ? item->component : nullptr;
+  if (!right && (event->modifiers() & Qt::ControlModifier)) return FSession.ToggleSelected(component);
+  const std::vector<TComponent*> selection = Movable();
+  const bool inSelection = std::find(selection.begin(), selection.end(), component) != selection.end();
   // The right button selects what its context menu is about.
-  FSession.Select(component);
-  if (component != nullptr && !right) FDrag = Drag{component, event->position().toPoint(), {}};
+  if (!inSelection) FSession.Select(component);
+  if (component != nullptr && !right) FDrag = Drag{Movable(), event->position().toPoint(), {}};
 }
 
 void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
@@ -77,11 +89,10 @@ void DesignSurface::mouseReleaseEvent(QMouseEvent* event) {
   update();
   if (!drag.moving || drag.offset.isNull()) return;
   // In 64 bits: a stored place near the end of the range must not wrap.
-  const auto moved = [&](const char* name, int by) {
-    const int64_t to = int64_t{IntegerProperty(*drag.component, name, 0)} + by;
-    return Snapped(static_cast<int>(std::clamp<int64_t>(to, INT32_MIN, INT32_MAX)), FSnap ? kGridStep : 1);
-  };
-  FSession.MoveTo(*drag.component, moved("Left", drag.offset.x()), moved("Top", drag.offset.y()));
+  const int step = FSnap ? kGridStep : 1;
+  MoveSelection(drag.components, [&](int value, int by) {
+    return Snapped(static_cast<int>(std::clamp<int64_t>(int64_t{value} + by, INT32_MIN, INT32_MAX)), step);
+  }, drag.offset.x(), drag.offset.y());
 }
 
 void DesignSurface::keyPressEvent(QKeyEvent* event) {
@@ -89,12 +100,26 @@ void DesignSurface::keyPressEvent(QKeyEvent* event) {
   const int dx = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
   const int dy = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
   const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-  TComponent* selected = FSession.HasDocument() ? FSession.Selected() : nullptr;
-  if ((dx == 0 && dy == 0) || others != Qt::NoModifier || selected == nullptr || selected == FSession.Root())
-    return QWidget::keyPressEvent(event);
+  const std::vector<TComponent*> movable = FSession.HasDocument() ? Movable() : std::vector<TComponent*>();
+  if ((dx == 0 && dy == 0) || others != Qt::NoModifier || movable.empty()) return QWidget::keyPressEvent(event);
   const int step = event->modifiers() & Qt::ShiftModifier ? kGridStep : 1;
-  FSession.MoveTo(*selected, Nudged(IntegerProperty(*selected, "Left", 0), dx, step),
-                  Nudged(IntegerProperty(*selected, "Top", 0), dy, step));
+  MoveSelection(movable, [step](int value, int by) { return Nudged(value, by, step); }, dx, dy);
+}
+
+void DesignSurface::MoveSelection(const std::vector<TComponent*>& components,
+                                  const std::function<int(int, int)>& moved, int dx, int dy) {
+  if (components.size() == 1) {
+    TComponent& c = *components.front();
+    FSession.MoveTo(c, moved(IntegerProperty(c, "Left", 0), dx), moved(IntegerProperty(c, "Top", 0), dy));
+    return;
+  }
+  std::vector<DesignSession::Placement> places;
+  QStringList names;
+  for (TComponent* c : components) {
+    places.push_back({c, moved(IntegerProperty(*c, "Left", 0), dx), moved(IntegerProperty(*c, "Top", 0), dy)});
+    names << QString::fromStdString(c->Name());
+  }
+  FSession.MoveAll("Move " + names.join(", "), places);
 }
 
 void DesignSurface::mouseDoubleClickEvent(QMouseEvent* event) {

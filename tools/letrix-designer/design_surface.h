@@ -2,7 +2,9 @@
 // The window being designed, at its client size: click to select (the
 // topmost wins), drag to move, double-click to edit a picture's title; the
 // arrow keys move the selection by a pixel, with Shift to the next line of
-// the grid, which a drag snaps to when asked.
+// the grid, which a drag snaps to when asked; Ctrl+click adds to the
+// selection or takes out of it, and a drag moves the whole selection.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,8 +42,14 @@ class DesignSurface : public QWidget {
  private:
   void Relayout();
 
+  // The selection without the window, which does not move.
+  std::vector<TComponent*> Movable() const;
+  // As one step; moved(value, by) gives a place's new value.
+  void MoveSelection(const std::vector<TComponent*>& components,
+                     const std::function<int(int, int)>& moved, int dx, int dy);
+
   struct Drag {
-    TComponent* component;
+    std::vector<TComponent*> components;
     QPoint start;
     QPoint offset;
     bool moving = false;

@@ -1,6 +1,8 @@
 #include "designer_window.h"
 
+#include "arrangement.h"
 #include "component_text.h"
+#include "controls/control.h"
 #include "controls/image.h"
 #include "document_state.h"
 #include "surface_grid.h"
@@ -127,11 +129,53 @@ void DesignerWindow::BuildMenus() {
   paste->setShortcutContext(Qt::WidgetShortcut);
   FSurface->addAction(paste);
   FComponents->addAction(paste);
+  BuildArrangeMenu(*edit->addMenu("&Line up"));
   QAction* snap = edit->addAction("&Snap to the grid");
   snap->setCheckable(true);
   connect(snap, &QAction::toggled, FSurface, &DesignSurface::SetSnapToGrid);
   edit->addSeparator();
   edit->addAction("Render a&ll", QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { FSession.RenderAll(); });
+}
+
+void DesignerWindow::BuildArrangeMenu(QMenu& menu) {
+  const struct {
+    const char* text;
+    Arrangement how;
+  } entries[] = {
+      {"&Left edges", Arrangement::Lefts},     {"&Centres", Arrangement::Centres},
+      {"&Right edges", Arrangement::Rights},   {"&Top edges", Arrangement::Tops},
+      {"&Middles", Arrangement::Middles},      {"&Bottom edges", Arrangement::Bottoms},
+      {"Spread &across", Arrangement::SpreadAcross}, {"Spread &down", Arrangement::SpreadDown},
+  };
+  for (const auto& entry : entries) {
+    if (entry.how == Arrangement::Tops || entry.how == Arrangement::SpreadAcross) menu.addSeparator();
+    QAction* action = menu.addAction(entry.text, this, [this, how = entry.how, text = QString(entry.text)] {
+      Arrange(how, QString(text).remove('&'));
+    });
+    const auto enable = [this, action, how = entry.how] { action->setEnabled(ArrangeableSelection().size() >= BoxesNeeded(how)); };
+    connect(&FSession, &DesignSession::SelectionChanged, action, enable);
+    connect(&FSession, &DesignSession::DocumentReplaced, action, enable);
+    enable();
+  }
+}
+
+std::vector<TControl*> DesignerWindow::ArrangeableSelection() const {
+  std::vector<TControl*> controls;
+  if (!FSession.HasDocument()) return controls;
+  for (TComponent* c : FSession.Selection())
+    if (auto* control = dynamic_cast<TControl*>(c); control != nullptr && c != FSession.Root()) controls.push_back(control);
+  return controls;
+}
+
+void DesignerWindow::Arrange(Arrangement how, const QString& what) {
+  const std::vector<TControl*> controls = ArrangeableSelection();
+  if (controls.size() < BoxesNeeded(how)) return;
+  std::vector<Box> boxes;
+  for (const TControl* c : controls) boxes.push_back({c->Left(), c->Top(), c->Width(), c->Height()});
+  const std::vector<QPoint> places = Arranged(boxes, how);
+  std::vector<DesignSession::Placement> moves;
+  for (size_t i = 0; i < controls.size(); ++i) moves.push_back({controls[i], places[i].x(), places[i].y()});
+  FSession.MoveAll("Line up: " + what, moves);
 }
 
 void DesignerWindow::UpdateTitle() {

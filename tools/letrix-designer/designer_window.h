@@ -6,9 +6,12 @@
 #include <vector>
 
 #include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
 
+#include "arrangement.h"
 #include "component_list.h"
+#include "controls/control.h"
 #include "core/win1252.h"
 #include "design_session.h"
 #include "design_surface.h"
@@ -61,6 +64,10 @@ class DesignerWindow : public QMainWindow {
   // them as they are.
   bool ConfirmOutOfDate();
   void UpdateTitle();
+  // Lining up the selected controls after the first selected.
+  void BuildArrangeMenu(QMenu& menu);
+  std::vector<TControl*> ArrangeableSelection() const;
+  void Arrange(Arrangement how, const QString& what);
   // Scrolls the canvas to the window's top left corner, past what lies off it.
   void ScrollToForm();
   void AskOpen();

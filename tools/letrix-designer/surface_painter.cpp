@@ -1,5 +1,7 @@
 #include "surface_painter.h"
 
+#include <algorithm>
+
 #include "controls/graphic_control.h"
 #include "controls/graphic_paint.h"
 #include "controls/image.h"
@@ -77,16 +79,16 @@ void PaintSymbol(QPainter& painter, const SurfaceItem& item, QPoint offset) {
 }
 
 // Outside the item, so that its own edge (a picture's frame) stays seen; the
-// handles are hollow corners, since a size comes from rendering and cannot
-// be dragged.
-void PaintSelection(QPainter& painter, const QRect& rect) {
+// handles are corners, since a size comes from rendering and cannot be
+// dragged: hollow on the one the others follow, filled on the others.
+void PaintSelection(QPainter& painter, const QRect& rect, bool followed) {
   const QRect around = rect.adjusted(-2, -2, 1, 1);
   painter.setPen(QPen(kSelection, 1, Qt::DotLine));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(around);
   const int s = 5;
   painter.setPen(QPen(kSelection, 1));
-  painter.setBrush(Qt::white);
+  painter.setBrush(followed ? QColor(Qt::white) : kSelection);
   for (const QPoint corner : {around.topLeft() + QPoint(-s + 1, -s + 1), around.topRight() + QPoint(0, -s + 1),
                               around.bottomLeft() + QPoint(-s + 1, 0), around.bottomRight()})
     painter.drawRect(QRect(corner, QSize(s - 1, s - 1)));
@@ -101,22 +103,25 @@ void PaintSurface(QPainter& painter, const SurfacePaint& paint) {
   painter.fillRect(paint.canvas, kOffWindow);
   painter.fillRect(client, background);
   const auto offsetOf = [&](const SurfaceItem& item) {
-    return item.component == paint.dragged ? paint.dragOffset : QPoint();
+    const bool moving = std::find(paint.dragged.begin(), paint.dragged.end(), item.component) != paint.dragged.end();
+    return moving ? paint.dragOffset : QPoint();
   };
-  const SurfaceItem* selected = nullptr;
   for (const SurfaceItem& item : *paint.items) {
     const QPoint offset = offsetOf(item);
     if (item.kind == ItemKind::Graphic) PaintGraphic(painter, item, offset);
     if (item.kind == ItemKind::Windowed) PaintWindowed(painter, item, offset);
     if (item.kind == ItemKind::NonVisual) PaintSymbol(painter, item, offset);
-    if (item.component == paint.selected) selected = &item;
   }
   // What the window will not show is seen, but as lying off it.
   painter.save();
   painter.setClipRegion(QRegion(paint.canvas).subtracted(QRegion(client)));
   painter.fillRect(paint.canvas, kOffWindowVeil);
   painter.restore();
-  if (selected != nullptr) PaintSelection(painter, selected->rect.translated(offsetOf(*selected)));
+  for (const SurfaceItem& item : *paint.items) {
+    const auto at = std::find(paint.selection.begin(), paint.selection.end(), item.component);
+    if (at != paint.selection.end())
+      PaintSelection(painter, item.rect.translated(offsetOf(item)), at == paint.selection.begin());
+  }
 }
 
 void PaintGrid(QPainter& painter, const QRect& area, int step) {

@@ -15,8 +15,8 @@ struct SurfacePaint {
   QRect canvas;  // what the canvas shows, in client coordinates
   const TComponent* root;
   const std::vector<SurfaceItem>* items;
-  const TComponent* selected;
-  const TComponent* dragged;  // drawn at dragOffset from its place
+  std::vector<TComponent*> selection;  // the one the others follow first
+  std::vector<TComponent*> dragged;    // drawn at dragOffset from their places
   QPoint dragOffset;
 };
 
