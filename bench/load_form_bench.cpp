@@ -1,6 +1,8 @@
 // Loading the demo window's description as the program does at start-up,
 // from the bytes of demo/Form1.bin to a TForm1 with its components, their
-// pictures and bound events, against a plain copy of the same bytes.
+// pictures and bound events, against a plain copy of the same bytes; and
+// resaving generated windows of many pictures, whose time must grow with
+// their number, not its square.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -33,6 +35,23 @@ void CopyBytes(benchmark::State& state, const std::string& bytes) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 
+// A text window of n pictures with a position and a Titre each.
+std::string ManyPictures(int64_t n) {
+  std::string text = "object Form1: TForm1\n";
+  for (int64_t i = 1; i <= n; ++i)
+    text += "  object Letrix" + std::to_string(i) + ": TLetrix\n    Left = " + std::to_string(i % 500) +
+            "\n    Titre = 'x" + std::to_string(i) + "'\n  end\n";
+  return text + "end\n";
+}
+
+void ResavePictures(benchmark::State& state, int64_t pictures) {
+  const std::string text = ManyPictures(pictures);
+  for (auto _ : state) {
+    const design::Document doc = design::OpenDocument(text, "many.txt");
+    benchmark::DoNotOptimize(design::SaveDocument(doc, design::Encoding::Text));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,5 +62,9 @@ int main(int argc, char** argv) {
   std::cout << "demo/Form1.bin: " << bytes.size() << " bytes\n";
   benchmark::RegisterBenchmark("LoadForm1", LoadForm1, bytes);
   benchmark::RegisterBenchmark("CopyBytes", CopyBytes, bytes);
-  return bench::RunAndCompare(argc, argv, {{"LoadForm1", "CopyBytes", 5.0}});
+  benchmark::RegisterBenchmark("Resave1000Pictures", ResavePictures, 1000)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Resave100000Pictures", ResavePictures, 100000)->Unit(benchmark::kMillisecond);
+  // A hundred times the pictures: linear is 100, quadratic 10,000.
+  return bench::RunAndCompare(argc, argv,
+                              {{"LoadForm1", "CopyBytes", 5.0}, {"Resave100000Pictures", "Resave1000Pictures", 200.0}});
 }

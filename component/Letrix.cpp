@@ -6,6 +6,7 @@
 #include "core/exceptions.h"
 #include "graphics/bitmap.h"
 #include "graphics/canvas.h"
+#include "graphics/color_property.h"
 
 const IdentTable& TLetrix::CadreIdents() {
   static constexpr std::array<IdentEntry, 4> entries = {
@@ -18,14 +19,14 @@ const ClassInfo& TLetrix::StaticClass() {
   static const ClassInfo info(
       "TLetrix", &TImage::StaticClass(), [](TComponent* owner) { return new TLetrix(owner); },
       {
-          Prop::String<TLetrix>("Titre", &TLetrix::Titre, &TLetrix::SetTitre, Stored::NotEmpty()),
-          Prop::Object<TLetrix, TFont>("Font", &TLetrix::Font),
-          Prop::Color<TLetrix>("CouleurFond", &TLetrix::CouleurFond, &TLetrix::SetCouleurFond,
+          prop::String<TLetrix>("Titre", &TLetrix::Titre, &TLetrix::SetTitre, Stored::NotEmpty()),
+          prop::Object<TLetrix, TFont>("Font", &TLetrix::Font),
+          prop::Color<TLetrix>("CouleurFond", &TLetrix::CouleurFond, &TLetrix::SetCouleurFond,
                                Stored::Default(clWhite)),
-          Prop::Enum<TLetrix, TCadreType>("Cadre", CadreIdents(), &TLetrix::Cadre, &TLetrix::SetCadre,
+          prop::Enum<TLetrix, TCadreType>("Cadre", CadreIdents(), &TLetrix::Cadre, &TLetrix::SetCadre,
                                           Stored::Always()),
-          Prop::Integer<TLetrix>("DecalHor", &TLetrix::DecalHor, &TLetrix::SetDecalHor, Stored::Default(2)),
-          Prop::Integer<TLetrix>("DecalVert", &TLetrix::DecalVert, &TLetrix::SetDecalVert, Stored::Default(2)),
+          prop::Integer<TLetrix>("DecalHor", &TLetrix::DecalHor, &TLetrix::SetDecalHor, Stored::Default(2)),
+          prop::Integer<TLetrix>("DecalVert", &TLetrix::DecalVert, &TLetrix::SetDecalVert, Stored::Default(2)),
       });
   return info;
 }

@@ -31,6 +31,10 @@ class TLetrix : public TImage {
   int DecalVert() const { return FDecalVert; }
   void SetDecalVert(int decal);
 
+  // The picture shows Titre in Font.
+  AnsiString ShownText() const override { return FTitre; }
+  const TFont* ShownTextFont() const override { return FFont.get(); }
+
   // Renders the picture from the current properties, only while designing.
   void RenderTitle(TObject* sender);
 

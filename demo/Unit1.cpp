@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include "forms/dialogs.h"
+#include "window/dialogs.h"
 #include "forms/screen.h"
 
 TForm1* Form1 = nullptr;

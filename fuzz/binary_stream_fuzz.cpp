@@ -28,6 +28,24 @@ void ExpectSame(std::string_view expected, const std::string& written, const cha
   std::abort();
 }
 
+// The format's notations may refuse a value they have no notation for; what
+// they write reads back in them alone and writes again as the same text.
+void ExpectFormatTextSettles(const stream::ObjectNode& root) {
+  std::string plain;
+  try {
+    plain = stream::WriteText(root, stream::TextNotation::Format);
+  } catch (const EConvertError&) {
+    return;
+  }
+  stream::TextNotation notation = stream::TextNotation::Exact;
+  const std::string again = stream::WriteText(stream::ReadText(plain, notation), stream::TextNotation::Format);
+  if (notation != stream::TextNotation::Format || again != plain) {
+    std::fprintf(stderr, "binary -> format text -> format text changed\n--- first:\n%s\n--- then:\n%s\n",
+                 plain.c_str(), again.c_str());
+    std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -50,5 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
   }
   ExpectSame(expected, stream::WriteBinary(fromText), "binary -> text -> binary");
+  ExpectFormatTextSettles(root);
   return 0;
 }

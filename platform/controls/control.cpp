@@ -2,17 +2,23 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "core/erase_last.h"
+#include "core/exceptions.h"
 
 bool TControl::SizeStored(const TPersistent& control) { return static_cast<const TControl&>(control).IsSizeStored(); }
 
 const ClassInfo& TControl::StaticClass() {
   static const ClassInfo info("TControl", &TComponent::StaticClass(), nullptr,
                               {
-                                  Prop::Integer<TControl>("Left", &TControl::Left, &TControl::SetLeft),
-                                  Prop::Integer<TControl>("Top", &TControl::Top, &TControl::SetTop),
-                                  Prop::Integer<TControl>("Width", &TControl::Width, &TControl::SetWidth,
+                                  prop::Integer<TControl>("Left", &TControl::Left, &TControl::SetLeft),
+                                  prop::Integer<TControl>("Top", &TControl::Top, &TControl::SetTop),
+                                  prop::Integer<TControl>("Width", &TControl::Width, &TControl::SetWidth,
                                                           Stored::When(SizeStored)),
-                                  Prop::Integer<TControl>("Height", &TControl::Height, &TControl::SetHeight,
+                                  prop::Integer<TControl>("Height", &TControl::Height, &TControl::SetHeight,
                                                           Stored::When(SizeStored)),
                               });
   return info;
@@ -47,8 +53,32 @@ TControl::TControl(TComponent* owner) : TComponent(owner), FFont(std::make_uniqu
 
 TControl::~TControl() { SetParent(nullptr); }
 
+namespace {
+bool FitsInt(int64_t v) { return v >= INT_MIN && v <= INT_MAX; }
+
+int Clamp(int64_t v, int64_t low = INT_MIN, int64_t high = INT_MAX) {
+  return static_cast<int>(std::clamp(v, std::max<int64_t>(low, INT_MIN), std::min<int64_t>(high, INT_MAX)));
+}
+
+// Aligned children of extreme sizes may not fit what is left: each gets
+// the part of its rectangle that an int can hold.
+void PlaceClamped(TControl& c, int64_t left, int64_t top, int64_t width, int64_t height) {
+  const int l = Clamp(left), t = Clamp(top);
+  c.SetBounds(l, t, Clamp(width, int64_t{INT_MIN} - l, int64_t{INT_MAX} - l),
+              Clamp(height, int64_t{INT_MIN} - t, int64_t{INT_MAX} - t));
+}
+
+std::string Sum(const char* start, int from, const char* size, int by) {
+  return std::string(start) + " " + std::to_string(from) + " + " + size + " " + std::to_string(by);
+}
+}  // namespace
+
 void TControl::SetBounds(int left, int top, int width, int height) {
   if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
+  if (!FitsInt(int64_t{left} + width))
+    throw EComponentError("Limites hors de portée pour " + Name() + " : " + Sum("Left", left, "Width", width));
+  if (!FitsInt(int64_t{top} + height))
+    throw EComponentError("Limites hors de portée pour " + Name() + " : " + Sum("Top", top, "Height", height));
   const TRect old = BoundsRect();
   FLeft = left;
   FTop = top;
@@ -72,7 +102,7 @@ void TControl::SetVisible(bool visible) {
 void TControl::VisibleChanged() {
   if (FParent == nullptr) return;
   FParent->InvalidateRect(BoundsRect());
-  FParent->Realign();
+  if (FAlign != TAlign::alNone) FParent->Realign();
 }
 
 void TControl::SetAlign(TAlign align) {
@@ -89,9 +119,25 @@ void TControl::SetColor(TColor color) {
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == FParent) return;
+  CheckNotNestedIn(parent);
   if (FParent != nullptr) FParent->RemoveControl(this);
   FParent = parent;
   if (FParent != nullptr) FParent->InsertControl(this);
+}
+
+TComponent* TControl::ParentComponent() const {
+  return FParent != nullptr ? FParent : TComponent::ParentComponent();
+}
+
+void TControl::SetParentComponent(TComponent* parent) {
+  // The check that may refuse comes first, so that a refusal changes nothing.
+  if (auto* window = dynamic_cast<TWinControl*>(parent)) {
+    SetParent(window);
+    TComponent::SetParentComponent(nullptr);
+  } else {
+    TComponent::SetParentComponent(parent);
+    SetParent(nullptr);
+  }
 }
 
 void TControl::Click() { OnClick(this); }
@@ -112,51 +158,63 @@ TWinControl::~TWinControl() {
 void TWinControl::InsertControl(TControl* control) {
   FControls.push_back(control);
   control->Invalidate();
-  Realign();
+  // Only aligned children move the others: a window read with many
+  // children stays linear.
+  if (control->Align() != TAlign::alNone) Realign();
 }
 
 void TWinControl::RemoveControl(TControl* control) {
   control->Invalidate();
-  std::erase(FControls, control);
+  EraseLast(FControls, control);
 }
 
 int TWinControl::ClientWidth() const {
   const TRect m = FrameMargins();
-  return Width() - m.Left - m.Right;
+  return Clamp(int64_t{Width()} - m.Left - m.Right);
 }
 
 int TWinControl::ClientHeight() const {
   const TRect m = FrameMargins();
-  return Height() - m.Top - m.Bottom;
+  return Clamp(int64_t{Height()} - m.Top - m.Bottom);
 }
 
 void TWinControl::SetClientWidth(int width) {
   const TRect m = FrameMargins();
-  SetWidth(width + m.Left + m.Right);
+  const int64_t outer = int64_t{width} + m.Left + m.Right;
+  if (!FitsInt(outer)) throw EComponentError("Largeur hors de portée pour " + Name() + " : " + std::to_string(width));
+  SetWidth(static_cast<int>(outer));
 }
 
 void TWinControl::SetClientHeight(int height) {
   const TRect m = FrameMargins();
-  SetHeight(height + m.Top + m.Bottom);
+  const int64_t outer = int64_t{height} + m.Top + m.Bottom;
+  if (!FitsInt(outer)) throw EComponentError("Hauteur hors de portée pour " + Name() + " : " + std::to_string(height));
+  SetHeight(static_cast<int>(outer));
 }
 
 void TWinControl::InvalidateRect(const TRect&) {}
+
+namespace {
+struct FreeArea {
+  int64_t Left, Top, Right, Bottom;
+};
+}  // namespace
 
 void TWinControl::Realign() {
   // Aligned children are laid out in the client area in their order, each
   // taking its edge of what the ones before it left.
   // While designing, a hidden control is shown and keeps its place, so
   // that it follows its window as it will once shown.
-  TRect free{0, 0, ClientWidth(), ClientHeight()};
+  FreeArea free{0, 0, ClientWidth(), ClientHeight()};
   for (TControl* c : FControls) {
     if ((!c->Visible() && !c->IsDesigning()) || c->Align() == TAlign::alNone) continue;
-    const int w = c->Width(), h = c->Height();
+    const int64_t w = c->Width(), h = c->Height();
     switch (c->Align()) {
-      case TAlign::alTop: c->SetBounds(free.Left, free.Top, free.Right - free.Left, h); free.Top += h; break;
-      case TAlign::alBottom: c->SetBounds(free.Left, free.Bottom - h, free.Right - free.Left, h); free.Bottom -= h; break;
-      case TAlign::alLeft: c->SetBounds(free.Left, free.Top, w, free.Bottom - free.Top); free.Left += w; break;
-      case TAlign::alRight: c->SetBounds(free.Right - w, free.Top, w, free.Bottom - free.Top); free.Right -= w; break;
-      case TAlign::alClient: c->SetBounds(free.Left, free.Top, free.Right - free.Left, free.Bottom - free.Top); break;
+      case TAlign::alTop: PlaceClamped(*c, free.Left, free.Top, free.Right - free.Left, h); free.Top += h; break;
+      case TAlign::alBottom: PlaceClamped(*c, free.Left, free.Bottom - h, free.Right - free.Left, h); free.Bottom -= h; break;
+      case TAlign::alLeft: PlaceClamped(*c, free.Left, free.Top, w, free.Bottom - free.Top); free.Left += w; break;
+      case TAlign::alRight: PlaceClamped(*c, free.Right - w, free.Top, w, free.Bottom - free.Top); free.Right -= w; break;
+      case TAlign::alClient: PlaceClamped(*c, free.Left, free.Top, free.Right - free.Left, free.Bottom - free.Top); break;
       case TAlign::alNone: break;
     }
   }

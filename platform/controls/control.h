@@ -37,6 +37,7 @@ class TControl : public TComponent {
   void SetWidth(int width) { SetBounds(FLeft, FTop, width, FHeight); }
   void SetHeight(int height) { SetBounds(FLeft, FTop, FWidth, height); }
   // Moving or resizing invalidates the old and the new rectangle, nothing else.
+  // A rectangle whose right or bottom edge would not fit an int is refused.
   virtual void SetBounds(int left, int top, int width, int height);
   TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
 
@@ -68,6 +69,10 @@ class TControl : public TComponent {
 
   TWinControl* Parent() const { return FParent; }
   void SetParent(TWinControl* parent);
+  // A control nested in a windowed control is its child; in anything else,
+  // only remembered where it was read.
+  TComponent* ParentComponent() const override;
+  void SetParentComponent(TComponent* parent) override;
 
   // A click as the window layer reports it: calls OnClick when bound.
   virtual void Click();

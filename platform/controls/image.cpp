@@ -1,17 +1,19 @@
 #include "controls/image.h"
 
+#include "controls/peer_factory.h"
+
 const ClassInfo& TImage::StaticClass() {
   namespace cp = controlprops;
   static const ClassInfo info(
       "TImage", &TGraphicControl::StaticClass(), [](TComponent* owner) { return new TImage(owner); },
       {
           cp::Cursor(), cp::Hint(), cp::Align(),
-          Prop::Boolean<TImage>("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize, Stored::Default(0)),
-          Prop::Boolean<TImage>("Center", &TImage::Center, &TImage::SetCenter, Stored::Default(0)),
+          prop::Boolean<TImage>("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize, Stored::Default(0)),
+          prop::Boolean<TImage>("Center", &TImage::Center, &TImage::SetCenter, Stored::Default(0)),
           cp::DragCursor(), cp::DragMode(), cp::Enabled(), cp::ParentShowHint(),
-          Prop::Object<TImage, TPicture>("Picture", &TImage::Picture),
+          prop::Object<TImage, TPicture>("Picture", &TImage::Picture),
           cp::PopupMenu(), cp::ShowHint(),
-          Prop::Boolean<TImage>("Stretch", &TImage::Stretch, &TImage::SetStretch, Stored::Default(0)),
+          prop::Boolean<TImage>("Stretch", &TImage::Stretch, &TImage::SetStretch, Stored::Default(0)),
           cp::Visible(),
           cp::Event("OnClick", &TControl::OnClick), cp::Event("OnDblClick", &TControl::OnDblClick),
           cp::Event("OnDragDrop", &TControl::OnDragDrop), cp::Event("OnDragOver", &TControl::OnDragOver),
@@ -28,6 +30,10 @@ TImage::TImage(TComponent* owner) : TGraphicControl(owner), FPicture(std::make_u
 }
 
 TImage::~TImage() { FPicture->OnChange = nullptr; }
+
+void TImage::HandleNeeded() {
+  if (!FShown && !FPicture->Empty()) FShown = PeerFactory<TImage, ControlPeer>::MakeFor(*this);
+}
 
 void TImage::PictureChanged() {
   FShown.reset();

@@ -7,8 +7,6 @@
 #include "controls/graphic_control.h"
 #include "graphics/picture.h"
 
-class QPainter;
-
 class TImage : public TGraphicControl {
  public:
   static const ClassInfo& StaticClass();
@@ -26,9 +24,9 @@ class TImage : public TGraphicControl {
   bool Stretch() const { return FStretch; }
   void SetStretch(bool on) { FStretch = on; }
 
-  // Draws the picture at the control's place; the window layer's
-  // (graphic_paint.cpp), as it paints with Qt.
-  void Paint(QPainter& painter);
+  // Makes the picture as the screen shows it, unless made or empty; the
+  // window layer calls it when it paints.
+  void HandleNeeded();
 
  private:
   void PictureChanged();

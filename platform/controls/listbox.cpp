@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "controls/peer_factory.h"
+
 const IdentTable& TListBox::BorderStyleIdents() {
   static constexpr std::array<IdentEntry, 2> entries = {{{0, "bsNone"}, {1, "bsSingle"}}};
   static const IdentTable table("TBorderStyle", entries);
@@ -14,15 +16,15 @@ const ClassInfo& TListBox::StaticClass() {
       "TListBox", &TWinControl::StaticClass(), [](TComponent* owner) { return new TListBox(owner); },
       {
           cp::Align(),
-          Prop::Enum<TListBox, TBorderStyle>("BorderStyle", BorderStyleIdents(), &TListBox::BorderStyle,
+          prop::Enum<TListBox, TBorderStyle>("BorderStyle", BorderStyleIdents(), &TListBox::BorderStyle,
                                              &TListBox::SetBorderStyle, Stored::Default(1)),
           cp::Color(clWindow),
           cp::Enabled(),
-          Prop::Boolean<TListBox>("IntegralHeight", &TListBox::IntegralHeight, &TListBox::SetIntegralHeight,
+          prop::Boolean<TListBox>("IntegralHeight", &TListBox::IntegralHeight, &TListBox::SetIntegralHeight,
                                   Stored::Default(0)),
-          Prop::Integer<TListBox>("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight, Stored::Default(16)),
-          Prop::Object<TListBox, TStringList>("Items", &TListBox::Items),
-          Prop::Integer<TWinControl>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder,
+          prop::Integer<TListBox>("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight, Stored::Default(16)),
+          prop::Object<TListBox, TStringList>("Items", &TListBox::Items),
+          prop::Integer<TWinControl>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder,
                                      Stored::Default(-1)),
           cp::Visible(),
           cp::Event("OnClick", &TControl::OnClick),
@@ -50,6 +52,10 @@ void TListBox::SetItemHeight(int height) {
   FItemHeight = height;
   LinesChanged();
   PlaceChanged();
+}
+
+void TListBox::HandleNeeded() {
+  if (!FWidget) FWidget = PeerFactory<TListBox, ControlPeer>::MakeFor(*this);
 }
 
 void TListBox::LinesChanged() {

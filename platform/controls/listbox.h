@@ -10,9 +10,6 @@
 #include "controls/control_peer.h"
 #include "core/string_list.h"
 
-class QListWidget;
-class QWidget;
-
 enum class TBorderStyle : uint8_t { bsNone, bsSingle };
 
 class TListBox : public TWinControl {
@@ -34,10 +31,9 @@ class TListBox : public TWinControl {
   TStringList* Items() const { return FItems.get(); }
   void SetItems(const TStringList* items) { FItems->Assign(items); }
 
-  // The window layer's (listbox_widget.cpp): makes the list's widget in its
-  // parent's window, once; the widget, null before.
-  void CreateWidget(QWidget* parent);
-  QListWidget* Widget() const;
+  // Makes the list's widget in its parent's window, once; the form calls it
+  // when it makes its window.
+  void HandleNeeded();
   // The height the list shows: its Height, cut to whole lines when IntegralHeight.
   int ShownHeight() const;
 

@@ -1,27 +1,17 @@
 #include "controls/timer.h"
 
-#include <utility>
-
 #include "controls/guarded_call.h"
-
-namespace {
-TimerStarter& Starter() {
-  static TimerStarter starter;
-  return starter;
-}
-}  // namespace
-
-TimerStarter SetTimerStarter(TimerStarter starter) { return std::exchange(Starter(), std::move(starter)); }
+#include "controls/peer_factory.h"
 
 const ClassInfo& TTimer::StaticClass() {
   static const ClassInfo info(
       "TTimer", &TComponent::StaticClass(), [](TComponent* owner) { return new TTimer(owner); },
       {
-          Prop::Boolean<TTimer>("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, Stored::Default(1)),
-          Prop::Integer<TTimer>("Interval", &TTimer::Interval, &TTimer::SetInterval, Stored::Default(1000)),
-          Prop::Event<TTimer>("OnTimer", &TTimer::OnTimer),
-          Prop::Integer<TTimer>("Left", &TTimer::Left, &TTimer::SetLeft),
-          Prop::Integer<TTimer>("Top", &TTimer::Top, &TTimer::SetTop),
+          prop::Boolean<TTimer>("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, Stored::Default(1)),
+          prop::Integer<TTimer>("Interval", &TTimer::Interval, &TTimer::SetInterval, Stored::Default(1000)),
+          prop::Event<TTimer>("OnTimer", &TTimer::OnTimer),
+          prop::Integer<TTimer>("Left", &TTimer::Left, &TTimer::SetLeft),
+          prop::Integer<TTimer>("Top", &TTimer::Top, &TTimer::SetTop),
       });
   return info;
 }
@@ -51,8 +41,8 @@ void TTimer::EventBound(const PropInfo& event) {
 void TTimer::UpdateTimer() {
   FTimer.reset();
   if (!FEnabled || FInterval <= 0 || !OnTimer.Assigned() || IsDesigning()) return;
-  if (!Starter()) throw EOutOfTimers();
-  FTimer = Starter()(FInterval, [this] { Tick(); });
+  FTimer = PeerFactory<TTimer, TimerPeer>::MakeFor(*this);
+  if (!FTimer) throw EOutOfTimers();
 }
 
 void TTimer::Tick() {

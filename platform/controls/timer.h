@@ -3,7 +3,6 @@
 // through the event loop (a modal box's loop included). It runs only once a
 // handler is bound and never while designing; Left and Top are where the
 // designer showed its symbol.
-#include <functional>
 #include <memory>
 
 #include "core/component.h"
@@ -16,19 +15,16 @@ class EOutOfTimers : public Exception {
   EOutOfTimers() : Exception("Pas assez de timers disponibles") {}
 };
 
-// A timer of the window layer's event loop, ticking until destroyed.
+// The peer of a running timer (controls/peer_factory.h): a timer of the
+// window layer's event loop that calls the timer's Tick about every
+// Interval milliseconds until destroyed. Its factory throws EOutOfTimers
+// when there is no event loop; without a factory, as in the authoring tool,
+// a timer that should run throws EOutOfTimers too.
 class TimerPeer {
  public:
   virtual ~TimerPeer() = default;
   virtual bool Active() const = 0;
 };
-// Starts one that calls tick about every interval milliseconds; throws
-// EOutOfTimers when there is no event loop.
-using TimerStarter = std::function<std::unique_ptr<TimerPeer>(int interval, std::function<void()> tick)>;
-// The window layer installs its starter; without one, as in the authoring
-// tool, a timer that should run throws EOutOfTimers. Returns the one it
-// replaces.
-TimerStarter SetTimerStarter(TimerStarter starter);
 
 class TTimer : public TComponent {
  public:
@@ -49,12 +45,13 @@ class TTimer : public TComponent {
   bool Running() const;
 
   void EventBound(const PropInfo& event) override;
+  // Calls OnTimer; the peer does, once an interval.
+  void Tick();
 
   EventHandler OnTimer;
 
  private:
   void UpdateTimer();
-  void Tick();
 
   bool FEnabled = true;
   int FInterval = 1000;

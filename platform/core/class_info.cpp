@@ -68,6 +68,12 @@ std::map<std::string, const ClassInfo*, std::less<>>& Registry() {
 
 void ClassRegistry::Register(const ClassInfo& cls) { Registry()[cls.Name()] = &cls; }
 
+std::vector<const ClassInfo*> ClassRegistry::Classes() {
+  std::vector<const ClassInfo*> classes;
+  for (const auto& [name, cls] : Registry()) classes.push_back(cls);
+  return classes;
+}
+
 const ClassInfo* ClassRegistry::Find(std::string_view name) {
   const auto& classes = Registry();
   const auto it = classes.find(name);

@@ -51,6 +51,8 @@ class ClassRegistry {
  public:
   static void Register(const ClassInfo& cls);
   static const ClassInfo* Find(std::string_view name);
+  // Every registered class, by name.
+  static std::vector<const ClassInfo*> Classes();
 };
 
 template <typename T>

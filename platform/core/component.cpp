@@ -1,13 +1,11 @@
 #include "core/component.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "core/erase_last.h"
 #include "core/exceptions.h"
 
 const ClassInfo& TComponent::StaticClass() {
   static const ClassInfo info("TComponent", &TPersistent::StaticClass(), nullptr,
-                              {Prop::Integer<TComponent>("Tag", &TComponent::Tag, &TComponent::SetTag,
+                              {prop::Integer<TComponent>("Tag", &TComponent::Tag, &TComponent::SetTag,
                                                          Stored::Default(0))});
   return info;
 }
@@ -20,27 +18,10 @@ TComponent::~TComponent() {
   FState |= csDestroying;
   // The last created goes first, as the platform frees them.
   while (!FComponents.empty()) delete FComponents.back();
+  for (TComponent* nested : FNested) nested->FParentComponent = nullptr;
+  Unnest();
   if (FOwner != nullptr) FOwner->RemoveComponent(this);
 }
-
-bool IsValidIdent(const std::string& name) {
-  if (name.empty()) return false;
-  const auto isStart = [](unsigned char c) { return std::isalpha(c) || c == '_'; };
-  const auto isPart = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
-  if (!isStart(static_cast<unsigned char>(name[0]))) return false;
-  return std::all_of(name.begin() + 1, name.end(), [&](char c) { return isPart(static_cast<unsigned char>(c)); });
-}
-
-namespace {
-// Equal bytes are not folded: names of one window share long prefixes
-// ("Letrix1", "Letrix2"), and each component is checked against the others.
-bool SameIdent(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return x == y ||
-                  std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-}  // namespace
 
 void TComponent::SetName(const std::string& name) {
   if (name == FName) return;
@@ -48,8 +29,11 @@ void TComponent::SetName(const std::string& name) {
     throw EComponentError("« " + name + " » n'est pas un nom de composant correct");
   if (!name.empty() && FOwner != nullptr) {
     const TComponent* other = FOwner->FindComponent(name);
-    if (other != nullptr && other != this)
-      throw EComponentError("Un composant nommé " + name + " existe déjà");
+    if (other != nullptr && other != this) throw EComponentError("Un composant nommé " + name + " existe déjà");
+  }
+  if (FOwner != nullptr) {
+    if (!FName.empty()) FOwner->FComponentsByName.erase(FName);
+    if (!name.empty()) FOwner->FComponentsByName.insert_or_assign(name, this);
   }
   FName = name;
 }
@@ -61,10 +45,27 @@ void TComponent::SetDesigning(bool on) {
   for (TComponent* c : FComponents) c->SetDesigning(on);
 }
 
-TComponent* TComponent::FindComponent(const std::string& name) const {
-  for (TComponent* c : FComponents)
-    if (SameIdent(c->Name(), name)) return c;
-  return nullptr;
+TComponent* TComponent::FindComponent(std::string_view name) const {
+  const auto it = FComponentsByName.find(name);
+  return it == FComponentsByName.end() ? nullptr : it->second;
+}
+
+void TComponent::CheckNotNestedIn(const TComponent* parent) const {
+  for (const TComponent* p = parent; p != nullptr; p = p->ParentComponent())
+    if (p == this) throw EComponentError("Un contrôle ne peut pas être son propre parent : " + FName);
+}
+
+void TComponent::SetParentComponent(TComponent* parent) {
+  if (parent == FParentComponent) return;
+  CheckNotNestedIn(parent);
+  Unnest();
+  FParentComponent = parent;
+  if (parent != nullptr) parent->FNested.push_back(this);
+}
+
+void TComponent::Unnest() {
+  if (FParentComponent != nullptr) EraseLast(FParentComponent->FNested, this);
+  FParentComponent = nullptr;
 }
 
 void TComponent::Loaded() { SetLoading(false); }
@@ -72,13 +73,20 @@ void TComponent::Loaded() { SetLoading(false); }
 void TComponent::EventBound(const PropInfo&) {}
 
 void TComponent::InsertComponent(TComponent* component) {
+  if (!component->FName.empty() && FindComponent(component->FName) != nullptr)
+    throw EComponentError("Un composant nommé " + component->FName + " existe déjà");
   component->FOwner = this;
   FComponents.push_back(component);
+  if (!component->FName.empty()) FComponentsByName.emplace(component->FName, component);
   // A component made inside a design host is itself being designed.
   if (IsDesigning()) component->SetDesigning(true);
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
-  std::erase(FComponents, component);
+  EraseLast(FComponents, component);
+  if (!component->FName.empty()) {
+    const auto it = FComponentsByName.find(component->FName);
+    if (it != FComponentsByName.end() && it->second == component) FComponentsByName.erase(it);
+  }
   component->FOwner = nullptr;
 }

@@ -4,13 +4,26 @@
 // property change does.
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/class_info.h"
+#include "core/ident.h"
 #include "core/object.h"
 
 enum TComponentStateFlag : uint32_t { csLoading = 1u << 0, csDesigning = 1u << 1, csDestroying = 1u << 2 };
 using TComponentState = uint32_t;
+
+// How a component's entry was marked where it was read: "inherited" or
+// "inline" rather than "object", and its child position, so that writing
+// it again keeps them.
+struct StreamEntry {
+  uint8_t flags = 0;  // stream::ObjectFlags
+  stream::Tag positionTag = stream::Tag::Null;
+  int64_t position = 0;
+  bool operator==(const StreamEntry&) const = default;
+};
 
 class TComponent : public TPersistent {
  public:
@@ -29,7 +42,6 @@ class TComponent : public TPersistent {
   int Tag() const { return FTag; }
   void SetTag(int tag) { FTag = tag; }
 
-  TComponentState ComponentState() const { return FState; }
   bool IsLoading() const { return (FState & csLoading) != 0; }
   bool IsDesigning() const { return (FState & csDesigning) != 0; }
   void SetLoading(bool on);
@@ -37,23 +49,42 @@ class TComponent : public TPersistent {
   void SetDesigning(bool on);
 
   const std::vector<TComponent*>& Components() const { return FComponents; }
-  TComponent* FindComponent(const std::string& name) const;
+  // By name, ignoring ASCII case, in constant time.
+  TComponent* FindComponent(std::string_view name) const;
+
+  // The component this one's entry is nested in, in a window description;
+  // null at the top. Controls answer with their parent; other components
+  // remember the one they were read in, until it goes.
+  virtual TComponent* ParentComponent() const { return FParentComponent; }
+  // Refuses a parent nested in this component, or this component itself.
+  virtual void SetParentComponent(TComponent* parent);
+  const StreamEntry& Entry() const { return FEntry; }
+  void SetEntry(const StreamEntry& entry) { FEntry = entry; }
 
   // Called once the whole description this component was read from is read.
   virtual void Loaded();
   // Called by the reader once an event property has been bound to a handler.
   virtual void EventBound(const PropInfo& event);
 
-  // Takes ownership of component, or gives it up.
+  // Takes ownership of component, or gives it up. A name already taken
+  // among the owned components is refused.
   void InsertComponent(TComponent* component);
   void RemoveComponent(TComponent* component);
 
+ protected:
+  // Throws when parent is this component or nested in it.
+  void CheckNotNestedIn(const TComponent* parent) const;
+
  private:
+  void Unnest();
+
   TComponent* FOwner = nullptr;
   std::string FName;
   int FTag = 0;
   TComponentState FState = 0;
+  StreamEntry FEntry;
   std::vector<TComponent*> FComponents;
+  std::unordered_map<std::string, TComponent*, IdentHash, IdentEqual> FComponentsByName;
+  TComponent* FParentComponent = nullptr;
+  std::vector<TComponent*> FNested;  // those whose FParentComponent is this
 };
-
-bool IsValidIdent(const std::string& name);

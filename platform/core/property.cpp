@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "graphics/color.h"
-
 using stream::Tag;
 using stream::Value;
 
@@ -80,11 +78,6 @@ uint32_t ToSet(const Value& v, const IdentTable& table) {
   return bits;
 }
 
-int32_t ToColor(const Value& v) {
-  if (v.tag == Tag::Ident) return static_cast<int32_t>(ToIdent(v, ColorIdents()));
-  return ToInt32(v);
-}
-
 std::vector<std::string> ToStrings(const Value& v) {
   if (v.tag != Tag::List) Expected("a list", v);
   std::vector<std::string> lines;
@@ -108,8 +101,6 @@ Value FromSet(uint32_t bits, const IdentTable& table) {
     if (bits & (1u << e.value)) names.emplace_back(e.name);
   return Value::SetOf(std::move(names));
 }
-
-Value FromColor(int32_t color) { return FromIdent(color, ColorIdents()); }
 
 Value FromStrings(const std::vector<std::string>& lines) {
   std::vector<Value> values;

@@ -10,7 +10,7 @@
 #include "core/exceptions.h"
 #include "core/ident_table.h"
 #include "core/object.h"
-#include "streaming/value_tree.h"
+#include "core/value_tree.h"
 
 class ClassInfo;
 class TComponent;
@@ -44,14 +44,14 @@ struct Stored {
 struct PropInfo {
   std::string name;
   PropKind kind;
-  const IdentTable* idents = nullptr;               // Enum, Set, Color
+  const IdentTable* idents = nullptr;               // Enum, Set
   const ClassInfo& (*objectClass)() = nullptr;      // Object
-  std::function<stream::Value(const TPersistent&)> get;
-  std::function<void(TPersistent&, const stream::Value&)> set;  // throws EConvertError
-  Stored stored;
-  std::function<TPersistent*(TPersistent&)> object;  // Object: the sub-object
-  std::function<EventHandler*(TPersistent&)> event;  // Event: the handler slot
-  std::function<int64_t(const TPersistent&)> ordinal;  // Integer, Boolean, Enum, Set, Color
+  std::function<stream::Value(const TPersistent&)> get{};
+  std::function<void(TPersistent&, const stream::Value&)> set{};  // throws EConvertError
+  Stored stored{};
+  std::function<TPersistent*(TPersistent&)> object{};  // Object: the sub-object
+  std::function<EventHandler*(TPersistent&)> event{};  // Event: the handler slot
+  std::function<int64_t(const TPersistent&)> ordinal{};  // Integer, Boolean, Enum, Set, Color
 
   bool IsStored(const TPersistent& instance) const;
 };
@@ -78,7 +78,6 @@ bool ToBoolean(const stream::Value& v);
 std::string ToAnsi(const stream::Value& v);
 int64_t ToIdent(const stream::Value& v, const IdentTable& table);
 uint32_t ToSet(const stream::Value& v, const IdentTable& table);  // bit n for the entry of value n
-int32_t ToColor(const stream::Value& v);
 std::vector<std::string> ToStrings(const stream::Value& v);
 // A view of the value's own bytes, so that a large payload is not copied
 // on its way to the property.
@@ -87,12 +86,11 @@ std::string ToIdentName(const stream::Value& v);
 
 stream::Value FromIdent(int64_t value, const IdentTable& table);
 stream::Value FromSet(uint32_t bits, const IdentTable& table);
-stream::Value FromColor(int32_t color);
 stream::Value FromStrings(const std::vector<std::string>& lines);
 }  // namespace propvalue
 
 // Builders for the per-class tables, from a getter and a setter member.
-namespace Prop {
+namespace prop {
 
 template <class C>
 const C& Self(const TPersistent& o) { return static_cast<const C&>(o); }
@@ -101,94 +99,102 @@ C& Self(TPersistent& o) { return static_cast<C&>(o); }
 
 template <class C, class Get, class Setter>
 PropInfo Integer(std::string name, Get get, Setter set, Stored stored = Stored::Always()) {
-  return {std::move(name), PropKind::Integer, nullptr, nullptr,
-          [get](const TPersistent& o) { return stream::Value::Integer((Self<C>(o).*get)()); },
-          [set](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToInt32(v)); },
-          std::move(stored), {}, {}, [get](const TPersistent& o) -> int64_t { return (Self<C>(o).*get)(); }};
+  return {.name = std::move(name),
+          .kind = PropKind::Integer,
+          .get = [get](const TPersistent& o) { return stream::Value::Integer((Self<C>(o).*get)()); },
+          .set = [set](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToInt32(v)); },
+          .stored = std::move(stored),
+          .ordinal = [get](const TPersistent& o) -> int64_t { return (Self<C>(o).*get)(); }};
 }
 
 template <class C, class Get, class Setter>
 PropInfo Boolean(std::string name, Get get, Setter set, Stored stored) {
-  return {std::move(name), PropKind::Boolean, nullptr, nullptr,
-          [get](const TPersistent& o) { return stream::Value::Boolean((Self<C>(o).*get)()); },
-          [set](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToBoolean(v)); },
-          std::move(stored), {}, {}, [get](const TPersistent& o) -> int64_t { return (Self<C>(o).*get)() ? 1 : 0; }};
+  return {.name = std::move(name),
+          .kind = PropKind::Boolean,
+          .get = [get](const TPersistent& o) { return stream::Value::Boolean((Self<C>(o).*get)()); },
+          .set = [set](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToBoolean(v)); },
+          .stored = std::move(stored),
+          .ordinal = [get](const TPersistent& o) -> int64_t { return (Self<C>(o).*get)() ? 1 : 0; }};
 }
 
 template <class C, class Get, class Setter>
 PropInfo String(std::string name, Get get, Setter set, Stored stored = Stored::NotEmpty()) {
-  return {std::move(name), PropKind::String, nullptr, nullptr,
-          [get](const TPersistent& o) { return stream::Value::Str((Self<C>(o).*get)()); },
-          [set](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToAnsi(v)); },
-          std::move(stored), {}, {}, {}};
+  return {.name = std::move(name),
+          .kind = PropKind::String,
+          .get = [get](const TPersistent& o) { return stream::Value::Str((Self<C>(o).*get)()); },
+          .set = [set](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToAnsi(v)); },
+          .stored = std::move(stored)};
 }
 
 template <class C, class E, class Get, class Setter>
 PropInfo Enum(std::string name, const IdentTable& table, Get get, Setter set, Stored stored) {
   const IdentTable* t = &table;
-  return {std::move(name), PropKind::Enum, t, nullptr,
-          [get, t](const TPersistent& o) {
+  return {.name = std::move(name),
+          .kind = PropKind::Enum,
+          .idents = t,
+          .get = [get, t](const TPersistent& o) {
             return propvalue::FromIdent(static_cast<int64_t>((Self<C>(o).*get)()), *t);
           },
-          [set, t](TPersistent& o, const stream::Value& v) {
+          .set = [set, t](TPersistent& o, const stream::Value& v) {
             (Self<C>(o).*set)(static_cast<E>(propvalue::ToIdent(v, *t)));
           },
-          std::move(stored), {}, {}, [get](const TPersistent& o) { return static_cast<int64_t>((Self<C>(o).*get)()); }};
+          .stored = std::move(stored),
+          .ordinal = [get](const TPersistent& o) { return static_cast<int64_t>((Self<C>(o).*get)()); }};
 }
 
 template <class C, class Get, class Setter>
 PropInfo Set(std::string name, const IdentTable& table, Get get, Setter set, Stored stored = Stored::Always()) {
   const IdentTable* t = &table;
-  return {std::move(name), PropKind::Set, t, nullptr,
-          [get, t](const TPersistent& o) { return propvalue::FromSet((Self<C>(o).*get)(), *t); },
-          [set, t](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToSet(v, *t)); },
-          std::move(stored), {}, {}, [get](const TPersistent& o) -> int64_t { return (Self<C>(o).*get)(); }};
-}
-
-template <class C, class Get, class Setter>
-PropInfo Color(std::string name, Get get, Setter set, Stored stored) {
-  return {std::move(name), PropKind::Color, nullptr, nullptr,
-          [get](const TPersistent& o) { return propvalue::FromColor((Self<C>(o).*get)()); },
-          [set](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToColor(v)); },
-          std::move(stored), {}, {}, [get](const TPersistent& o) -> int64_t { return (Self<C>(o).*get)(); }};
+  return {.name = std::move(name),
+          .kind = PropKind::Set,
+          .idents = t,
+          .get = [get, t](const TPersistent& o) { return propvalue::FromSet((Self<C>(o).*get)(), *t); },
+          .set = [set, t](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToSet(v, *t)); },
+          .stored = std::move(stored),
+          .ordinal = [get](const TPersistent& o) -> int64_t { return (Self<C>(o).*get)(); }};
 }
 
 // A sub-object written as dotted sub-properties ("Font.Height").
 template <class C, class S, class Get>
 PropInfo Object(std::string name, Get get) {
-  return {std::move(name), PropKind::Object, nullptr, &S::StaticClass, {}, {}, Stored::Always(),
-          [get](TPersistent& o) -> TPersistent* { return (Self<C>(o).*get)(); }, {}, {}};
+  return {.name = std::move(name),
+          .kind = PropKind::Object,
+          .objectClass = &S::StaticClass,
+          .object = [get](TPersistent& o) -> TPersistent* { return (Self<C>(o).*get)(); }};
 }
 
 template <class C, class Get, class Setter>
 PropInfo Strings(std::string name, Get get, Setter set, Stored stored = Stored::NotEmpty()) {
-  return {std::move(name), PropKind::Strings, nullptr, nullptr,
-          [get](const TPersistent& o) { return propvalue::FromStrings((Self<C>(o).*get)()); },
-          [set](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToStrings(v)); },
-          std::move(stored), {}, {}, {}};
+  return {.name = std::move(name),
+          .kind = PropKind::Strings,
+          .get = [get](const TPersistent& o) { return propvalue::FromStrings((Self<C>(o).*get)()); },
+          .set = [set](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToStrings(v)); },
+          .stored = std::move(stored)};
 }
 
 template <class C, class Get, class Setter>
 PropInfo Binary(std::string name, Get get, Setter set, Stored stored = Stored::NotEmpty()) {
-  return {std::move(name), PropKind::Binary, nullptr, nullptr,
-          [get](const TPersistent& o) { return stream::Value::Bytes((Self<C>(o).*get)()); },
-          [set](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToBinary(v)); },
-          std::move(stored), {}, {}, {}};
+  return {.name = std::move(name),
+          .kind = PropKind::Binary,
+          .get = [get](const TPersistent& o) { return stream::Value::Bytes((Self<C>(o).*get)()); },
+          .set = [set](TPersistent& o, const stream::Value& v) { (Self<C>(o).*set)(propvalue::ToBinary(v)); },
+          .stored = std::move(stored)};
 }
 
 // An event: stored by its handler's name, only when one is bound.
 template <class C>
 PropInfo Event(std::string name, EventHandler C::*member) {
-  return {std::move(name), PropKind::Event, nullptr, nullptr,
-          [member](const TPersistent& o) { return stream::Value::Identifier((Self<C>(o).*member).name); },
-          [member](TPersistent& o, const stream::Value& v) {
+  return {.name = std::move(name),
+          .kind = PropKind::Event,
+          .get = [member](const TPersistent& o) { return stream::Value::Identifier((Self<C>(o).*member).name); },
+          .set = [member](TPersistent& o, const stream::Value& v) {
             Self<C>(o).*member = EventHandler{propvalue::ToIdentName(v), {}};
           },
-          Stored::When([member](const TPersistent& o) { return !(Self<C>(o).*member).name.empty(); }),
-          {}, [member](TPersistent& o) { return &(Self<C>(o).*member); }, {}};
+          .stored = Stored::When([member](const TPersistent& o) { return !(Self<C>(o).*member).name.empty(); }),
+          .event = [member](TPersistent& o) { return &(Self<C>(o).*member); }};
 }
 
-}  // namespace Prop
+}  // namespace prop
 
 // Builders for the method and field tables of a root class such as a form.
 template <class C>

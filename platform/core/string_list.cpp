@@ -6,7 +6,7 @@
 const ClassInfo& TStringList::StaticClass() {
   static const ClassInfo info(
       "TStringList", &TPersistent::StaticClass(), nullptr,
-      {Prop::Strings<TStringList>("Strings", &TStringList::Strings, &TStringList::SetStrings)});
+      {prop::Strings<TStringList>("Strings", &TStringList::Strings, &TStringList::SetStrings)});
   return info;
 }
 

@@ -67,10 +67,3 @@ AnsiString Utf8ToWin1252(std::string_view utf8) {
   for (size_t pos = 0; pos < utf8.size();) out += static_cast<char>(CodePointToWin1252(NextCodePoint(utf8, pos)));
   return out;
 }
-
-std::u32string Win1252ToUtf32(std::string_view ansi) {
-  std::u32string out;
-  out.reserve(ansi.size());
-  for (char c : ansi) out += Win1252ToCodePoint(static_cast<unsigned char>(c));
-  return out;
-}

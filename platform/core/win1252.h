@@ -11,4 +11,3 @@ char32_t Win1252ToCodePoint(unsigned char c);
 unsigned char CodePointToWin1252(char32_t cp);
 std::string Win1252ToUtf8(std::string_view ansi);
 AnsiString Utf8ToWin1252(std::string_view utf8);
-std::u32string Win1252ToUtf32(std::string_view ansi);

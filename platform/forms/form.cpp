@@ -4,6 +4,8 @@
 
 #include "controls/graphic_control.h"
 #include "controls/guarded_call.h"
+#include "controls/listbox.h"
+#include "controls/peer_factory.h"
 #include "forms/screen_metrics.h"
 
 const IdentTable& TForm::BorderStyleIdents() {
@@ -42,22 +44,22 @@ const ClassInfo& TForm::StaticClass() {
   static const ClassInfo info(
       "TForm", &TWinControl::StaticClass(), [](TComponent* owner) { return new TForm(owner); },
       {
-          Prop::Set<TForm>("BorderIcons", BorderIconIdents(), &TForm::BorderIcons, &TForm::SetBorderIcons,
+          prop::Set<TForm>("BorderIcons", BorderIconIdents(), &TForm::BorderIcons, &TForm::SetBorderIcons,
                            Stored::Default(biSystemMenu | biMinimize | biMaximize)),
-          Prop::Enum<TForm, TFormBorderStyle>("BorderStyle", BorderStyleIdents(), &TForm::BorderStyle,
+          prop::Enum<TForm, TFormBorderStyle>("BorderStyle", BorderStyleIdents(), &TForm::BorderStyle,
                                               &TForm::SetBorderStyle, Stored::Default(2)),
-          Prop::String<TForm>("Caption", &TForm::Caption, &TForm::SetCaption),
-          Prop::Integer<TWinControl>("ClientHeight", &TWinControl::ClientHeight, &TWinControl::SetClientHeight),
-          Prop::Integer<TWinControl>("ClientWidth", &TWinControl::ClientWidth, &TWinControl::SetClientWidth),
+          prop::String<TForm>("Caption", &TForm::Caption, &TForm::SetCaption),
+          prop::Integer<TWinControl>("ClientHeight", &TWinControl::ClientHeight, &TWinControl::SetClientHeight),
+          prop::Integer<TWinControl>("ClientWidth", &TWinControl::ClientWidth, &TWinControl::SetClientWidth),
           cp::Color(clBtnFace),
           cp::Font(),
-          Prop::Enum<TForm, TPosition>("Position", PositionIdents(), &TForm::Position, &TForm::SetPosition,
+          prop::Enum<TForm, TPosition>("Position", PositionIdents(), &TForm::Position, &TForm::SetPosition,
                                        Stored::Default(0)),
-          Prop::Boolean<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, Stored::Default(0)),
-          Prop::Event<TForm>("OnCreate", &TForm::OnCreate),
-          Prop::Event<TForm>("OnDestroy", &TForm::OnDestroy),
-          Prop::Integer<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch),
-          Prop::Integer<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight),
+          prop::Boolean<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, Stored::Default(0)),
+          prop::Event<TForm>("OnCreate", &TForm::OnCreate),
+          prop::Event<TForm>("OnDestroy", &TForm::OnDestroy),
+          prop::Integer<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch),
+          prop::Integer<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight),
       });
   return info;
 }
@@ -79,6 +81,33 @@ void TForm::Free() {
 
 void TForm::DoCreate() {
   GuardedCall([this] { OnCreate(this); });
+}
+
+// The list box is the only windowed control class; its widget goes into
+// the form's window.
+void TForm::HandleNeeded() {
+  if (FWindow) return;
+  FWindow = PeerFactory<TForm, FormPeer>::MakeFor(*this);
+  if (!FWindow) return;
+  for (TControl* c : Controls())
+    if (auto* list = dynamic_cast<TListBox*>(c)) list->HandleNeeded();
+}
+
+void TForm::Show() {
+  HandleNeeded();
+  if (Visible()) {
+    if (FWindow) FWindow->Activate();
+    return;
+  }
+  PlaceAtFirstShow();
+  SetVisible(true);
+}
+
+// The first showing honours Position once; later showings keep the place.
+void TForm::PlaceAtFirstShow() {
+  if (FWindow && (FPosition == TPosition::poScreenCenter || FPosition == TPosition::poDesktopCenter))
+    FWindow->CentreOnScreen();
+  FPosition = TPosition::poDesigned;
 }
 
 void TForm::SetBorderIcons(TBorderIcons icons) {

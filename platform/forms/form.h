@@ -7,13 +7,9 @@
 
 #include "controls/control.h"
 
-class FormWindow;
-class QPainter;
-class QRect;
-class QWidget;
 class TGraphicControl;
 
-// What the window layer gives a form to show it: its window, told of every
+// The peer of a form (controls/peer_factory.h): its window, told of every
 // change the window shows. A form without one, as in the authoring tool,
 // is shown nowhere.
 class FormPeer {
@@ -25,6 +21,10 @@ class FormPeer {
   virtual void VisibleChanged() = 0;
   // A rectangle of the client area needs painting again.
   virtual void InvalidateRect(const TRect& rect) = 0;
+  // Brings the shown window to the front.
+  virtual void Activate() = 0;
+  // Centres the window's outer frame on the screen.
+  virtual void CentreOnScreen() = 0;
 };
 
 enum class TFormBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -65,12 +65,10 @@ class TForm : public TWinControl {
   // True exactly while this form's window is the active window.
   bool Active() const { return FActive; }
 
-  // The window layer's (form_window.cpp). HandleNeeded makes the window
-  // (hidden) and the widgets of its windowed children; it needs a
-  // QApplication.
+  // Makes the window (hidden) and the widgets of its windowed children,
+  // once; with the window layer's peers it needs a QApplication.
   void HandleNeeded();
   bool HandleAllocated() const { return FWindow != nullptr; }
-  QWidget* Window() const;
   void Show();
 
   // The topmost visible, enabled graphic control at a client point, if any.
@@ -86,19 +84,19 @@ class TForm : public TWinControl {
   // Runs OnCreate; the application calls it once the description is read.
   void DoCreate();
 
+  // What the window reports: the user moved, resized, activated or closed it.
+  void WindowMoved(int left, int top);
+  void WindowResized(int width, int height);
+  void WindowActivation(bool active);
+  void WindowClosed();
+
  protected:
   bool IsSizeStored() const override { return false; }
   void BoundsChanged(const TRect& oldBounds) override;
   void VisibleChanged() override;
 
  private:
-  friend class FormWindow;
   void ApplyScaling();
-  void PaintClient(QPainter& painter, const QRect& area);
-  void WindowMoved(int left, int top);
-  void WindowResized(int width, int height);
-  void WindowActivation(bool active);
-  void WindowClosed();
   void PlaceAtFirstShow();
 
   TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;

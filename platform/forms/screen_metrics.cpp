@@ -1,14 +1,24 @@
 #include "forms/screen_metrics.h"
 
+#include <iostream>
+
+#include "core/exceptions.h"
 #include "graphics/bitmap.h"
 #include "graphics/canvas.h"
 
 namespace {
+// A font that cannot be measured leaves the window unscaled; that is said.
 int EngineTextHeight(const TFont& font) {
   TBitmap bitmap;
   TCanvas& canvas = *bitmap.Canvas();
   canvas.SetFont(font);
-  return canvas.TextHeight("0");
+  try {
+    return canvas.TextHeight("0");
+  } catch (const Exception& e) {
+    std::cerr << "letrix: cannot measure the window font " << Win1252ToUtf8(font.Name()) << ": " << e.Message()
+              << "\n";
+    return 0;
+  }
 }
 
 ScreenMetrics& Metrics() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "graphics/font.h"
+#include "graphics/font_match.h"
 
 namespace text {
 
@@ -46,31 +47,40 @@ int DescentOf(FT_Face face);
 class SizedFace {
  public:
   // The face must already have its pixel size set.
-  SizedFace(FacePtr face, bool synthBold, bool synthItalic);
+  SizedFace(FacePtr face, fonts::FaceFile file, bool synthBold, bool synthItalic);
 
+  const fonts::FaceFile& File() const { return FFile; }
   int Ascent() const { return FAscent; }
   int Descent() const { return FDescent; }
   Stroke Underline() const;
   Stroke StrikeOut() const;
+  // Measuring does not rasterise: at large sizes a mask is large, and only
+  // the glyphs drawn need one.
+  int AdvanceOf(unsigned char c);
   const Glyph& GlyphOf(unsigned char c);
 
  private:
   FT_UInt GlyphIndex(unsigned char c) const;
+  bool LoadOutline(unsigned char c) const;
   Glyph Rasterise(unsigned char c) const;
   int ToPixels(FT_Long fontUnits) const;
 
   FacePtr FFace;
+  fonts::FaceFile FFile;
   bool FSynthBold;
   bool FSynthItalic;
   bool FSymbolMap;  // the face maps 8-bit codes at U+F020 to U+F0FF
   int FAscent;
   int FDescent;
+  std::array<std::optional<int>, 256> FAdvances;
   std::array<std::optional<Glyph>, 256> FGlyphs;
 };
 
-// The face for the font's name, bold and italic style and height; null when
-// none can be opened at that size. Failures are remembered too.
-SizedFace* FindFace(const TFont& font);
+// The face for the font's name, bold and italic style and height. A size
+// beyond what FreeType draws throws EOutOfResources; any other failure
+// throws Exception naming the face and the reason. Failures are
+// remembered too.
+SizedFace& FaceFor(const TFont& font);
 // Forgets every face, for when the set of available fonts changes.
 void ClearFaces();
 

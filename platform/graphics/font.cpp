@@ -6,6 +6,7 @@
 
 #include "core/class_info.h"
 #include "core/exceptions.h"
+#include "graphics/color_property.h"
 
 int MulDiv(int number, int numerator, int denominator) {
   if (denominator == 0) return -1;
@@ -36,13 +37,13 @@ const ClassInfo& TFont::StaticClass() {
   static const ClassInfo info(
       "TFont", &TPersistent::StaticClass(), nullptr,
       {
-          Prop::Color<TFont>("Color", &TFont::Color, &TFont::SetColor, Stored::Always()),
-          Prop::Integer<TFont>("Height", &TFont::Height, &TFont::SetHeight, Stored::Always()),
-          Prop::String<TFont>("Name", &TFont::Name, &TFont::SetName, Stored::Always()),
-          Prop::Enum<TFont, TFontPitch>("Pitch", PitchIdents(), &TFont::Pitch, &TFont::SetPitch,
+          prop::Color<TFont>("Color", &TFont::Color, &TFont::SetColor, Stored::Always()),
+          prop::Integer<TFont>("Height", &TFont::Height, &TFont::SetHeight, Stored::Always()),
+          prop::String<TFont>("Name", &TFont::Name, &TFont::SetName, Stored::Always()),
+          prop::Enum<TFont, TFontPitch>("Pitch", PitchIdents(), &TFont::Pitch, &TFont::SetPitch,
                                         Stored::Default(0)),
-          Prop::Integer<TFont>("Size", &TFont::Size, &TFont::SetSize, Stored::Never()),
-          Prop::Set<TFont>("Style", StyleIdents(), &TFont::Style, &TFont::SetStyle, Stored::Always()),
+          prop::Integer<TFont>("Size", &TFont::Size, &TFont::SetSize, Stored::Never()),
+          prop::Set<TFont>("Style", StyleIdents(), &TFont::Style, &TFont::SetStyle, Stored::Always()),
       });
   return info;
 }

@@ -9,7 +9,8 @@
 
 namespace fonts {
 
-// Made on first use with the system's configuration and fonts; null when
+// Made on first use with the system's configuration and fonts and the
+// platform's face substitutes (face_substitutes.h); null when
 // that fails, which fontconfig's functions take as their current one.
 FcConfig* Config();
 

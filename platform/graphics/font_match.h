@@ -10,6 +10,10 @@ namespace fonts {
 struct FaceFile {
   std::string Path;
   int Index = 0;  // face and named instance within the file
+  // Neither the face asked for nor one configured to stand for it (a
+  // design folder's alias, the platform's substitutes): the face is
+  // fontconfig's fallback for a name it does not know.
+  bool Substitute = false;
 };
 
 // The face fontconfig picks; for a name the machine lacks, its substitute.

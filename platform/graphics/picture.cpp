@@ -29,7 +29,7 @@ uint32_t GetU32(std::string_view bytes) {
 const ClassInfo& TPicture::StaticClass() {
   static const ClassInfo info(
       "TPicture", &TPersistent::StaticClass(), nullptr,
-      {Prop::Binary<TPicture>("Data", &TPicture::Data, &TPicture::SetData,
+      {prop::Binary<TPicture>("Data", &TPicture::Data, &TPicture::SetData,
                               Stored::When([](const TPersistent& p) { return !static_cast<const TPicture&>(p).Empty(); }))});
   return info;
 }

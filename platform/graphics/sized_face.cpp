@@ -23,8 +23,9 @@ bool SelectSymbolMap(FT_Face face) {
 int AscentOf(FT_Face face) { return CeilPixels(face->size->metrics.ascender); }
 int DescentOf(FT_Face face) { return CeilPixels(-face->size->metrics.descender); }
 
-SizedFace::SizedFace(FacePtr face, bool synthBold, bool synthItalic)
+SizedFace::SizedFace(FacePtr face, fonts::FaceFile file, bool synthBold, bool synthItalic)
     : FFace(std::move(face)),
+      FFile(std::move(file)),
       FSynthBold(synthBold),
       FSynthItalic(synthItalic),
       FSymbolMap(SelectSymbolMap(FFace.get())),
@@ -51,6 +52,13 @@ Stroke SizedFace::StrikeOut() const {
   return {-ToPixels(top), std::max(1, ToPixels(size))};
 }
 
+int SizedFace::AdvanceOf(unsigned char c) {
+  if (FGlyphs[c]) return FGlyphs[c]->Advance;
+  std::optional<int>& slot = FAdvances[c];
+  if (!slot) slot = LoadOutline(c) ? RoundPixels(FFace->glyph->advance.x) : 0;
+  return *slot;
+}
+
 const Glyph& SizedFace::GlyphOf(unsigned char c) {
   std::optional<Glyph>& slot = FGlyphs[c];
   if (!slot) slot = Rasterise(c);
@@ -64,13 +72,19 @@ FT_UInt SizedFace::GlyphIndex(unsigned char c) const {
 }
 
 // Hinted for one-bit output, so that the advance we measure is the one the
-// drawn glyph was fitted to. A glyph FreeType cannot load draws nothing.
+// drawn glyph was fitted to; emboldening widens the advance too.
+bool SizedFace::LoadOutline(unsigned char c) const {
+  if (FT_Load_Glyph(FFace.get(), GlyphIndex(c), FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) != 0) return false;
+  if (FSynthBold) FT_GlyphSlot_Embolden(FFace->glyph);
+  if (FSynthItalic) FT_GlyphSlot_Oblique(FFace->glyph);
+  return true;
+}
+
+// A glyph FreeType cannot load draws nothing.
 Glyph SizedFace::Rasterise(unsigned char c) const {
   Glyph glyph;
   FT_GlyphSlot slot = FFace->glyph;
-  if (FT_Load_Glyph(FFace.get(), GlyphIndex(c), FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO) != 0) return glyph;
-  if (FSynthBold) FT_GlyphSlot_Embolden(slot);
-  if (FSynthItalic) FT_GlyphSlot_Oblique(slot);
+  if (!LoadOutline(c)) return glyph;
   glyph.Advance = RoundPixels(slot->advance.x);
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return glyph;
   const FT_Bitmap& bitmap = slot->bitmap;
@@ -79,7 +93,7 @@ Glyph SizedFace::Rasterise(unsigned char c) const {
   glyph.Width = static_cast<int>(bitmap.width);
   glyph.Rows = static_cast<int>(bitmap.rows);
   glyph.Pitch = bitmap.pitch;
-  glyph.Mask.assign(bitmap.buffer, bitmap.buffer + static_cast<size_t>(glyph.Rows * glyph.Pitch));
+  glyph.Mask.assign(bitmap.buffer, bitmap.buffer + static_cast<size_t>(glyph.Rows) * static_cast<size_t>(glyph.Pitch));
   return glyph;
 }
 

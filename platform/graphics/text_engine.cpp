@@ -60,16 +60,16 @@ void AddFontDirectory(const std::string& dir) {
 }
 
 LineMetrics Metrics(const TFont& font) {
-  const SizedFace* face = FindFace(font);
-  return face ? LineMetrics{face->Ascent(), face->Descent()} : LineMetrics{};
+  const SizedFace& face = FaceFor(font);
+  return {face.Ascent(), face.Descent()};
 }
 
 int TextWidth(const TFont& font, std::string_view text) {
-  SizedFace* face = FindFace(font);
-  if (face == nullptr) return 0;
+  SizedFace& face = FaceFor(font);
   int64_t width = 0;
-  for (const char c : text) width += face->GlyphOf(static_cast<unsigned char>(c)).Advance;
-  return width > INT_MAX ? 0 : static_cast<int>(width);
+  for (const char c : text) width += face.AdvanceOf(static_cast<unsigned char>(c));
+  if (width > INT_MAX) throw EOutOfResources();
+  return static_cast<int>(width);
 }
 
 int TextHeight(const TFont& font) {
@@ -77,19 +77,20 @@ int TextHeight(const TFont& font) {
   return m.Ascent + m.Descent;
 }
 
+fonts::FaceFile FaceFileOf(const TFont& font) { return FaceFor(font).File(); }
+
 void DrawText(TBitmap& target, int x, int y, const TFont& font, std::string_view text) {
-  SizedFace* face = FindFace(font);
-  if (face == nullptr) return;
+  SizedFace& face = FaceFor(font);
   const TColor rgb = ColorToRGB(font.Color());
-  const int64_t baseline = int64_t{y} + face->Ascent();
+  const int64_t baseline = int64_t{y} + face.Ascent();
   int64_t pen = x;
   for (const char c : text) {
-    const Glyph& glyph = face->GlyphOf(static_cast<unsigned char>(c));
+    const Glyph& glyph = face.GlyphOf(static_cast<unsigned char>(c));
     Blit(target, pen + glyph.Left, baseline - glyph.Top, glyph, rgb);
     pen += glyph.Advance;
   }
-  if (font.Style() & fsUnderline) DrawStroke(target, x, pen, baseline, face->Underline(), rgb);
-  if (font.Style() & fsStrikeOut) DrawStroke(target, x, pen, baseline, face->StrikeOut(), rgb);
+  if (font.Style() & fsUnderline) DrawStroke(target, x, pen, baseline, face.Underline(), rgb);
+  if (font.Style() & fsStrikeOut) DrawStroke(target, x, pen, baseline, face.StrikeOut(), rgb);
 }
 
 }  // namespace text

@@ -9,6 +9,7 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
+#include "graphics/font_match.h"
 
 namespace text {
 
@@ -22,13 +23,19 @@ struct LineMetrics {
   int Ascent = 0;   // from the cell's top to the baseline
   int Descent = 0;  // from the baseline to the cell's bottom
 };
-// All zero when the font cannot be opened at its size.
+// Measuring and drawing throw when the font cannot be used: EOutOfResources
+// for a size beyond what can be drawn (or a width beyond an int), Exception
+// naming the face and the reason otherwise. Nothing is measured as 0.
 LineMetrics Metrics(const TFont& font);
 
-// The sum of the characters' advances, without kerning; 0 when it fails.
+// The sum of the characters' advances, without kerning.
 int TextWidth(const TFont& font, std::string_view text);
-// Ascent plus descent, the same for any text; 0 when it fails.
+// Ascent plus descent, the same for any text.
 int TextHeight(const TFont& font);
+
+// The face file the font is drawn with, and whether it stands in for a face
+// this machine lacks.
+fonts::FaceFile FaceFileOf(const TFont& font);
 
 // The glyphs, and the underline and strike-out lines of the font's style,
 // with the cell's top-left at (x, y). Only glyph and line pixels are

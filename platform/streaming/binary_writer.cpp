@@ -101,10 +101,16 @@ std::string WriteBinary(const ObjectNode& root) {
   return out;
 }
 
+std::string ResourceName(std::string_view className) {
+  std::string name(className);
+  for (char& c : name)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return name;
+}
+
 std::string WithResourceHeader(const ObjectNode& root, std::string_view stream) {
   std::string out("\xFF\x0A\x00", 3);
-  // Resource names are upper case; class names are ASCII identifiers.
-  for (const char c : root.className) out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  out += ResourceName(root.className);
   out += '\0';
   AppendLittleEndian(out, 0x1030, 2);  // the memory flags every window file carries
   AppendLittleEndian(out, stream.size(), 4);

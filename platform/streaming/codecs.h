@@ -2,10 +2,11 @@
 // Binary and text encodings of the form stream. Readers throw EReadError
 // whose message names the position (byte offset, or line and column) and the
 // reason; they bound what they accept and never allocate past the input.
+#include <functional>
 #include <string>
 #include <string_view>
 
-#include "value_tree.h"
+#include "core/value_tree.h"
 
 namespace stream {
 
@@ -17,11 +18,27 @@ ObjectNode ReadBinary(std::string_view bytes);
 std::string WriteBinary(const ObjectNode& root);
 // The resource header in front of a stream, as window files on disk carry it.
 std::string WithResourceHeader(const ObjectNode& root, std::string_view stream);
+// The name a description is stored under as a resource: its root's class
+// name in upper case (class names are ASCII identifiers).
+std::string ResourceName(std::string_view className);
 bool HasResourceHeader(std::string_view bytes);
 bool LooksBinary(std::string_view bytes);  // "TPF0" or the resource header
 
+// A text uses the format's notations, which every reader of it takes, or
+// ours besides (text_writer.cpp), which give back every tag and byte.
+enum class TextNotation { Format, Exact };
+
 ObjectNode ReadText(std::string_view text);
-std::string WriteText(const ObjectNode& root);
+// Also says which notation the text was written in.
+ObjectNode ReadText(std::string_view text, TextNotation& notation);
+// Format writes a value that has no notation in the format as none of ours:
+// it throws EConvertError naming the property.
+std::string WriteText(const ObjectNode& root, TextNotation notation = TextNotation::Exact);
+
+// Reads bytes with read (ReadBinary, ReadText), naming sourceName in front
+// of a read error: "Form1.bin: offset 12: ...".
+ObjectNode ReadNamed(std::string_view bytes, const std::string& sourceName,
+                     const std::function<ObjectNode(std::string_view)>& read);
 
 // One value in the text form's syntax ("'[+] Help'", "-27", "clRed", "[fsBold]").
 Value ReadTextValue(std::string_view text);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/exceptions.h"
-#include "controls/control.h"
 
 namespace stream {
 namespace {
@@ -36,6 +35,7 @@ class Reader {
 
   void Read(const ObjectNode& node) {
     Begin(FRoot);
+    KeepEntry(FRoot, node);
     ApplyAll(FRoot, node);
     ReadChildren(node, FRoot);
     for (TComponent* c : FRead) c->Loaded();
@@ -66,11 +66,21 @@ class Reader {
     } catch (const Exception& e) {
       throw EReadError(Where(FOptions, node.where) + e.Message());
     }
-    if (auto* control = dynamic_cast<TControl*>(c))
-      if (auto* window = dynamic_cast<TWinControl*>(&parent)) control->SetParent(window);
+    c->SetParentComponent(&parent);
+    KeepEntry(*c, node);
     AssignField(*c, node);
     ApplyAll(*c, node);
     ReadChildren(node, *c);
+  }
+
+  static void KeepEntry(TComponent& c, const ObjectNode& node) {
+    StreamEntry entry{static_cast<uint8_t>(node.flags & (kInherited | kInline)), Tag::Null, 0};
+    if ((node.flags & kChildPos) != 0 && node.position && node.position->IsInteger()) {
+      entry.flags |= kChildPos;
+      entry.positionTag = node.position->tag;
+      entry.position = node.position->integer;
+    }
+    c.SetEntry(entry);
   }
 
   void AssignField(TComponent& c, const ObjectNode& node) {
@@ -140,10 +150,10 @@ void ReadInto(const ObjectNode& node, TComponent& root, const ReadOptions& optio
   Reader(root, options).Read(node);
 }
 
-ReadResult ReadRoot(const ObjectNode& node, const ReadOptions& options) {
+ReadResult ReadRoot(const ObjectNode& node, const ClassInfo& unregisteredAs, const ReadOptions& options) {
   const ClassInfo* cls = ClassRegistry::Find(node.className);
-  if (cls == nullptr) cls = ClassRegistry::Find("TForm");
-  if (cls == nullptr || !cls->CanCreate())
+  if (cls == nullptr) cls = &unregisteredAs;
+  if (!cls->CanCreate())
     throw EReadError(Where(options, node.where) + EClassNotFound(node.className).Message());
   ReadResult result{std::unique_ptr<TComponent>(cls->Create(nullptr)), node.className};
   ReadInto(node, *result.root, options);

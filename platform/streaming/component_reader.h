@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/component.h"
-#include "streaming/value_tree.h"
+#include "core/value_tree.h"
 
 namespace stream {
 
@@ -22,13 +22,13 @@ struct ReadOptions {
 void ReadInto(const ObjectNode& node, TComponent& root, const ReadOptions& options);
 
 // Creates the root from the registered classes and reads node into it. A
-// root class that is not registered but names a window (TForm1) is read as
-// the nearest registered base, here TForm.
+// root class that is not registered (a program's TForm1) is read as
+// unregisteredAs, the nearest registered base the caller knows (TForm).
 struct ReadResult {
   std::unique_ptr<TComponent> root;
   std::string className;  // as stored, to be written back unchanged
 };
-ReadResult ReadRoot(const ObjectNode& node, const ReadOptions& options);
+ReadResult ReadRoot(const ObjectNode& node, const ClassInfo& unregisteredAs, const ReadOptions& options);
 
 // Applies one property value by its possibly dotted name, as reading does;
 // throws EReadError naming the component and the property.

@@ -1,5 +1,7 @@
 #include "streaming/component_writer.h"
 
+#include <unordered_map>
+
 namespace stream {
 namespace {
 
@@ -14,22 +16,63 @@ void WriteProperties(TPersistent& object, const std::string& prefix, std::vector
   }
 }
 
-ObjectNode WriteComponent(const TComponent& component, const std::string& className) {
+// Each component goes in the entry of the component it is nested in, in
+// the order they were made, which is the order they were read. One nested
+// in nothing that is written goes in its owner's entry.
+using Nesting = std::unordered_map<const TComponent*, std::vector<const TComponent*>>;
+
+void CollectOwned(const TComponent& owner, std::vector<const TComponent*>& all) {
+  for (const TComponent* c : owner.Components()) {
+    all.push_back(c);
+    CollectOwned(*c, all);
+  }
+}
+
+bool OwnedBy(const TComponent* c, const TComponent& root) {
+  for (; c != nullptr; c = c->Owner())
+    if (c == &root) return true;
+  return false;
+}
+
+Nesting NestingOf(const TComponent& root) {
+  std::vector<const TComponent*> all;
+  CollectOwned(root, all);
+  Nesting nesting;
+  for (const TComponent* c : all) {
+    const TComponent* parent = c->ParentComponent();
+    nesting[parent != c && OwnedBy(parent, root) ? parent : c->Owner()].push_back(c);
+  }
+  return nesting;
+}
+
+void WriteEntry(const TComponent& component, ObjectNode& node) {
+  const StreamEntry& entry = component.Entry();
+  node.flags = entry.flags;
+  if ((entry.flags & kChildPos) != 0) {
+    node.position = Value::Integer(entry.position);
+    node.position->tag = entry.positionTag;
+  }
+}
+
+ObjectNode WriteComponent(const TComponent& component, const std::string& className, const Nesting& nesting) {
   ObjectNode node;
+  WriteEntry(component, node);
   node.className = className;
   node.name = component.Name();
   // The property tables read values through non-const sub-object getters;
   // writing changes nothing.
   WriteProperties(const_cast<TComponent&>(component), "", node.properties);
-  for (const TComponent* child : component.Components())
-    node.children.push_back(WriteComponent(*child, child->ClassName()));
+  const auto nested = nesting.find(&component);
+  if (nested == nesting.end()) return node;
+  for (const TComponent* child : nested->second)
+    node.children.push_back(WriteComponent(*child, child->ClassName(), nesting));
   return node;
 }
 
 }  // namespace
 
 ObjectNode WriteComponents(const TComponent& root, const std::string& rootClassName) {
-  return WriteComponent(root, rootClassName.empty() ? root.ClassName() : rootClassName);
+  return WriteComponent(root, rootClassName.empty() ? root.ClassName() : rootClassName, NestingOf(root));
 }
 
 }  // namespace stream

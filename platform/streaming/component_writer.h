@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/component.h"
-#include "streaming/value_tree.h"
+#include "core/value_tree.h"
 
 namespace stream {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "streaming/currency_text.h"
 #include "streaming/float_payload.h"
 
 namespace stream {
@@ -38,7 +39,7 @@ std::vector<std::string> ExtendedCandidates(long double x) {
 std::vector<std::string> Candidates(const Value& value) {
   switch (value.tag) {
     case Tag::Extended: return ExtendedCandidates(ExtendedValue(value));
-    case Tag::Currency: return {std::to_string(value.integer)};
+    case Tag::Currency: return {CurrencySpelling(value.integer)};
     case Tag::Single:
       if (!std::isfinite(value.real)) return {};
       return {ToChars(static_cast<float>(value.real))};
@@ -48,14 +49,6 @@ std::vector<std::string> Candidates(const Value& value) {
       return {ToChars(value.real)};
     default: return {};
   }
-}
-
-// Currency is stored as its value times 10000; the text spells that integer.
-bool ParseCurrency(std::string_view spelling, Value& value) {
-  long double x = 0;
-  if (!FromChars(spelling, x) || x < -0x1p63L || x > 0x1p63L - 1) return false;
-  value.integer = std::llround(x);
-  return true;
 }
 
 }  // namespace
@@ -70,6 +63,7 @@ std::optional<std::string> FloatSpelling(const Value& value) {
 }
 
 bool ParseFloatSpelling(std::string_view spelling, Value& value) {
+  if (spelling.starts_with('+')) spelling.remove_prefix(1);
   switch (value.tag) {
     case Tag::Extended: {
       long double x = 0;
@@ -85,7 +79,11 @@ bool ParseFloatSpelling(std::string_view spelling, Value& value) {
     }
     case Tag::Date:
     case Tag::Double: return FromChars(spelling, value.real);
-    case Tag::Currency: return ParseCurrency(spelling, value);
+    case Tag::Currency: {
+      const auto parsed = ParseCurrencySpelling(spelling);
+      if (parsed.scaled) value.integer = *parsed.scaled;
+      return parsed.scaled.has_value();
+    }
     default: return false;
   }
 }

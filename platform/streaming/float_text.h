@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "streaming/value_tree.h"
+#include "core/value_tree.h"
 
 namespace stream {
 
 // None for NaNs, infinities and the x87 encodings no decimal number gives back.
 std::optional<std::string> FloatSpelling(const Value& value);
-// Digits with an optional '.' and exponent, into value.tag's payload; false
+// Digits with an optional sign, '.' and exponent, into value.tag's payload; false
 // when the number does not fit that tag.
 bool ParseFloatSpelling(std::string_view spelling, Value& value);
 

@@ -1,9 +1,8 @@
 #include "streaming/text_lexer.h"
 
 #include "core/exceptions.h"
-#include "core/win1252.h"
 #include "streaming/text_notation.h"
-#include "streaming/utf.h"
+#include "core/utf.h"
 
 namespace stream {
 namespace {
@@ -26,26 +25,26 @@ std::string Shown(std::string_view text, size_t pos) {
   return "#" + std::to_string(cp ? *cp : static_cast<unsigned char>(c));
 }
 
+// A byte order mark, or a first character with a zero byte beside it: a
+// description starts with a keyword, so text of ours never does.
+bool LooksLikeUtf16(std::string_view text) {
+  if (text.size() < 2) return false;
+  const std::string_view start = text.substr(0, 2);
+  return start == "\xFF\xFE" || start == "\xFE\xFF" || ((start[0] == '\0') != (start[1] == '\0'));
+}
+
+std::string HexBytes(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : bytes) {
+    if (!out.empty()) out += ' ';
+    out += kHex[static_cast<unsigned char>(c) >> 4];
+    out += kHex[c & 15];
+  }
+  return out;
+}
+
 }  // namespace
-
-void TextString::AppendCharacter(char32_t cp) {
-  const unsigned char b = CodePointToWin1252(cp);
-  if (b == '?' && cp != '?') ansiOk = false;
-  else ansi += static_cast<char>(b);
-  AppendUtf16(wide, cp);
-}
-
-void TextString::AppendCode(char32_t code) {
-  if (code > 255) ansiOk = false;
-  else ansi += static_cast<char>(code);
-  AppendUtf16(wide, code);
-}
-
-void TextString::Append(const TextString& other) {
-  ansi += other.ansi;
-  ansiOk = ansiOk && other.ansiOk;
-  wide += other.wide;
-}
 
 bool Token::IsWord(std::string_view word) const { return kind == TokenKind::Identifier && SameText(text, word); }
 
@@ -66,6 +65,9 @@ void TextError(const SourcePosition& where, const std::string& reason) {
 }
 
 TextLexer::TextLexer(std::string_view text) : FText(text) {
+  if (LooksLikeUtf16(FText))
+    TextError(Here(), "the text looks like UTF-16 (it starts with the bytes " + HexBytes(FText.substr(0, 2)) +
+                          "); the text form is read as UTF-8 or Windows-1252");
   if (FText.substr(0, 3) == "\xEF\xBB\xBF") FPos = 3;  // a UTF-8 byte order mark
 }
 
@@ -92,6 +94,12 @@ void TextLexer::Advance() {
   }
 }
 
+void TextLexer::AdvanceOnLine(size_t count) {
+  for (const char c : FText.substr(FPos, count))
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++FColumn;
+  FPos += count;
+}
+
 bool TextLexer::SkipBlanks() {
   const size_t start = FPos;
   while (!AtEnd() && IsBlank(Current())) Advance();
@@ -109,7 +117,7 @@ Token TextLexer::Lex() {
   if (AtEnd()) return token;
   const char c = Current();
   if (IsLetter(c)) LexIdentifier(token);
-  else if (IsDigit(c) || c == '-' || c == '$') LexNumber(token);
+  else if (IsDigit(c) || c == '-' || c == '$' || (c == '+' && (IsDigit(At(1)) || At(1) == '$'))) LexNumber(token);
   else if (c == '\'' || c == '#') LexString(token);
   else if (c == '{') LexBinary(token);
   else if (kSymbols.find(c) != std::string_view::npos) {
@@ -138,31 +146,35 @@ void TextLexer::LexDigits(bool hex, const char* what) {
   while (hex ? IsHexDigit(Current()) : IsDigit(Current())) Advance();
 }
 
-// -12, $FF, 1.5, 2.5E-3, and the float suffixes s (Single), c (Currency)
-// and d (Date).
+// -12, +7, $FF, 1.5, 2., 2.5E-3, and the float suffixes s (Single),
+// c (Currency) and d (Date).
 void TextLexer::LexNumber(Token& token) {
   token.kind = TokenKind::Number;
   const size_t start = FPos;
-  if (Current() == '-') Advance();
+  if (Current() == '-' || Current() == '+') Advance();
   if (Current() == '$') {
     Advance();
     LexDigits(true, "a hexadecimal digit");
   } else {
-    LexDigits(false, "a digit");
-    if (Current() == '.' && IsDigit(At(1))) {
-      Advance();
-      LexDigits(false, "a digit");
-    }
-    if (Current() == 'e' || Current() == 'E') {
-      Advance();
-      if (Current() == '+' || Current() == '-') Advance();
-      LexDigits(false, "an exponent");
-    }
-    const char suffix = static_cast<char>(Current() | 0x20);
-    if ((suffix == 's' || suffix == 'c' || suffix == 'd') && !IsLetter(At(1)) && !IsDigit(At(1))) Advance();
+    LexDecimal();
   }
   if (IsLetter(Current()) || IsDigit(Current()) || Current() == '.') Unexpected(" in a number");
   token.text = FText.substr(start, FPos - start);
+}
+
+void TextLexer::LexDecimal() {
+  LexDigits(false, "a digit");
+  if (Current() == '.') {
+    Advance();
+    while (IsDigit(Current())) Advance();
+  }
+  if (Current() == 'e' || Current() == 'E') {
+    Advance();
+    if (Current() == '+' || Current() == '-') Advance();
+    LexDigits(false, "an exponent");
+  }
+  const char suffix = static_cast<char>(Current() | 0x20);
+  if ((suffix == 's' || suffix == 'c' || suffix == 'd') && !IsLetter(At(1)) && !IsDigit(At(1))) Advance();
 }
 
 // Quoted runs and #n codes follow one another with nothing between.
@@ -174,24 +186,18 @@ void TextLexer::LexString(Token& token) {
   }
 }
 
+// The bytes are kept as they are: the whole string decides what they mean.
 void TextLexer::LexQuoted(Token& token) {
   const SourcePosition start = Here();
   Advance();
   while (true) {
-    if (AtEnd() || Current() == '\n' || Current() == '\r') TextError(start, "the string is not closed on its line");
-    if (Current() == '\'') {
-      Advance();
-      if (Current() != '\'') return;
-      Advance();
-      token.str.AppendCharacter('\'');
-      continue;
-    }
-    // Text that is not UTF-8 is taken as Windows-1252, byte by byte.
-    size_t next = FPos;
-    const auto cp = NextUtf8(FText, next);
-    token.str.AppendCharacter(cp ? *cp : Win1252ToCodePoint(static_cast<unsigned char>(Current())));
-    if (!cp) next = FPos + 1;
-    while (FPos < next) Advance();
+    const size_t end = FText.find_first_of("'\r\n", FPos);
+    if (end == std::string_view::npos || FText[end] != '\'') TextError(start, "the string is not closed on its line");
+    token.str.AppendRaw(FText.substr(FPos, end - FPos));
+    AdvanceOnLine(end - FPos + 1);
+    if (Current() != '\'') return;
+    token.str.AppendRaw("'");
+    Advance();
   }
 }
 

@@ -4,22 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "streaming/value_tree.h"
+#include "core/value_tree.h"
+#include "streaming/text_string.h"
 
 namespace stream {
-
-// A string token is kept both as Windows-1252 bytes and as UTF-16 because
-// only the whole string, after its ' +' continuations, decides which it is:
-// #n up to 255 is the byte n, #n above makes a wide string of code units.
-struct TextString {
-  std::string ansi;
-  bool ansiOk = true;  // false once a character has no Windows-1252 byte
-  std::u16string wide;
-
-  void AppendCharacter(char32_t cp);  // a character written as itself
-  void AppendCode(char32_t code);     // a character written as #code
-  void Append(const TextString& other);
-};
 
 enum class TokenKind { End, Identifier, Number, String, Binary, Symbol };
 
@@ -50,10 +38,12 @@ class TextLexer {
   char At(size_t ahead) const { return FPos + ahead < FText.size() ? FText[FPos + ahead] : '\0'; }
   SourcePosition Here() const { return SourcePosition{FPos, FLine, FColumn}; }
   void Advance();
+  void AdvanceOnLine(size_t count);  // over bytes that hold no line break
   bool SkipBlanks();
   void LexIdentifier(Token& token);
   void LexNumber(Token& token);
   void LexDigits(bool hex, const char* what);
+  void LexDecimal();
   void LexString(Token& token);
   void LexQuoted(Token& token);
   void LexCode(Token& token);

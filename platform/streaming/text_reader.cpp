@@ -1,6 +1,6 @@
-// Parses the text form into a tree. The plain syntax gives the tags a writer
-// picks for fresh values; the annotations described in text_writer.cpp give
-// any other tag.
+// Parses the text form into a tree. The format's notations give the tags a
+// writer picks for fresh values; the annotations described in text_writer.cpp
+// give any other tag.
 #include "streaming/codecs.h"
 #include "streaming/text_lexer.h"
 #include "streaming/text_notation.h"
@@ -25,6 +25,8 @@ class TextParser {
     ExpectEnd("after the 'end' of the root object");
     return root;
   }
+
+  TextNotation Notation() const { return FOwnNotation ? TextNotation::Exact : TextNotation::Format; }
 
   Value ReadLoneValue() {
     Value value = ReadValue(FLexer.Next());
@@ -67,7 +69,10 @@ class TextParser {
 
   std::string NameText(const Token& token, const std::string& what) {
     if (token.kind == TokenKind::Identifier) return token.text;
-    if (token.kind == TokenKind::String) return ShortText(ReadStringRest(token), token.where, what);
+    if (token.kind == TokenKind::String) {
+      FOwnNotation = true;
+      return ShortText(ReadStringRest(token), token.where, what);
+    }
     TextError(token.where, "expected " + what + ", found " + token.Describe());
   }
 
@@ -98,6 +103,7 @@ class TextParser {
       // Both flags are written "inherited inline"; a name 'inline' is quoted.
       if (FLexer.Peek().IsWord("inline")) {
         FLexer.Next();
+        FOwnNotation = true;
         node.flags |= kInline;
       }
     } else if (keyword.IsWord("inline")) {
@@ -179,6 +185,7 @@ class TextParser {
   }
 
   Value ReadAnnotated(Tag tag, const Token& name) {
+    FOwnNotation = true;
     FLexer.Next();
     Token inner = FLexer.Next();
     if (inner.kind == TokenKind::String) inner.str = ReadStringRest(inner);
@@ -195,7 +202,7 @@ class TextParser {
     }
     while (true) {
       const Token element = FLexer.Next();
-      if (element.kind == TokenKind::String && element.str.ansi.empty())
+      if (element.kind == TokenKind::String && element.str.Empty())
         TextError(element.where, "a set element cannot be empty");
       value.set.push_back(NameText(element, "a set element"));
       const Token separator = FLexer.Next();
@@ -249,11 +256,19 @@ class TextParser {
 
   TextLexer FLexer;
   int FDepth = 0;
+  bool FOwnNotation = false;  // a notation beyond the format's was read
 };
 
 }  // namespace
 
 ObjectNode ReadText(std::string_view text) { return TextParser(text).ReadDocument(); }
+
+ObjectNode ReadText(std::string_view text, TextNotation& notation) {
+  TextParser parser(text);
+  ObjectNode root = parser.ReadDocument();
+  notation = parser.Notation();
+  return root;
+}
 
 Value ReadTextValue(std::string_view text) { return TextParser(text).ReadLoneValue(); }
 

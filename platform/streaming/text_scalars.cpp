@@ -3,10 +3,11 @@
 #include <charconv>
 #include <limits>
 
+#include "streaming/currency_text.h"
 #include "streaming/float_payload.h"
 #include "streaming/float_text.h"
 #include "streaming/text_notation.h"
-#include "streaming/utf.h"
+#include "core/utf.h"
 
 namespace stream {
 namespace {
@@ -24,6 +25,7 @@ size_t IntegerWidth(Tag tag) {
 struct NumberSpelling {
   explicit NumberSpelling(std::string_view text) : digits(text) {
     hex = text.find('$') != std::string_view::npos;
+    if (digits.front() == '+') digits.remove_prefix(1);
     const char last = static_cast<char>(text.back() | 0x20);
     if (!hex && (last == 's' || last == 'c' || last == 'd')) {
       suffix = last;
@@ -42,7 +44,7 @@ struct NumberSpelling {
 int64_t ParseInteger(const Token& token) {
   std::string_view digits = token.text;
   const bool negative = digits.front() == '-';
-  if (negative) digits.remove_prefix(1);
+  if (negative || digits.front() == '+') digits.remove_prefix(1);
   const bool hex = digits.front() == '$';
   if (hex) digits.remove_prefix(1);
   uint64_t magnitude = 0;
@@ -56,6 +58,12 @@ int64_t ParseInteger(const Token& token) {
 Value ParseFloat(Tag tag, std::string_view digits, const Token& token) {
   Value value;
   value.tag = tag;
+  if (tag == Tag::Currency) {
+    const CurrencyParse parsed = ParseCurrencySpelling(digits);
+    if (!parsed.scaled) TextError(token.where, "the currency amount " + token.text + " " + parsed.problem);
+    value.integer = *parsed.scaled;
+    return value;
+  }
   if (!ParseFloatSpelling(digits, value))
     TextError(token.where, "the number " + token.text + " does not fit in " + std::string(*AnnotationName(tag)));
   return value;
@@ -96,18 +104,18 @@ Value AnnotatedString(Tag tag, const Token& inner, const std::string& what) {
     return value;
   }
   if (inner.kind != TokenKind::String) TextError(inner.where, what + " needs a string, found " + inner.Describe());
-  const TextString& text = inner.str;
   if (tag == Tag::WString) {
-    value.wide = text.wide;
+    value.wide = inner.str.Wide();
   } else if (tag == Tag::Utf8String) {
-    const auto utf8 = Utf16ToUtf8(text.wide);
+    const auto utf8 = Utf16ToUtf8(inner.str.Wide());
     if (!utf8) TextError(inner.where, what + " holds a surrogate code with no partner");
     value.bytes = *utf8;
   } else if (tag == Tag::LString) {
+    StringChars text = inner.str.Decode();
     if (!text.ansiOk) TextError(inner.where, what + " has characters with no Windows-1252 byte");
-    value.bytes = text.ansi;
+    value.bytes = std::move(text.ansi);
   } else {
-    value.bytes = ShortText(text, inner.where, what);
+    value.bytes = ShortText(inner.str, inner.where, what);
   }
   return value;
 }
@@ -124,15 +132,17 @@ Value NumberValue(const Token& number) {
   return ParseFloat(tag, spelling.digits, number);
 }
 
-Value StringValue(const TextString& text) {
-  if (text.ansiOk) return Value::Str(text.ansi);
+Value StringValue(const TextString& string) {
+  StringChars text = string.Decode();
+  if (text.ansiOk) return Value::Str(std::move(text.ansi));
   Value value;
   value.tag = Tag::WString;
-  value.wide = text.wide;
+  value.wide = std::move(text.wide);
   return value;
 }
 
-std::string ShortText(const TextString& text, const SourcePosition& where, const std::string& what) {
+std::string ShortText(const TextString& string, const SourcePosition& where, const std::string& what) {
+  const StringChars text = string.Decode();
   if (!text.ansiOk) TextError(where, what + " has characters with no Windows-1252 byte");
   if (text.ansi.size() > 255)
     TextError(where, what + " is " + std::to_string(text.ansi.size()) + " bytes long, past the 255 a short string holds");

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "streaming/text_lexer.h"
-#include "streaming/value_tree.h"
+#include "core/value_tree.h"
 
 namespace stream {
 

@@ -3,15 +3,21 @@
 // started on a line of their own and cut every 64 characters with ' +',
 // binary data of 32 bytes or more in lines of 64 hexadecimal digits.
 //
-// The plain syntax reads back with the tags a writer picks for fresh values:
-// integers in the smallest tag that holds them; strings as short strings up
-// to 255 bytes, long strings past that, and wide strings once a character
-// has no Windows-1252 byte (a #n above 255); numbers with a '.' or an
-// exponent as Extended. Where the tree holds some other tag, and only there,
-// the text says so, so that binary -> text -> binary gives the same bytes:
+// The format's notations read back with the tags a writer picks for fresh
+// values: integers in the smallest tag that holds them; strings as short
+// strings up to 255 bytes, long strings past that, and wide strings once a
+// character has no Windows-1252 byte; numbers with a '.' or an exponent as
+// Extended, with the suffixes s, c and d as Single, Currency and Date.
 //
-//   1.5s  15000c  45000.5d   Single, Currency (its stored value x 10000) and
-//                            Date take the usual suffixes
+// Written with the format's notations alone, the text is what every reader of
+// the format takes: each value keeps its value and its characters, though not
+// always its tag (a UTF-8 or wide string comes back as the string tag its
+// characters pick, a Double as an Extended of the same value). A value that
+// none of them gives back at all is refused.
+//
+// The exact notation adds annotations of ours where the tree holds some other
+// tag, and only there, so that binary -> text -> binary gives the same bytes:
+//
 //   Int16(5)  Int32(-1)      an integer stored wider than it needs
 //   Int64(70000)
 //   LString('abc')           a long string that a short one would hold
@@ -30,12 +36,16 @@
 //
 // The reader takes these names in any letter case, as it does keywords.
 #include <algorithm>
+#include <optional>
 
+#include "core/exceptions.h"
+#include "core/win1252.h"
 #include "streaming/codecs.h"
+#include "streaming/currency_text.h"
 #include "streaming/float_payload.h"
 #include "streaming/float_text.h"
 #include "streaming/text_notation.h"
-#include "streaming/utf.h"
+#include "core/utf.h"
 
 namespace stream {
 namespace {
@@ -45,26 +55,54 @@ constexpr size_t kBytesPerLine = 32;
 
 std::u16string BytesAsUnits(std::string_view bytes) {
   std::u16string units;
+  units.reserve(bytes.size());
   for (const char c : bytes) units += static_cast<char16_t>(static_cast<unsigned char>(c));
   return units;
 }
 
-bool NeedsCode(char16_t unit) { return unit < ' ' || unit == '\'' || unit > '~'; }
+// The characters' Windows-1252 bytes, when each has one.
+std::optional<std::string> AsWin1252(std::u16string_view units) {
+  std::string ansi;
+  ansi.reserve(units.size());
+  for (size_t i = 0; i < units.size();) {
+    const char32_t cp = NextUtf16(units, i);
+    const unsigned char b = CodePointToWin1252(cp);
+    if (b == '?' && cp != '?') return std::nullopt;
+    ansi += static_cast<char>(b);
+  }
+  return ansi;
+}
+
+bool HasUnitPast255(std::u16string_view units) {
+  return std::any_of(units.begin(), units.end(), [](char16_t unit) { return unit > 255; });
+}
+
+// How a string's characters go between quotes: printable ASCII as itself,
+// the rest as #n; with RawUtf8, characters past ASCII as their UTF-8 bytes.
+enum class Quoting { Codes, RawUtf8 };
+
+bool NeedsCode(char16_t unit, Quoting quoting) {
+  return unit < ' ' || unit == '\'' || unit == 0x7F || (unit > '~' && quoting == Quoting::Codes);
+}
 
 class TextWriter {
  public:
+  explicit TextWriter(TextNotation notation) : FExact(notation == TextNotation::Exact) {}
+
   std::string Take() { return std::move(FOut); }
 
   void WriteObject(const ObjectNode& node, int level) {
+    FObjects.push_back(node.name.empty() ? node.className : node.name);
     Indent(level);
-    FOut += (node.flags & kInherited) != 0 ? ((node.flags & kInline) != 0 ? "inherited inline " : "inherited ")
-            : (node.flags & kInline) != 0  ? "inline "
-                                           : "object ";
+    WriteKeyword(node);
+    // Without quotes, 'inline' after 'inherited' would read as the flag.
+    if (!FExact && (node.flags & kInherited) != 0 && SameText(FObjects.back(), "inline"))
+      NoNotation("the name 'inline' of an inherited entry");
     if (!node.name.empty()) {
-      WriteName(node.name, true, level);
+      WriteName(node.name, FExact && IsKeyword(node.name), level);
       FOut += ": ";
     }
-    WriteName(node.className, true, level);
+    WriteName(node.className, FExact && IsKeyword(node.className), level);
     if ((node.flags & kChildPos) != 0) {
       FOut += " [";
       WriteValue(node.position.value(), level);
@@ -75,6 +113,63 @@ class TextWriter {
     for (const ObjectNode& child : node.children) WriteObject(child, level + 1);
     Indent(level);
     FOut += "end\n";
+    FObjects.pop_back();
+  }
+
+ private:
+  void Indent(int level) { FOut.append(2 * static_cast<size_t>(level), ' '); }
+
+  void NewLine(int level) {
+    FOut += '\n';
+    Indent(level);
+  }
+
+  [[noreturn]] void NoNotation(const std::string& what) const {
+    std::string path;
+    for (const std::string_view name : FObjects) path += (path.empty() ? "" : ".") + std::string(name);
+    if (!FProperty.empty()) path += "." + FProperty;
+    throw EConvertError(path + ": " + what + " has no notation in the format's text; only the exact notation writes it");
+  }
+
+  template <class Body>
+  void Annotated(Tag tag, Body body) {
+    FOut += *AnnotationName(tag);
+    FOut += '(';
+    body();
+    FOut += ')';
+  }
+
+  // The format's spelling when it reads back with the value's tag, else
+  // annotated; with the format's notations alone, always the spelling.
+  template <class Body>
+  void Marked(bool keepsTag, Tag tag, Body body) {
+    if (keepsTag || !FExact) body();
+    else Annotated(tag, body);
+  }
+
+  void WriteKeyword(const ObjectNode& node) {
+    const bool inherited = (node.flags & kInherited) != 0, isInline = (node.flags & kInline) != 0;
+    if (inherited && isInline && !FExact) NoNotation("an entry both inherited and inline");
+    FOut += inherited ? (isInline ? "inherited inline " : "inherited ") : isInline ? "inline " : "object ";
+  }
+
+  // A quoted name stays on one line: the reader takes no continued string
+  // where an object's name stands.
+  void WriteName(const std::string& name, bool quote, int level) {
+    if (IsPlainIdentifier(name) && !quote) FOut += name;
+    else if (FExact) WriteQuoted(BytesAsUnits(name), level, std::u16string_view::npos);
+    else NoNotation("the name '" + name + "'");
+  }
+
+  void WriteProperty(const Property& property, int level) {
+    const size_t outer = FProperty.size();  // a collection item's property sits inside another
+    FProperty += (outer == 0 ? "" : ".") + property.name;
+    Indent(level);
+    WriteName(property.name, false, level);
+    FOut += " = ";
+    WriteValue(property.value, level);
+    FOut += '\n';
+    FProperty.resize(outer);
   }
 
   void WriteValue(const Value& value, int level) {
@@ -104,57 +199,33 @@ class TextWriter {
     }
   }
 
- private:
-  void Indent(int level) { FOut.append(2 * static_cast<size_t>(level), ' '); }
-
-  void NewLine(int level) {
-    FOut += '\n';
-    Indent(level);
-  }
-
-  template <class Body>
-  void Annotated(Tag tag, Body body) {
-    FOut += *AnnotationName(tag);
-    FOut += '(';
-    body();
-    FOut += ')';
-  }
-
-  // The plain spelling when it reads back with the value's tag, else annotated.
-  template <class Body>
-  void Marked(bool plain, Tag tag, Body body) {
-    if (plain) body();
-    else Annotated(tag, body);
-  }
-
-  // A quoted name stays on one line: the reader takes no continued string
-  // where an object's name stands.
-  void WriteName(const std::string& name, bool quoteKeywords, int level) {
-    if (IsPlainIdentifier(name) && !(quoteKeywords && IsKeyword(name))) FOut += name;
-    else WriteQuoted(BytesAsUnits(name), level, std::u16string_view::npos);
-  }
-
-  void WriteProperty(const Property& property, int level) {
-    Indent(level);
-    WriteName(property.name, false, level);
-    FOut += " = ";
-    WriteValue(property.value, level);
-    FOut += '\n';
-  }
-
   void WriteInteger(const Value& value) {
     Marked(Value::Integer(value.integer).tag == value.tag, value.tag, [&] { FOut += std::to_string(value.integer); });
   }
 
   void WriteFloat(const Value& value) {
-    const auto spelling = FloatSpelling(value);
+    if (value.tag == Tag::Currency) {
+      FOut += CurrencySpelling(value.integer) + "c";
+      return;
+    }
+    // The format has no Double: an Extended of the very same value stands for it.
+    const Value* spelt = &value;
+    Value extended;
+    if (value.tag == Tag::Double && !FExact) {
+      extended.tag = Tag::Extended;
+      SetExtendedValue(extended, value.real);
+      spelt = &extended;
+    }
+    const auto spelling = FloatSpelling(*spelt);
+    if (!spelling && !FExact)
+      NoNotation(value.KindName() + " that no decimal number gives (a NaN, an infinity or an odd encoding)");
     if (!spelling) {
       Annotated(value.tag, [&] { WriteBytes(FloatPayload(value), 0); });
-    } else if (value.tag == Tag::Double) {
+    } else if (spelt->tag == Tag::Double) {
       Annotated(value.tag, [&] { FOut += *spelling; });
     } else {
       FOut += *spelling;
-      FOut += value.tag == Tag::Single ? "s" : value.tag == Tag::Currency ? "c" : value.tag == Tag::Date ? "d" : "";
+      FOut += value.tag == Tag::Single ? "s" : value.tag == Tag::Date ? "d" : "";
     }
   }
 
@@ -164,8 +235,8 @@ class TextWriter {
         Marked(value.bytes.size() > 255, value.tag, [&] { WriteQuoted(BytesAsUnits(value.bytes), level); });
         break;
       case Tag::WString:
-        Marked(std::any_of(value.wide.begin(), value.wide.end(), [](char16_t unit) { return unit > 255; }), value.tag,
-               [&] { WriteQuoted(value.wide, level); });
+        if (FExact) Marked(HasUnitPast255(value.wide), value.tag, [&] { WriteQuoted(value.wide, level); });
+        else WriteCharacters(value.wide, level);
         break;
       case Tag::Utf8String: WriteUtf8(value.bytes, level); break;
       default: WriteQuoted(BytesAsUnits(value.bytes), level); break;
@@ -174,19 +245,31 @@ class TextWriter {
 
   void WriteUtf8(const std::string& bytes, int level) {
     const auto units = Utf8ToUtf16(bytes);
-    if (units) Annotated(Tag::Utf8String, [&] { WriteQuoted(*units, level); });
+    if (!FExact) WriteCharacters(units ? *units : BytesAsUnits(bytes), level);  // bytes that are not UTF-8 stay bytes
+    else if (units) Annotated(Tag::Utf8String, [&] { WriteQuoted(*units, level); });
     else Annotated(Tag::Utf8String, [&] { WriteBytes(bytes, level); });
+  }
+
+  // Characters in the spelling that reads them back: as code units once
+  // one is past #255 (a wide string again), as Windows-1252 bytes when each
+  // has one, and otherwise (a control character of 128 to 159, which #n
+  // would read as a Windows-1252 byte) as UTF-8 between the quotes.
+  void WriteCharacters(const std::u16string& units, int level) {
+    if (HasUnitPast255(units)) WriteQuoted(units, level);
+    else if (const auto ansi = AsWin1252(units)) WriteQuoted(BytesAsUnits(*ansi), level);
+    else WriteQuoted(units, level, kLineLength, Quoting::RawUtf8);
   }
 
   void WriteIdent(const std::string& name, int level) {
     if (IsPlainIdentifier(name) && !IsValueWord(name)) FOut += name;
-    else Annotated(Tag::Ident, [&] { WriteQuoted(BytesAsUnits(name), level); });
+    else if (FExact) Annotated(Tag::Ident, [&] { WriteQuoted(BytesAsUnits(name), level); });
+    else NoNotation("the identifier '" + name + "'");
   }
 
-  // Printable ASCII goes in quotes, anything else as #n; a string longer
-  // than lineLength starts on the next line and breaks every lineLength
-  // characters.
-  void WriteQuoted(std::u16string_view units, int level, size_t lineLength = kLineLength) {
+  // A string longer than lineLength starts on the next line and breaks every
+  // lineLength characters.
+  void WriteQuoted(std::u16string_view units, int level, size_t lineLength = kLineLength,
+                   Quoting quoting = Quoting::Codes) {
     if (units.empty()) {
       FOut += "''";
       return;
@@ -195,12 +278,12 @@ class TextWriter {
     if (units.size() > lineLength) NewLine(inner);
     size_t lineStart = 0;
     for (size_t i = 0; i < units.size();) {
-      if (NeedsCode(units[i])) {
+      if (NeedsCode(units[i], quoting)) {
         FOut += '#' + std::to_string(units[i++]);
       } else {
         FOut += '\'';
-        do FOut += static_cast<char>(units[i++]);
-        while (i < units.size() && !NeedsCode(units[i]) && i - lineStart < lineLength);
+        do AppendUtf8(FOut, units[i++]);
+        while (i < units.size() && !NeedsCode(units[i], quoting) && i - lineStart < lineLength);
         FOut += '\'';
       }
       if (i - lineStart >= lineLength && i < units.size()) {
@@ -260,13 +343,16 @@ class TextWriter {
     FOut += '>';
   }
 
+  const bool FExact;
   std::string FOut;
+  std::vector<std::string_view> FObjects;  // the entries being written, for messages
+  std::string FProperty;
 };
 
 }  // namespace
 
-std::string WriteText(const ObjectNode& root) {
-  TextWriter writer;
+std::string WriteText(const ObjectNode& root, TextNotation notation) {
+  TextWriter writer(notation);
   writer.WriteObject(root, 0);
   return writer.Take();
 }

@@ -23,7 +23,7 @@ void DesignerTest::SetUp() {
 void DesignerTest::OpenCopy(const std::string& fileName) {
   FFile = Path(fileName);
   std::filesystem::copy_file(kDemoText, FFile);
-  FWindow = std::make_unique<designer::DesignerWindow>(std::vector<AnsiString>{"Arial"});
+  FWindow = std::make_unique<designer::DesignerWindow>();
   FWindow->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(FWindow.get()));
   ASSERT_TRUE(FWindow->OpenFile(QString::fromStdString(FFile)));

@@ -11,7 +11,7 @@
 
 TEST_F(DesignerTest, ABinaryDescriptionIsSavedBinaryWithItsResourceHeader) {
   const std::string binary = Path("Form1.bin");
-  design::WriteFileAtomically(binary, design::ReadFile(LETRIX_SOURCE_DIR "/demo/Form1.bin"));
+  design::WriteFileSafely(binary, design::ReadFile(LETRIX_SOURCE_DIR "/demo/Form1.bin"));
   ASSERT_TRUE(Window().OpenFile(QString::fromStdString(binary)));
   ASSERT_FALSE(Letrix("Letrix6").Picture()->Empty()) << "the built description stores its pictures";
   const std::string stored = PictureBytes(Letrix("Letrix2"));
@@ -74,4 +74,21 @@ TEST_F(DesignerTest, AFailedSaveNamesTheDocument) {
   std::filesystem::create_directory(FFile);  // a folder cannot be replaced by the document
   EXPECT_FALSE(Window().SaveFile());
   EXPECT_TRUE(Status().startsWith(QString::fromStdString("Cannot save " + FFile + ":"))) << Status().toStdString();
+}
+
+// The name 'inline' is quoted in the exact notation only, so what is saved
+// shows the notation the file was read in, also after an undo.
+TEST_F(DesignerTest, TextIsSavedInTheNotationItWasReadIn) {
+  for (const std::string name : {"inline", "'inline'"}) {
+    SCOPED_TRACE(name);
+    const std::string file = Path("Notation.txt");
+    std::ofstream(file) << "object Form1: TForm1\n  object " << name << ": TLetrix\n    Left = 8\n  end\nend\n";
+    ASSERT_TRUE(Window().OpenFile(file)) << Status().toStdString();
+    ASSERT_TRUE(Session().MoveTo(Component("inline"), 20, 30));
+    ASSERT_TRUE(Session().MoveTo(Component("inline"), 40, 30));
+    Session().History().Undo();
+    ASSERT_TRUE(Window().SaveFile());
+    const std::string saved = design::ReadFile(file);
+    EXPECT_NE(saved.find("  object " + name + ": TLetrix\n    Left = 20\n"), std::string::npos) << saved;
+  }
 }

@@ -1,35 +1,63 @@
-// The faces in use: grouped by face in the order of first use, installed
-// only on an exact match of the family name.
+// The faces in use: each with the font file it is rendered with here, a
+// face or its design font counting as present, fontconfig's fallback as a
+// substitute, which the panel and the status bar say.
+#include <QStatusBar>
 #include <QTreeWidget>
 
 #include "designer_fixture.h"
 #include "font_usage.h"
 
-TEST_F(DesignerTest, FacesAreInstalledOnlyOnAnExactMatch) {
-  const std::vector<AnsiString> installed = {"Arial", "monotype corsiva", "Signs MT ", "Transport"};
-  const auto uses = designer::FacesInUse(*Session().Root(), installed);
-  const auto find = [&](const AnsiString& face) {
-    for (const auto& use : uses)
-      if (use.face == face) return use;
-    throw std::runtime_error("face not listed: " + face);
-  };
+namespace {
+const designer::FaceUse& Find(const std::vector<designer::FaceUse>& uses, const AnsiString& face) {
+  for (const auto& use : uses)
+    if (use.face == face) return use;
+  throw std::runtime_error("face not listed: " + face);
+}
+}  // namespace
+
+// The demo's faces all have their design fonts in the tests' font folder.
+TEST_F(DesignerTest, DesignFontsArePresentAndAFallbackIsASubstitute) {
+  auto uses = designer::FacesInUse(*Session().Root());
   EXPECT_EQ(uses.size(), 9u);
   EXPECT_EQ(uses.front().face, "Transport MT");
-  EXPECT_TRUE(find("Arial").installed);
-  EXPECT_FALSE(find("Monotype Corsiva").installed);
-  EXPECT_FALSE(find("Signs MT").installed);
-  EXPECT_FALSE(find("Transport MT").installed);
+  for (const auto& use : uses) {
+    EXPECT_FALSE(use.substitute) << use.face;
+    EXPECT_NE(use.file.find("letrix-design-"), std::string::npos) << use.face << ": " << use.file;
+  }
+  EXPECT_NE(Find(uses, "Arial").file.find("letrix-design-sans"), std::string::npos);
+  EXPECT_EQ(designer::SubstituteWarning(uses), "");
+
+  Letrix("Letrix2").Font()->SetName("Zapfino Fancy Nope");
+  uses = designer::FacesInUse(*Session().Root());
+  EXPECT_TRUE(Find(uses, "Zapfino Fancy Nope").substitute);
+  EXPECT_EQ(Find(uses, "Zapfino Fancy Nope").pictures, std::vector<std::string>{"Letrix2"});
+  EXPECT_NE(designer::SubstituteWarning(uses).find("Zapfino Fancy Nope"), std::string::npos);
 }
 
-TEST_F(DesignerTest, ThePanelFollowsTheFacesAsTheyChange) {
-  ClickAt({100, 100});  // Letrix2, in Monotype Corsiva
-  Type("Font.Name", "Arial");
+TEST_F(DesignerTest, ThePanelAndTheStatusBarFollowTheFacesAsTheyChange) {
   QTreeWidget& panel = Window().Fonts();
-  ASSERT_EQ(panel.topLevelItemCount(), 8);
+  QLabel* warning = Window().statusBar()->findChild<QLabel*>("substitutes");
+  ASSERT_NE(warning, nullptr);
+  EXPECT_TRUE(warning->isHidden());
   const QList<QTreeWidgetItem*> arial = panel.findItems("Arial", Qt::MatchExactly, 0);
   ASSERT_EQ(arial.size(), 1);
-  EXPECT_EQ(arial.front()->text(1), "yes");
-  EXPECT_EQ(arial.front()->text(2), "Letrix6, Letrix2");
+  EXPECT_EQ(arial.front()->text(1), "letrix-design-sans.ttf");
+  EXPECT_EQ(arial.front()->text(2), "present");
+
+  ClickAt({100, 100});  // Letrix2, in Monotype Corsiva
+  Type("Font.Name", "Zapfino Fancy Nope");
+  ASSERT_EQ(panel.topLevelItemCount(), 9);
+  const QList<QTreeWidgetItem*> missing = panel.findItems("Zapfino Fancy Nope", Qt::MatchExactly, 0);
+  ASSERT_EQ(missing.size(), 1);
+  EXPECT_EQ(missing.front()->text(2), "substitute");
+  EXPECT_FALSE(missing.front()->text(1).isEmpty());
+  EXPECT_EQ(missing.front()->text(3), "Letrix2");
   EXPECT_TRUE(panel.findItems("Monotype Corsiva", Qt::MatchExactly, 0).isEmpty());
-  EXPECT_EQ(panel.findItems("Vacation MT", Qt::MatchExactly, 0).value(0)->text(1), "no");
+  EXPECT_FALSE(warning->isHidden());
+  EXPECT_TRUE(warning->text().contains("Zapfino Fancy Nope")) << warning->text().toStdString();
+
+  Type("Font.Name", "Arial");
+  ASSERT_EQ(panel.topLevelItemCount(), 8);
+  EXPECT_EQ(panel.findItems("Arial", Qt::MatchExactly, 0).value(0)->text(3), "Letrix6, Letrix2");
+  EXPECT_TRUE(warning->isHidden());
 }

@@ -145,13 +145,13 @@ TEST_F(DesignerTest, ArrowsMoveTheSelectionByAPixelAndWithShiftToTheGrid) {
   QTest::keyClick(&surface, Qt::Key_Right);
   EXPECT_EQ(Session().History().Count(), 6);
 
-  // At the end of the stored range a nudge stops there.
-  ASSERT_TRUE(Session().MoveTo(Letrix("Letrix6"), 2147483647, -2147483647 - 1));
+  // At the end of the stored range (its right edge at 2^31 - 1) a nudge is
+  // refused and said, and the place stays.
+  ASSERT_TRUE(Session().MoveTo(Letrix("Letrix6"), 2147483647 - 99, 0));
   Session().Select(&Component("Letrix6"));
-  QTest::keyClick(&surface, Qt::Key_Right, Qt::ShiftModifier);
-  QTest::keyClick(&surface, Qt::Key_Up, Qt::ShiftModifier);
-  EXPECT_EQ(Letrix("Letrix6").Left(), 2147483647);
-  EXPECT_EQ(Letrix("Letrix6").Top(), -2147483647 - 1);
+  QTest::keyClick(&surface, Qt::Key_Right);
+  EXPECT_EQ(Letrix("Letrix6").Left(), 2147483647 - 99);
+  EXPECT_TRUE(Status().contains("not applied")) << Status().toStdString();
 }
 
 TEST_F(DesignerTest, WithTheGridADragSnapsToItsNearestLine) {

@@ -1,9 +1,12 @@
 // The undo history holds what each step changed, gives back exactly the
 // document it was before and after, and keeps to its byte budget.
+#include <filesystem>
 #include <functional>
 
 #include "designer_fixture.h"
 #include "streaming/codecs.h"
+#include "component_text.h"
+#include "file_io.h"
 #include "streaming/component_writer.h"
 
 namespace {
@@ -121,4 +124,42 @@ TEST_F(UndoTest, UndoingAValueKeepsTheComponentsThemselves) {
   Action("Undo").trigger();
   EXPECT_EQ(&Component("Letrix6"), before) << "values are written back, nothing is read anew";
   EXPECT_EQ(Letrix("Letrix6").Titre(), "[+] Help");
+}
+
+// A picture nested in a list box, an inherited entry with a child position:
+// each removal, rename and value comes back written exactly as it was.
+TEST_F(UndoTest, NestingAndEntriesComeBackExactly) {
+  const std::string path = Path("Nested.txt");
+  design::WriteFileSafely(path,
+                          "object Form1: TForm1\n  ClientHeight = 200\n  ClientWidth = 300\n"
+                          "  object ListBox1: TListBox\n    Left = 10\n    Top = 10\n    Width = 200\n    Height = 150\n"
+                          "    object Letrix1: TLetrix\n      Left = 4\n      Titre = 'dedans'\n    end\n  end\n"
+                          "  inherited Letrix2: TLetrix [2]\n    Left = 50\n    Titre = 'h\xE9rit\xE9'\n  end\n"
+                          "  object Timer1: TTimer\n    Left = 250\n  end\nend\n");
+  ASSERT_TRUE(Window().OpenFile(path));
+  designer::DesignSession& s = Session();
+  ASSERT_TRUE(s.RenderAll());
+  const struct {
+    const char* what;
+    std::function<bool()> make;
+  } steps[] = {
+      {"remove the list box", [&] { return s.Remove(Component("ListBox1")); }},
+      {"rename the inherited", [&] { return s.Rename(Component("Letrix2"), "Heir"); }},
+      {"move the nested", [&] { return s.MoveTo(Component("Letrix1"), 7, 9); }},
+      {"remove the nested", [&] { return s.Remove(Component("Letrix1")); }},
+      {"paste beside", [&] { return s.Paste(designer::ComponentText(Component("Heir")), 8, 8) != nullptr; }},
+  };
+  std::vector<std::string> states{DocumentBytes(s)};
+  for (const auto& step : steps) {
+    ASSERT_TRUE(step.make()) << step.what;
+    states.push_back(DocumentBytes(s));
+    Action("Undo").trigger();
+    EXPECT_TRUE(DocumentBytes(s) == states[states.size() - 2]) << "undo " << step.what;
+    Action("Redo").trigger();
+    EXPECT_TRUE(DocumentBytes(s) == states.back()) << "redo " << step.what;
+    if (std::string(step.what) == "remove the list box") {
+      Action("Undo").trigger();  // keep the list box for what follows
+      states.pop_back();
+    }
+  }
 }

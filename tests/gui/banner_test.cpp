@@ -56,8 +56,8 @@ TEST_F(Banner, ItStandsStillWhileAnotherWindowIsActiveAndGoesOnFromThere) {
   EXPECT_FALSE(Form1->Active());
   Tick();
   EXPECT_EQ(Form1->Letrix1->Left(), 417);
-  Form1->Window()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
+  FormWidget(*Form1)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(FormWidget(*Form1)));
   Tick();
   EXPECT_EQ(Form1->Letrix1->Left(), 407);
 }
@@ -86,8 +86,8 @@ TEST_F(Banner, TicksKeepComingInAModalBoxWhileTheBannerStandsStill) {
   SetBoxHook(nullptr);
   ShowMessage("Bo\xEEte");
   EXPECT_FALSE(activeInBox);
-  Form1->Window()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
+  FormWidget(*Form1)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(FormWidget(*Form1)));
   const int after = Form1->Letrix1->Left();
   EXPECT_TRUE(QTest::qWaitFor([&] { return Form1->Letrix1->Left() == after - 10; }, 2000));
 }

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "demo_fixture.h"
-#include "forms/application.h"
+#include "window/application.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST_F(ClickRouting, TheBannerTakesNoClickWhereverItIs) {
 
 TEST_F(ClickRouting, AReleaseOutsideThePressedPictureIsNoClick) {
   ShowActive();
-  QWidget* window = Form1->Window();
+  QWidget* window = FormWidget(*Form1);
   QTest::mousePress(window, Qt::LeftButton, {}, {200, 140});
   QTest::mouseRelease(window, Qt::LeftButton, {}, {300, 300});
   QTest::mousePress(window, Qt::RightButton, {}, {200, 140});
@@ -66,7 +66,7 @@ TEST_F(ClickRouting, AReleaseOutsideThePressedPictureIsNoClick) {
 TEST_F(ClickRouting, ADoubleClickCountsAsOneClick) {
   ShowActive();
   // Through the window, so that Qt itself makes the second press a double-click.
-  QTest::mouseDClick(Form1->Window()->windowHandle(), Qt::LeftButton, {}, {200, 140});
+  QTest::mouseDClick(FormWidget(*Form1)->windowHandle(), Qt::LeftButton, {}, {200, 140});
   EXPECT_TRUE(Form1->ListBox1->Visible());
 }
 

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "forms/application.h"
+#include "window/application.h"
 
 void DemoWindowTest::SetUp() {
   SetBoxHook([this](const TBoxRequest& box) { FBoxes.push_back(box); });
@@ -16,14 +16,14 @@ void DemoWindowTest::TearDown() {
 
 void DemoWindowTest::ShowActive() {
   Form1->Show();
-  Form1->Window()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
+  FormWidget(*Form1)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(FormWidget(*Form1)));
 }
 
-void DemoWindowTest::Click(QPoint at) { QTest::mouseClick(Form1->Window(), Qt::LeftButton, {}, at); }
+void DemoWindowTest::Click(QPoint at) { QTest::mouseClick(FormWidget(*Form1), Qt::LeftButton, {}, at); }
 
 QImage DemoWindowTest::Grab() const {
-  return Form1->Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return FormWidget(*Form1)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 TLetrix* DemoWindowTest::Picture(const char* name) const {

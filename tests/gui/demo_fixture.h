@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "Unit1.h"
-#include "forms/dialogs.h"
+#include "window/dialogs.h"
+#include "window/form_window.h"
+#include "window/listbox_widget.h"
 
 class DemoWindowTest : public ::testing::Test {
  protected:

@@ -4,7 +4,7 @@
 
 #include "Unit1.h"
 #include "core/exceptions.h"
-#include "forms/application.h"
+#include "window/application.h"
 #include "streaming/codecs.h"
 
 #include <gtest/gtest.h>

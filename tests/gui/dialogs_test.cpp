@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "forms/application.h"
-#include "forms/dialogs.h"
+#include "window/application.h"
+#include "window/dialogs.h"
 
 namespace {
 

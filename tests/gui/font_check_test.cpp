@@ -2,7 +2,7 @@
 // exact comparison against the list taken at start.
 #include "demo_fixture.h"
 #include "demo_layout.h"
-#include "forms/application.h"
+#include "window/application.h"
 #include "forms/screen.h"
 
 namespace {

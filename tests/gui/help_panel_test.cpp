@@ -21,7 +21,7 @@ TEST_F(HelpPanel, EachClickSwitchesTheListAndNothingElse) {
     Click(kHelp);
     const bool shown = n % 2 == 1;
     EXPECT_EQ(Form1->ListBox1->Visible(), shown) << n << " clicks";
-    EXPECT_EQ(Form1->ListBox1->Widget()->isVisible(), shown) << n << " clicks";
+    EXPECT_EQ(ListWidgetOf(*Form1->ListBox1)->isVisible(), shown) << n << " clicks";
   }
   Click(kHelp);
   for (size_t i = 0; i + 1 < Form1->Controls().size(); ++i) {
@@ -35,7 +35,7 @@ TEST_F(HelpPanel, EachClickSwitchesTheListAndNothingElse) {
 TEST_F(HelpPanel, TheShownListHoldsNineWholeLinesWithoutScrolling) {
   ShowActive();
   Click(kHelp);
-  const QListWidget* list = Form1->ListBox1->Widget();
+  const QListWidget* list = ListWidgetOf(*Form1->ListBox1);
   EXPECT_EQ(list->geometry(), QRect(0, 276, 427, 121));
   ASSERT_EQ(list->count(), 9);
   for (int i = 0; i < 9; ++i) {
@@ -59,7 +59,7 @@ TEST_F(HelpPanel, ItIsAquaWithASunkenBorderInTheWindowFont) {
   EXPECT_EQ(shot.pixel(0, 276) & 0xFFFFFF, 0x808080u) << "outer edge, top-left";
   EXPECT_EQ(shot.pixel(1, 277) & 0xFFFFFF, 0x000000u) << "inner edge, top-left";
   EXPECT_EQ(shot.pixel(426, 396) & 0xFFFFFF, 0xFFFFFFu) << "outer edge, bottom-right";
-  const QFontInfo font(Form1->ListBox1->Widget()->font());
+  const QFontInfo font(ListWidgetOf(*Form1->ListBox1)->font());
   EXPECT_EQ(font.family(), QStringLiteral("Liberation Sans"));
   EXPECT_EQ(font.pixelSize(), 11);
   Click(kHelp);
@@ -69,7 +69,7 @@ TEST_F(HelpPanel, ItIsAquaWithASunkenBorderInTheWindowFont) {
 TEST_F(HelpPanel, ClickingALineSelectsItAndTakesTheFocusUntilHidden) {
   ShowActive();
   Click(kHelp);
-  QListWidget* list = Form1->ListBox1->Widget();
+  QListWidget* list = ListWidgetOf(*Form1->ListBox1);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
   EXPECT_EQ(list->currentRow(), 3);
   EXPECT_TRUE(list->hasFocus());

@@ -2,7 +2,7 @@
 // pixels high, and grows with the text otherwise; pictures keep their size.
 #include "demo_fixture.h"
 #include "demo_layout.h"
-#include "forms/application.h"
+#include "window/application.h"
 #include "forms/screen.h"
 #include "forms/screen_metrics.h"
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "demo_fixture.h"
-#include "forms/application.h"
+#include "window/application.h"
 #include "forms/screen.h"
 
 namespace {
@@ -18,10 +18,10 @@ TEST_F(StartUp, CreateFormLeavesAHiddenBoundWindowWithTheFrenchCaption) {
   ASSERT_NE(Form1, nullptr);
   EXPECT_EQ(Application.MainForm(), Form1);
   ASSERT_TRUE(Form1->HandleAllocated());
-  EXPECT_FALSE(Form1->Window()->isVisible());
+  EXPECT_FALSE(FormWidget(*Form1)->isVisible());
   EXPECT_FALSE(Form1->Active());
   EXPECT_EQ(Form1->Caption(), "Cliquez sur chacune des images");
-  EXPECT_EQ(Form1->Window()->windowTitle(), QStringLiteral("Cliquez sur chacune des images"));
+  EXPECT_EQ(FormWidget(*Form1)->windowTitle(), QStringLiteral("Cliquez sur chacune des images"));
   const std::vector<std::pair<const char*, TComponent*>> fields = {
       {"Letrix1", Form1->Letrix1}, {"Letrix2", Form1->Letrix2}, {"Letrix3", Form1->Letrix3},
       {"Letrix4", Form1->Letrix4}, {"Letrix5", Form1->Letrix5}, {"Letrix6", Form1->Letrix6},
@@ -54,7 +54,7 @@ TEST_F(StartUp, TheTimerRunsAtOnceButTheBannerWaitsForTheFirstActivation) {
 }
 
 TEST_F(StartUp, TheDialogFrameHasACloseBoxOnlyAndAFixedClientSize) {
-  const QWidget* window = Form1->Window();
+  const QWidget* window = FormWidget(*Form1);
   const Qt::WindowFlags flags = window->windowFlags();
   EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -68,18 +68,18 @@ TEST_F(StartUp, ShowingMakesTheWindowActiveAndCentresItOnce) {
   ShowActive();
   EXPECT_TRUE(Form1->Active());
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  const QRect frame = Form1->Window()->frameGeometry();
+  const QRect frame = FormWidget(*Form1)->frameGeometry();
   EXPECT_EQ(frame.topLeft(), QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2));
   EXPECT_EQ(Form1->Position(), TPosition::poDesigned);
-  Form1->Window()->move(10, 20);
-  Form1->Window()->hide();
+  FormWidget(*Form1)->move(10, 20);
+  FormWidget(*Form1)->hide();
   Form1->SetVisible(false);
   Form1->Show();
-  EXPECT_EQ(Form1->Window()->pos(), QPoint(10, 20));
+  EXPECT_EQ(FormWidget(*Form1)->pos(), QPoint(10, 20));
 }
 
 TEST_F(StartUp, ClosingTheWindowEndsRunAfterFormDestroy) {
-  QTimer::singleShot(50, [] { Form1->Window()->close(); });
+  QTimer::singleShot(50, [] { FormWidget(*Form1)->close(); });
   Application.Run();
   EXPECT_EQ(InstalledFonts, nullptr);
   EXPECT_TRUE(Application.Components().empty());

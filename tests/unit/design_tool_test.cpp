@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "design_host.h"
 #include "file_io.h"
 #include "graphics/bitmap.h"
+#include "streaming/codecs.h"
 #include "verbs.h"
 
 namespace fs = std::filesystem;
@@ -40,10 +42,11 @@ class DesignTool : public ::testing::Test {
   std::ostringstream FOut, FErr;
 };
 
-const std::string kCorpus = LETRIX_CORPUS_DIR;
+const std::string kCorpus = LETRIX_CORPUS_DIR "/forms";
 const std::string kForm1 = std::string(LETRIX_SOURCE_DIR) + "/demo/Form1.txt";
 
 TEST_F(DesignTool, ConvertRoundTripsACorpusFileThroughText) {
+  if (!fs::is_directory(kCorpus)) GTEST_SKIP() << "no corpus in " << kCorpus;
   ASSERT_EQ(Tool({"convert", kCorpus + "/binary/b019.bin", "-o", Path("b.txt")}), 0) << FErr.str();
   ASSERT_EQ(Tool({"convert", Path("b.txt"), "-o", Path("b.bin")}), 0) << FErr.str();
   EXPECT_EQ(Read("b.bin"), design::ReadFile(kCorpus + "/binary/b019.bin"));
@@ -52,6 +55,7 @@ TEST_F(DesignTool, ConvertRoundTripsACorpusFileThroughText) {
 }
 
 TEST_F(DesignTool, AFailedVerbNamesTheProblemAndLeavesTheOutputAsItWas) {
+  if (!fs::is_directory(kCorpus)) GTEST_SKIP() << "no corpus in " << kCorpus;
   const std::string good = design::ReadFile(kCorpus + "/binary/b020.bin");
   Write("cut.bin", good.substr(0, good.size() / 2));
   Write("out.txt", "previous");
@@ -60,7 +64,7 @@ TEST_F(DesignTool, AFailedVerbNamesTheProblemAndLeavesTheOutputAsItWas) {
   EXPECT_NE(FErr.str().find("offset"), std::string::npos) << FErr.str();
   EXPECT_EQ(Read("out.txt"), "previous");
   for (const auto& entry : fs::directory_iterator(FDir))
-    EXPECT_EQ(entry.path().string().find(".XXXXXX"), std::string::npos);  // no temporary left
+    EXPECT_EQ(entry.path().string().find(".unfinished-"), std::string::npos);  // no temporary left
 }
 
 TEST_F(DesignTool, UsageErrorsExitWithTwo) {
@@ -96,7 +100,7 @@ TEST_F(DesignTool, RenderRefusesAnEmptyTitreAndBadAssignments) {
   EXPECT_FALSE(fs::exists(Path("e.bmp")));
   EXPECT_EQ(Tool({"render", "Titre='a'", "Cadre=caRound", "-o", Path("e.bmp")}), 1);
   EXPECT_NE(FErr.str().find("Letrix1.Cadre"), std::string::npos) << FErr.str();
-  EXPECT_EQ(Tool({"render", "Titre", "-o", Path("e.bmp")}), 1);
+  EXPECT_EQ(Tool({"render", "Titre", "-o", Path("e.bmp")}), 2);  // assigns nothing: a usage error
   EXPECT_EQ(Tool({"render", "Titre='a", "-o", Path("e.bmp")}), 1);
 }
 
@@ -136,6 +140,55 @@ TEST_F(DesignTool, BuildRendersEveryPictureAndExtractWritesThem) {
 TEST_F(DesignTool, FontsListsTheInstalledFaces) {
   ASSERT_EQ(Tool({"fonts"}), 0);
   EXPECT_NE(FOut.str().find("Liberation Sans\n"), std::string::npos);
+}
+
+// A binary description as other tools write them: a UTF-8 string, and an
+// integer stored wider than it needs.
+std::string BinaryWithTagsTheFormatTextLacks(const stream::Value& extra) {
+  stream::ObjectNode root;
+  root.className = "TForm1";
+  root.name = "Form1";
+  stream::Value caption;
+  caption.tag = stream::Tag::Utf8String;
+  caption.bytes = "Aper\xC3\xA7u";
+  stream::Value tag = stream::Value::Integer(5);
+  tag.tag = stream::Tag::Int32;
+  root.properties = {{"Caption", caption, {}}, {"Tag", tag, {}}, {"Extra", extra, {}}};
+  return stream::WithResourceHeader(root, stream::WriteBinary(root));
+}
+
+TEST_F(DesignTool, TextIsInTheFormatsNotationsUnlessExactIsAsked) {
+  const std::string binary = BinaryWithTagsTheFormatTextLacks(stream::Value::Integer(1));
+  Write("in.bin", binary);
+  ASSERT_EQ(Tool({"convert", Path("in.bin"), "-o", Path("plain.txt")}), 0) << FErr.str();
+  EXPECT_EQ(Read("plain.txt"), "object Form1: TForm1\n  Caption = 'Aper'#231'u'\n  Tag = 5\n  Extra = 1\nend\n");
+  ASSERT_EQ(Tool({"convert", Path("in.bin"), "--exact", "-o", Path("exact.txt")}), 0) << FErr.str();
+  EXPECT_EQ(Read("exact.txt"),
+            "object Form1: TForm1\n  Caption = UTF8String('Aper'#231'u')\n  Tag = Int32(5)\n  Extra = 1\nend\n");
+  ASSERT_EQ(Tool({"convert", Path("exact.txt"), "-o", Path("back.bin")}), 0) << FErr.str();
+  EXPECT_EQ(Read("back.bin"), binary);
+  EXPECT_EQ(Tool({"--help"}), 0);
+  EXPECT_NE(FOut.str().find("--exact"), std::string::npos);
+}
+
+TEST_F(DesignTool, AValueTheFormatsNotationsCannotWriteAsksForExact) {
+  stream::Value nan;
+  nan.tag = stream::Tag::Double;
+  nan.real = std::numeric_limits<double>::quiet_NaN();
+  Write("in.bin", BinaryWithTagsTheFormatTextLacks(nan));
+  Write("out.txt", "previous");
+  EXPECT_EQ(Tool({"convert", Path("in.bin"), "-o", Path("out.txt")}), 1);
+  EXPECT_NE(FErr.str().find("Form1.Extra: a floating-point number"), std::string::npos) << FErr.str();
+  EXPECT_NE(FErr.str().find("exact notation"), std::string::npos) << FErr.str();
+  EXPECT_EQ(Read("out.txt"), "previous");
+  EXPECT_EQ(Tool({"convert", Path("in.bin"), "--exact", "-o", Path("out.txt")}), 0) << FErr.str();
+  EXPECT_NE(Read("out.txt").find("Extra = Double({"), std::string::npos) << Read("out.txt");
+}
+
+TEST_F(DesignTool, AUtf16FileIsSaidToLookLikeUtf16) {
+  Write("wide.txt", std::string("\xFF\xFEo\0b\0j\0", 8));
+  EXPECT_EQ(Tool({"convert", Path("wide.txt"), "-o", Path("out.bin")}), 1);
+  EXPECT_NE(FErr.str().find("wide.txt: line 1, column 1: the text looks like UTF-16"), std::string::npos) << FErr.str();
 }
 
 }  // namespace

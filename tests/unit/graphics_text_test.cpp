@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -213,13 +214,28 @@ INSTANTIATE_TEST_SUITE_P(Offsets, ClippedText,
                          testing::Values(Cut{-15, -20}, Cut{-1, -10}, Cut{-9, -3}, Cut{-17, -12}, Cut{-30, -25},
                                          Cut{-63, -10}, Cut{7, -30}, Cut{3, -5}, Cut{-44, -15}, Cut{-5, -28}));
 
-TEST(Text, AFontThatCannotBeOpenedMeasuresZero) {
-  const TFont huge = Font("Liberation Sans", -1000000);
-  EXPECT_EQ(Width(huge, "abc"), 0);
-  EXPECT_EQ(Height(huge, "abc"), 0);
-  TBitmap b;
-  Draw(b, huge, 0, 0, "abc");
-  EXPECT_EQ(PixelsOf(b, clBlue).Count, 200 * 80);
+// Sizes past the old 2048-pixel cap are drawn at their size; past what
+// FreeType draws, measuring and drawing fail with the guard's error rather
+// than measuring 0.
+TEST(Text, LargeFontsAreDrawnAtTheirSize) {
+  const int small = Height(Font("Liberation Sans", -1000), "A");
+  for (const int em : {2048, 2100, 4000}) {
+    const TFont large = Font("Liberation Sans", -em);
+    EXPECT_NEAR(Height(large, "A"), small * em / 1000.0, 2 + em / 1000) << em;
+    EXPECT_NEAR(Width(large, "AA"), 2 * Width(large, "A"), 1) << em;
+  }
+  EXPECT_GT(Height(Font("Liberation Sans", 2500), "A"), 2400);  // a cell height
+}
+
+TEST(Text, SizesBeyondWhatCanBeDrawnFailWithTheGuardsError) {
+  for (const int height : {-65536, -1000000, INT_MIN, 80000, INT_MAX}) {
+    const TFont huge = Font("Liberation Sans", height);
+    EXPECT_THROW(Width(huge, "abc"), EOutOfResources) << height;
+    EXPECT_THROW(Height(huge, "abc"), EOutOfResources) << height;
+    TBitmap b;
+    EXPECT_THROW(Draw(b, huge, 0, 0, "abc"), EOutOfResources) << height;
+    EXPECT_EQ(PixelsOf(b, clBlue).Count, 200 * 80);
+  }
 }
 
 TEST(Text, AddedFontDirectoryAppliesItsFontsConf) {

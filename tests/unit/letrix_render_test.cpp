@@ -152,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"Liberation Serif", -40, fsBold | fsItalic, 12, 8, TCadreType::ca3DLowered, "Gras"},
                       RangeCase{"DejaVu Sans Mono", 20, fsUnderline, 4, 4, TCadreType::caStandard, "mono"},
                       RangeCase{"TeX Gyre Chorus", -60, 0, 14, 6, TCadreType::caNone, "Bonjour"},
-                      RangeCase{"No Such Face At All", -18, fsStrikeOut, 5, 5, TCadreType::ca3DRaised, "substitute"}));
+                      RangeCase{"No Such Face At All", -18, fsStrikeOut, 5, 5, TCadreType::ca3DRaised, "substitute"},
+                      RangeCase{"Liberation Sans", -2100, 0, 2, 2, TCadreType::caStandard, "A"},
+                      RangeCase{"Liberation Sans", 2500, fsBold, 3, 3, TCadreType::caNone, "o"}));
 
 TEST(LetrixRendering, TextCellStartsAtTheMargins) {
   auto a = DesignedLetrix();

@@ -1,30 +1,60 @@
-// Round trips over the real window files of tests/corpus/forms.
+// Round trips over the real window files of the shared corpus: forms/, written
+// by the authoring environment, and realforms/, written by other people's
+// tools. They are read where they are and skipped, saying so, when absent.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
+#include "core/exceptions.h"
 #include "stream_fixtures.h"
 #include "stream_tree_diff.h"
 #include "streaming/codecs.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace stream;
 using streamtest::FirstDifference;
+using streamtest::FirstDifferenceInMeaning;
 using streamtest::LoadFile;
 
-std::vector<std::string> CorpusFiles(const char* folder) {
-  std::vector<std::string> paths;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(LETRIX_CORPUS_DIR) + "/" + folder))
-    paths.push_back(entry.path().string());
-  std::sort(paths.begin(), paths.end());
-  return paths;
+const std::string kCorpus = LETRIX_CORPUS_DIR;
+
+// Files that are broken as they stand: refused, with where and why.
+const std::map<std::string, std::string> kBroken = {
+    // A line of picture data lost the property it belongs to.
+    {"realforms/r0002.txt", "line 91, column 13: expected '=' after the property name"},
+    {"realforms/r0268.txt", "line 173, column 1: expected the end of the text after the 'end' of the root object"},
+    {"realforms/binary/b0018.bin", "offset 23: the resource size 8080 does not match the 8098 bytes that follow"},
+    {"realforms/binary/b0070.bin", "offset 495: unknown value tag 105"},
+};
+
+// The files of folder (relative to the corpus) ending in extension, broken ones left out.
+std::vector<std::string> CorpusFiles(const std::string& folder, const std::string& extension) {
+  std::vector<std::string> files;
+  if (!fs::is_directory(kCorpus + "/" + folder)) return files;
+  for (const auto& entry : fs::directory_iterator(kCorpus + "/" + folder)) {
+    const std::string file = folder + "/" + entry.path().filename().string();
+    if (entry.path().extension() == extension && !kBroken.contains(file)) files.push_back(file);
+  }
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
-std::string FileStem(const testing::TestParamInfo<std::string>& info) {
-  return std::filesystem::path(info.param).stem().string();
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
 }
+
+std::string TestName(const testing::TestParamInfo<std::string>& info) {
+  std::string name = fs::path(info.param).replace_extension().string();
+  std::replace(name.begin(), name.end(), '/', '_');
+  return name;
+}
+
+std::string Load(const std::string& file) { return LoadFile(kCorpus + "/" + file); }
 
 std::string WithoutCarriageReturns(std::string text) {
   std::erase(text, '\r');
@@ -50,42 +80,101 @@ std::string FirstLineDifference(const std::string& a, const std::string& b) {
 
 std::string AsFile(const ObjectNode& root) { return WithResourceHeader(root, WriteBinary(root)); }
 
+constexpr TextNotation kNotations[] = {TextNotation::Format, TextNotation::Exact};
+
+std::string NotationName(TextNotation notation) { return notation == TextNotation::Exact ? "exact" : "format"; }
+
+TEST(Corpus, IsThere) {
+  for (const char* folder : {"forms", "realforms"})
+    if (!fs::is_directory(kCorpus + "/" + folder)) GTEST_SKIP() << "no corpus in " << kCorpus << "/" << folder;
+}
+
+TEST(Corpus, BrokenFilesAreRefusedWithWhereAndWhy) {
+  if (!fs::is_directory(kCorpus + "/realforms")) GTEST_SKIP() << "no corpus in " << kCorpus << "/realforms";
+  for (const auto& [file, message] : kBroken) {
+    const std::string bytes = Load(file);
+    try {
+      if (LooksBinary(bytes)) ReadBinary(bytes);
+      else ReadText(bytes);
+      ADD_FAILURE() << file << " was read";
+    } catch (const EReadError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << file << ": " << e.what();
+    }
+  }
+}
+
 class CorpusBinary : public testing::TestWithParam<std::string> {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CorpusBinary);
 
 TEST_P(CorpusBinary, TreeGivesBackTheSameBytes) {
-  const std::string file = LoadFile(GetParam());
+  const std::string file = Load(GetParam());
   EXPECT_EQ(FirstByteDifference(AsFile(ReadBinary(file)), file), "");
 }
 
-TEST_P(CorpusBinary, TextGivesBackTheSameBytes) {
-  const std::string file = LoadFile(GetParam());
-  EXPECT_EQ(FirstByteDifference(AsFile(ReadText(WriteText(ReadBinary(file)))), file), "");
+TEST_P(CorpusBinary, ExactTextGivesBackTheSameBytes) {
+  const std::string file = Load(GetParam());
+  EXPECT_EQ(FirstByteDifference(AsFile(ReadText(WriteText(ReadBinary(file), TextNotation::Exact))), file), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, CorpusBinary, testing::ValuesIn(CorpusFiles("binary")), FileStem);
+// Every value and every character stays; only tags the format has no
+// notation for may change, and the text reads back to itself.
+TEST_P(CorpusBinary, FormatTextKeepsEveryValueInTheFormatsNotations) {
+  const ObjectNode tree = ReadBinary(Load(GetParam()));
+  const std::string text = WriteText(tree, TextNotation::Format);
+  TextNotation notation = TextNotation::Exact;
+  const ObjectNode back = ReadText(text, notation);
+  EXPECT_EQ(notation, TextNotation::Format);
+  EXPECT_EQ(FirstDifferenceInMeaning(back, tree), "");
+  EXPECT_EQ(FirstLineDifference(WriteText(ReadBinary(WriteBinary(back)), TextNotation::Format), text), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, CorpusBinary,
+                         testing::ValuesIn(Joined(CorpusFiles("forms/binary", ".bin"),
+                                                  CorpusFiles("realforms/binary", ".bin"))),
+                         TestName);
 
 class CorpusText : public testing::TestWithParam<std::string> {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CorpusText);
 
-TEST_P(CorpusText, BinaryAndTextKeepEveryValue) {
-  const ObjectNode tree = ReadText(LoadFile(GetParam()));
-  const ObjectNode viaBinary = ReadBinary(WriteBinary(tree));
-  EXPECT_EQ(FirstDifference(viaBinary, tree), "");
-  EXPECT_EQ(FirstDifference(ReadText(WriteText(viaBinary)), tree), "");
+// No string changes its bytes, in either notation: text -> binary -> text ->
+// binary gives the first binary back byte for byte.
+TEST_P(CorpusText, BinaryAndTextGiveBackEachOther) {
+  const ObjectNode tree = ReadText(Load(GetParam()));
+  const std::string binary = WriteBinary(tree);
+  EXPECT_EQ(FirstDifference(ReadBinary(binary), tree), "");
+  for (const TextNotation notation : kNotations) {
+    SCOPED_TRACE(NotationName(notation));
+    const std::string text = WriteText(ReadBinary(binary), notation);
+    EXPECT_EQ(FirstByteDifference(WriteBinary(ReadText(text)), binary), "");
+  }
 }
 
-// Our layout is the corpus's own, line endings apart.
-TEST_P(CorpusText, WritesTheSameLayout) {
-  const std::string text = WithoutCarriageReturns(LoadFile(GetParam()));
-  EXPECT_EQ(FirstLineDifference(WriteText(ReadText(text)), text), "");
+TEST_P(CorpusText, FormatTextUsesTheFormatsNotationsAlone) {
+  TextNotation notation = TextNotation::Exact;
+  ReadText(WriteText(ReadText(Load(GetParam())), TextNotation::Format), notation);
+  EXPECT_EQ(notation, TextNotation::Format);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, CorpusText, testing::ValuesIn(CorpusFiles("text")), FileStem);
+INSTANTIATE_TEST_SUITE_P(Corpus, CorpusText,
+                         testing::ValuesIn(Joined(CorpusFiles("forms/text", ".txt"), CorpusFiles("realforms", ".txt"))),
+                         TestName);
+
+class CorpusLayout : public testing::TestWithParam<std::string> {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CorpusLayout);
+
+// Our layout is the authoring environment's own, line endings apart.
+TEST_P(CorpusLayout, WritesTheSameLayout) {
+  const std::string text = WithoutCarriageReturns(Load(GetParam()));
+  for (const TextNotation notation : kNotations)
+    EXPECT_EQ(FirstLineDifference(WriteText(ReadText(text), notation), text), "") << NotationName(notation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, CorpusLayout, testing::ValuesIn(CorpusFiles("forms/text", ".txt")), TestName);
 
 // b021 was built from t001 by the authoring environment.
 TEST(CorpusPair, TextBuildsTheBinaryFileByteForByte) {
-  const std::string dir = LETRIX_CORPUS_DIR;
-  const std::string binary = LoadFile(dir + "/binary/b021.bin");
-  EXPECT_EQ(FirstByteDifference(AsFile(ReadText(LoadFile(dir + "/text/t001.txt"))), binary), "");
+  if (!fs::is_directory(kCorpus + "/forms")) GTEST_SKIP() << "no corpus in " << kCorpus << "/forms";
+  EXPECT_EQ(FirstByteDifference(AsFile(ReadText(Load("forms/text/t001.txt"))), Load("forms/binary/b021.bin")), "");
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #pragma once
 // Small hand-made streams for the codec tests, spelt byte by byte so that a
 // writer fault cannot hide behind the same fault in the reader.
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
+
+#include "core/value_tree.h"
 
 namespace streamtest {
 
@@ -36,6 +39,52 @@ inline std::string LoadFile(const std::string& path) {
   return content.str();
 }
 
+// Values with the tag given, whatever tag a writer would pick for them.
+inline stream::Value Tagged(stream::Tag tag) {
+  stream::Value value;
+  value.tag = tag;
+  return value;
+}
+
+inline stream::Value WithInteger(stream::Tag tag, int64_t integer) {
+  stream::Value value = Tagged(tag);
+  value.integer = integer;
+  return value;
+}
+
+inline stream::Value WithReal(stream::Tag tag, double real) {
+  stream::Value value = Tagged(tag);
+  value.real = real;
+  return value;
+}
+
+inline stream::Value WithBytes(stream::Tag tag, std::string bytes) {
+  stream::Value value = Tagged(tag);
+  value.bytes = std::move(bytes);
+  return value;
+}
+
+inline stream::Value Wide(std::u16string wide) {
+  stream::Value value = Tagged(stream::Tag::WString);
+  value.wide = std::move(wide);
+  return value;
+}
+
+inline stream::Value Extended(long double x) {
+  stream::Value value = Tagged(stream::Tag::Extended);
+  std::memcpy(value.extended.data(), &x, value.extended.size());
+  return value;
+}
+
+// Form1: TForm1 with the one property P.
+inline stream::ObjectNode OneProperty(stream::Value value) {
+  stream::ObjectNode node;
+  node.className = "TForm1";
+  node.name = "Form1";
+  node.properties.push_back(stream::Property{"P", std::move(value), {}});
+  return node;
+}
+
 // Every value tag, every object prefix, and the values that need the text
 // form's annotations to come back with the same tag.
 inline std::string AllTagsStream() {
@@ -63,7 +112,7 @@ inline std::string AllTagsStream() {
          Prop("Coll", "0E 02 03 01 05 57 69 64 74 68 02 28 00 01 00 00") +  // <item [3] Width = 40 end item end>
          Prop("Sgl", "0F 00 00 C0 3F") +              // 1.5
          Prop("SglNaN", "0F 01 00 80 7F") +           // signalling NaN
-         Prop("Cur", "10 98 3A 00 00 00 00 00 00") +  // 1.5 (15000)
+         Prop("Cur", "10 98 3A 00 00 00 00 00 00") +  // 1.5, stored as 15000
          Prop("Date", "11 00 00 00 00 10 F9 E5 40") + // 45000.5
          Prop("WStr", "12 02 00 00 00 61 00 16 04") + // aЖ
          Prop("WStrAnsi", "12 01 00 00 00 E9 00") +   // é, wide

@@ -13,6 +13,13 @@ namespace {
 
 using namespace stream;
 using streamtest::FirstDifference;
+using streamtest::OneProperty;
+using streamtest::Tagged;
+using streamtest::WithInteger;
+using streamtest::WithReal;
+using streamtest::WithBytes;
+using streamtest::Wide;
+using streamtest::Extended;
 
 // The text of streamtest::AllTagsStream(): the plain syntax where it keeps
 // the tag, the annotations where it would not.
@@ -50,7 +57,7 @@ constexpr std::string_view kAllTagsText = R"(object Form1: TForm1
     end>
   Sgl = 1.5s
   SglNaN = Single({0100807F})
-  Cur = 15000c
+  Cur = 1.5c
   Date = 45000.5d
   WStr = 'a'#1046
   WStrAnsi = WString(#233)
@@ -86,50 +93,6 @@ std::string TextError(std::string_view text, bool loneValue = false) {
     return e.what();
   }
   return {};
-}
-
-ObjectNode OneProperty(Value value) {
-  ObjectNode node;
-  node.className = "TForm1";
-  node.name = "Form1";
-  node.properties.push_back(Property{"P", std::move(value), {}});
-  return node;
-}
-
-Value Tagged(Tag tag) {
-  Value value;
-  value.tag = tag;
-  return value;
-}
-
-Value WithInteger(Tag tag, int64_t integer) {
-  Value value = Tagged(tag);
-  value.integer = integer;
-  return value;
-}
-
-Value WithReal(Tag tag, double real) {
-  Value value = Tagged(tag);
-  value.real = real;
-  return value;
-}
-
-Value WithBytes(Tag tag, std::string bytes) {
-  Value value = Tagged(tag);
-  value.bytes = std::move(bytes);
-  return value;
-}
-
-Value Wide(std::u16string wide) {
-  Value value = Tagged(Tag::WString);
-  value.wide = std::move(wide);
-  return value;
-}
-
-Value Extended(long double x) {
-  Value value = Tagged(Tag::Extended);
-  std::memcpy(value.extended.data(), &x, value.extended.size());
-  return value;
 }
 
 TEST(StreamText, WritesEveryTagWithTheNotationThatKeepsIt) {
@@ -179,7 +142,7 @@ TEST(StreamText, ReadsOneValue) {
       {"1.5", Extended(1.5L)},
       {"2.5E-3", Extended(2.5E-3L)},
       {"1.5s", WithReal(Tag::Single, 1.5)},
-      {"15000c", WithInteger(Tag::Currency, 15000)},
+      {"1.5c", WithInteger(Tag::Currency, 15000)},
       {"45000.5d", WithReal(Tag::Date, 45000.5)},
       {"Int32(5)", WithInteger(Tag::Int32, 5)},
       {"int16(-2)", WithInteger(Tag::Int16, -2)},
@@ -192,7 +155,7 @@ TEST(StreamText, ReadsOneValue) {
       {"Double(0.1)", WithReal(Tag::Double, 0.1)},
       {"Double(1)", WithReal(Tag::Double, 1)},
       {"Ident('True')", Value::Identifier("True")},
-      {"Currency(15000)", WithInteger(Tag::Currency, 15000)},
+      {"Currency(1.5)", WithInteger(Tag::Currency, 15000)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

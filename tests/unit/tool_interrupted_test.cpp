@@ -1,8 +1,11 @@
 // A tool killed while it writes leaves the previous output intact: the file
-// holds either the old bytes or the complete new ones, never a mixture.
+// holds either the old bytes or the complete new ones, never a mixture; a
+// termination signal also removes its unfinished file.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +16,7 @@
 #include <thread>
 
 #include "file_io.h"
+#include "tool_process.h"
 
 namespace fs = std::filesystem;
 
@@ -57,6 +61,50 @@ TEST(ToolInterrupted, SigkillAtAnyMomentLeavesTheOldOrTheNewFile) {
   }
   EXPECT_GT(killedBeforeTheEnd, 0);
   fs::remove_all(dir);
+}
+
+// Waits for the tool to make a file beside output, its temporary, and
+// returns its name; empty after 20 s without one.
+std::string AwaitTemporary(int watch, const std::string& output) {
+  alignas(inotify_event) char buffer[4096];
+  pollfd ready{watch, POLLIN, 0};
+  while (::poll(&ready, 1, 20000) == 1) {
+    const ssize_t n = ::read(watch, buffer, sizeof buffer);
+    if (n <= 0) return {};
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      const std::string name = event->len > 0 ? event->name : "";
+      if (!name.empty() && name != output) return name;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  return {};
+}
+
+class ToolSignalled : public ToolFolderTest {};
+
+TEST_F(ToolSignalled, ATerminationSignalDuringAWriteRemovesTheUnfinishedFile) {
+  // A picture of 85 MB, so that the write lasts long enough to be hit.
+  Write("big.txt",
+        "object Form1: TForm1\n  object Letrix1: TLetrix\n    Titre = 'WWWWWWWWWWWW'\n"
+        "    Font.Height = -1500\n  end\nend\n");
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    Write("big.bin", "previous");
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(watch, FDir.c_str(), IN_CREATE), 0);
+    std::string unfinished;
+    const ToolRun run = RunTool({"build", Path("big.txt"), "-o", Path("big.bin")}, {.whileRunning = [&](pid_t pid) {
+                                  unfinished = AwaitTemporary(watch, "big.bin");
+                                  ::kill(pid, signal);
+                                }});
+    ::close(watch);
+    EXPECT_EQ(unfinished.rfind("big.bin.unfinished-", 0), 0u) << unfinished;
+    EXPECT_EQ(run.signal, signal) << "ended by the signal, as without the tool's cleanup";
+    EXPECT_EQ(Read("big.bin"), "previous");
+    for (const auto& entry : fs::directory_iterator(FDir))
+      EXPECT_EQ(entry.path().string().find(".unfinished-"), std::string::npos) << entry.path();
+  }
 }
 
 }  // namespace

@@ -5,12 +5,14 @@ namespace design {
 const char* const kUsage =
     "Usage: letrix-design VERB ...\n"
     "\n"
-    "  convert IN -o OUT [--to text|binary]\n"
-    "      Converts a window description between its binary and text forms\n"
-    "      (by default into the other form). OUT may be - for standard output.\n"
-    "  resave IN -o OUT\n"
+    "  convert IN -o OUT [--to text|binary] [--exact]\n"
+    "      Converts a window description between its binary and text forms: into\n"
+    "      the form --to names, else the one OUT's name ends in (.txt, .bin), else\n"
+    "      into the other form. IN and OUT may be - for standard input and output.\n"
+    "  resave IN -o OUT [--to text|binary] [--exact]\n"
     "      Reads the description into components being designed and writes it\n"
-    "      back by the storing rules, in the form it was read in.\n"
+    "      back by the storing rules: in the form --to or OUT's name says, else in\n"
+    "      the form it was read in; a bare binary stream stays bare.\n"
     "  render [PROP=VALUE ...] -o OUT.bmp|OUT.png [--fonts DIR]\n"
     "      Makes a new picture component, applies the properties in the order\n"
     "      given (values in the text form's syntax: Titre='[+] Help',\n"
@@ -18,22 +20,35 @@ const char* const kUsage =
     "      picture.\n"
     "  build IN -o OUT [--fonts DIR]\n"
     "      Renders every picture component of a description from its stored\n"
-    "      properties and writes the binary description with the new pictures.\n"
+    "      properties and writes the binary description with the new pictures\n"
+    "      (so OUT cannot end in .txt).\n"
     "  extract IN -o DIR\n"
-    "      Writes the stored picture of every picture component as\n"
-    "      DIR/NAME.bmp and DIR/NAME.png.\n"
+    "      Writes the stored picture of every picture component as DIR/NAME.bmp\n"
+    "      and DIR/NAME.png, all of them or none; a picture component without a\n"
+    "      name is written as unnamed-N, N its place among the components.\n"
     "  fonts [--fonts DIR]\n"
     "      Lists the installed face names, in the order the program sees them.\n"
     "\n"
     "  --fonts DIR   also use the fonts in DIR (and DIR/fonts.conf, if any)\n"
+    "  --exact       writes text in the exact notation, which keeps every tag\n"
+    "                and byte of a binary description but which only this\n"
+    "                tool and the designer read; by default text uses the\n"
+    "                format's notations alone, which every reader takes\n"
     "  --help        shows this text\n"
+    "\n"
+    "An output is replaced whole, keeping its mode, owner and hard links, and\n"
+    "written through a symbolic link; a read-only one is refused; a device or FIFO\n"
+    "is written to, never replaced. Inputs are files of at most 2147483647 bytes\n"
+    "(a fonts.conf at most 1048576).\n"
     "\n"
     "Exit status: 0 on success, 1 on an error, 2 on a usage error.\n";
 
 namespace {
-std::string TakeValue(const std::vector<std::string>& args, size_t& i) {
+// An option given twice would leave one of its values unused, unseen.
+void TakeValue(const std::vector<std::string>& args, size_t& i, std::optional<std::string>& value) {
   if (i + 1 >= args.size()) throw UsageError{args[i] + " needs a value"};
-  return args[++i];
+  if (value) throw UsageError{args[i] + " is given more than once"};
+  value = args[++i];
 }
 }  // namespace
 
@@ -44,11 +59,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (a == "--help" || a == "-h") {
       cmd.help = true;
     } else if (a == "-o") {
-      cmd.output = TakeValue(args, i);
+      TakeValue(args, i, cmd.output);
     } else if (a == "--to") {
-      cmd.to = TakeValue(args, i);
+      TakeValue(args, i, cmd.to);
     } else if (a == "--fonts") {
-      cmd.fonts = TakeValue(args, i);
+      TakeValue(args, i, cmd.fonts);
+    } else if (a == "--exact") {
+      cmd.exact = true;
     } else if (a.size() > 1 && a[0] == '-' && a != "-") {
       throw UsageError{"unknown option: " + a};
     } else if (cmd.verb.empty()) {

@@ -12,6 +12,7 @@ struct CommandLine {
   std::optional<std::string> output;  // -o
   std::optional<std::string> to;      // --to text|binary
   std::optional<std::string> fonts;   // --fonts DIR
+  bool exact = false;                 // --exact: text in our exact notation
   bool help = false;
 };
 

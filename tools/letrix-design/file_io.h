@@ -1,13 +1,58 @@
 #pragma once
-// Files as the tool reads and writes them: whole, and never half-written.
+// Files as the tool and the designer read and write them: read whole within
+// a stated bound, and written so that a failure or a kill leaves the
+// previous file as it was, with its mode, owner, links and name.
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace design {
 
-// Reads the whole file; throws EReadError naming the file.
-std::string ReadFile(const std::string& path);
-// Writes through a temporary file in the same folder, then renames it over
-// path, so that a failure or a kill leaves the previous file intact.
-void WriteFileAtomically(const std::string& path, const std::string& bytes);
+// The largest window description read. The binary form's lengths are
+// 32-bit, and the largest picture the platform holds fits in either form.
+constexpr std::uint64_t kMaxDescriptionBytes = 2147483647;  // 2 GiB - 1
+
+// Reads a regular file whole, or the descriptor /dev/stdin, /dev/fd/N name.
+// Anything else (a folder, a device, a FIFO) and a file past limit are
+// refused before reading, a descriptor's data past limit while reading;
+// throws EReadError naming path.
+std::string ReadFile(const std::string& path, std::uint64_t limit = kMaxDescriptionBytes);
+std::string ReadStandardInput(std::uint64_t limit = kMaxDescriptionBytes);
+// The same checks without reading, for files another library reads.
+void CheckReadableFile(const std::string& path, std::uint64_t limit);
+
+// A write prepared but not yet made: the new bytes wait beside the target
+// in a temporary named "NAME.unfinished-XXXXXX", which is removed on every
+// way out, SIGTERM, SIGINT and SIGHUP included, unless committed. So that
+// several files change together or not at all, prepare them all first.
+//
+// A target that exists and is not a regular file (a terminal, /dev/null, a
+// FIFO, a descriptor) is written directly at commit, never replaced; a
+// folder or a block device is refused. A symbolic link is written through
+// to its target. A regular target keeps its mode, and its owner and group
+// where allowed; where they cannot be kept, or the file has other hard
+// links, it is rewritten in place from the complete temporary. A target
+// that no one may write, or this process may not, is refused. New files
+// take the umask. Errors throw Exception naming the path as given.
+class PendingFile {
+ public:
+  PendingFile(const std::string& path, std::string bytes);
+  ~PendingFile();
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
+
+  enum class Kind { Direct, InPlace, Replace };
+  Kind HowCommitted() const;
+  // The file that commit changes, links followed: to tell two outputs apart.
+  const std::string& Target() const;
+  void Commit();
+
+ private:
+  struct State;
+  std::unique_ptr<State> F;
+};
+
+// Prepares and commits one file.
+void WriteFileSafely(const std::string& path, std::string bytes);
 
 }  // namespace design

@@ -1,32 +1,50 @@
+#include <cerrno>
+#include <cstring>
 #include <map>
 
 #include "core/exceptions.h"
 #include "file_io.h"
+#include "file_target.h"
 #include "verbs.h"
 
 namespace design {
 
-void WriteOutput(const std::string& path, const std::string& bytes, Streams io) {
-  if (path != "-") return WriteFileAtomically(path, bytes);
-  io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  io.out.flush();
+void CheckStandardOutput(std::ostream& out) {
+  if (out.flush()) return;
+  throw Exception(std::string("cannot write standard output: ") + std::strerror(errno != 0 ? errno : EIO));
 }
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+void WriteOutput(const std::string& path, std::string bytes, Streams io) {
+  if (!IsStandardOutput(path)) return WriteFileSafely(path, std::move(bytes));
+  errno = 0;  // so that the reason is the write's
+  io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  CheckStandardOutput(io.out);
+}
+
+namespace {
+
+int RunVerb(const CommandLine& cmd, Streams io) {
   const std::map<std::string, int (*)(const CommandLine&, Streams)> verbs = {
       {"convert", Convert}, {"resave", Resave}, {"render", Render},
       {"build", Build},     {"extract", Extract}, {"fonts", Fonts},
   };
+  if (cmd.help) {
+    errno = 0;
+    io.out << kUsage;
+    return 0;
+  }
+  const auto verb = verbs.find(cmd.verb);
+  if (verb == verbs.end()) throw UsageError{cmd.verb.empty() ? "no verb given" : "unknown verb: " + cmd.verb};
+  return verb->second(cmd, io);
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   try {
-    const CommandLine cmd = ParseCommandLine(args);
-    if (cmd.help) {
-      out << kUsage;
-      return 0;
-    }
-    const auto verb = verbs.find(cmd.verb);
-    if (verb == verbs.end())
-      throw UsageError{cmd.verb.empty() ? "no verb given" : "unknown verb: " + cmd.verb};
-    return verb->second(cmd, {out, err});
+    const int status = RunVerb(ParseCommandLine(args), {out, err});
+    CheckStandardOutput(out);
+    return status;
   } catch (const UsageError& e) {
     err << "letrix-design: " << e.message << "\n\n" << kUsage;
     return 2;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "design_host.h"
 
 namespace design {
 
@@ -22,8 +23,17 @@ int Build(const CommandLine& cmd, Streams io);
 int Extract(const CommandLine& cmd, Streams io);
 int Fonts(const CommandLine& cmd, Streams io);
 
-// Writes the output the command line names: a file, atomically, or out for "-".
-void WriteOutput(const std::string& path, const std::string& bytes, Streams io);
+// The one input, a file or "-" for standard input, opened for designing.
+Document OpenInput(const CommandLine& cmd);
+// The -o value; a usage error without one.
+const std::string& Output(const CommandLine& cmd);
+
+// Writes the output the command line names: a file, safely (file_io.h), or
+// out for "-" and the other names of standard output.
+void WriteOutput(const std::string& path, std::string bytes, Streams io);
+// Flushes out; throws Exception "cannot write standard output: ..." when any
+// write to it failed.
+void CheckStandardOutput(std::ostream& out);
 
 // Runs the verb the command line names, reporting errors on err.
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,8 +1,8 @@
-#include <filesystem>
-
 #include "core/exceptions.h"
 #include "design_host.h"
 #include "file_io.h"
+#include "file_target.h"
+#include "picture_faces.h"
 #include "picture_output.h"
 #include "verbs.h"
 
@@ -14,60 +14,78 @@ const std::string& OnlyInput(const CommandLine& cmd) {
   return cmd.operands.front();
 }
 
+std::string SourceName(const std::string& input) { return input == "-" ? "standard input" : input; }
+
+std::string ReadInput(const std::string& input) { return input == "-" ? ReadStandardInput() : ReadFile(input); }
+
+std::optional<Encoding> EncodingNamedBy(const std::string& path) {
+  const std::string extension = ExtensionOf(path);
+  if (extension == "txt") return Encoding::Text;
+  if (extension == "bin") return Encoding::Binary;
+  return std::nullopt;
+}
+
+const char* NameOf(Encoding encoding) { return encoding == Encoding::Text ? "text" : "binary"; }
+
+// --to, else the output's extension, else the verb's own choice; --to and
+// the extension must agree.
+Encoding OutputEncoding(const CommandLine& cmd, Encoding fallback) {
+  const std::optional<Encoding> named = EncodingNamedBy(*cmd.output);
+  if (!cmd.to) return named.value_or(fallback);
+  if (*cmd.to != "text" && *cmd.to != "binary") throw UsageError{"--to takes text or binary, not " + *cmd.to};
+  const Encoding to = *cmd.to == "text" ? Encoding::Text : Encoding::Binary;
+  if (named && *named != to)
+    throw UsageError{"--to " + *cmd.to + " contradicts the output's name " + *cmd.output + ", which says " +
+                     NameOf(*named)};
+  return to;
+}
+
+stream::TextNotation Notation(const CommandLine& cmd) {
+  return cmd.exact ? stream::TextNotation::Exact : stream::TextNotation::Format;
+}
+
+}  // namespace
+
+Document OpenInput(const CommandLine& cmd) {
+  const std::string& in = OnlyInput(cmd);
+  return OpenDocument(ReadInput(in), SourceName(in));
+}
+
 const std::string& Output(const CommandLine& cmd) {
   if (!cmd.output) throw UsageError{cmd.verb + " needs -o OUT"};
   return *cmd.output;
 }
 
-Encoding TargetEncoding(const CommandLine& cmd, Encoding from) {
-  if (!cmd.to) return from == Encoding::Binary ? Encoding::Text : Encoding::Binary;
-  if (*cmd.to == "text") return Encoding::Text;
-  if (*cmd.to == "binary") return Encoding::Binary;
-  throw UsageError{"--to takes text or binary, not " + *cmd.to};
-}
-
-Document Open(const CommandLine& cmd) {
-  const std::string& in = OnlyInput(cmd);
-  return OpenDocument(ReadFile(in), in);
-}
-
-}  // namespace
-
 int Convert(const CommandLine& cmd, Streams io) {
   const std::string& in = OnlyInput(cmd);
   const std::string& out = Output(cmd);
-  const std::string bytes = ReadFile(in);
-  WriteOutput(out, ConvertDescription(bytes, in, TargetEncoding(cmd, DetectEncoding(bytes))), io);
+  const std::string bytes = ReadInput(in);
+  const Encoding from = DetectEncoding(bytes);
+  const Encoding to = OutputEncoding(cmd, from == Encoding::Binary ? Encoding::Text : Encoding::Binary);
+  WriteOutput(out, ConvertDescription(bytes, SourceName(in), to, Notation(cmd)), io);
   return 0;
 }
 
 int Resave(const CommandLine& cmd, Streams io) {
   const std::string& out = Output(cmd);
-  const Document doc = Open(cmd);
-  WriteOutput(out, SaveDocument(doc, doc.encoding, true), io);
+  const Document doc = OpenInput(cmd);
+  WriteOutput(out, SaveDocument(doc, OutputEncoding(cmd, doc.encoding), doc.resourceHeader, Notation(cmd)), io);
   return 0;
 }
 
 int Build(const CommandLine& cmd, Streams io) {
   const std::string& out = Output(cmd);
+  if (OutputEncoding(cmd, Encoding::Binary) == Encoding::Text)
+    throw UsageError{"build writes a binary description, and " + out + " says text"};
   UseFontDirectory(cmd.fonts);
-  Document doc = Open(cmd);
-  RenderAll(doc);
-  WriteOutput(out, SaveDocument(doc, Encoding::Binary, true), io);
-  return 0;
-}
-
-int Extract(const CommandLine& cmd, Streams io) {
-  const std::filesystem::path dir = Output(cmd);
-  const Document doc = Open(cmd);
-  std::filesystem::create_directories(dir);
-  for (const TComponent* c : doc.root->Components()) {
-    const auto* letrix = dynamic_cast<const TLetrix*>(c);
-    if (letrix == nullptr || letrix->Picture()->Empty()) continue;
-    const TBitmap& bitmap = *letrix->Picture()->Graphic();
-    WriteOutput((dir / (c->Name() + ".bmp")).string(), bitmap.SaveToBmp(), io);
-    WriteOutput((dir / (c->Name() + ".png")).string(), EncodePng(bitmap), io);
+  Document doc = OpenInput(cmd);
+  try {
+    RenderAll(doc);
+  } catch (const Exception& e) {
+    throw Exception(SourceName(OnlyInput(cmd)) + ": " + e.Message());
   }
+  WriteOutput(out, SaveDocument(doc, Encoding::Binary, doc.resourceHeader), io);
+  WarnOfSubstitutes(RenderedPictureFaces(*doc.root), io.err);
   return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "controls/control.h"
 #include "controls/image.h"
+#include "forms/form.h"
 #include "core/exceptions.h"
 #include "component_text.h"
 #include "file_io.h"
@@ -67,15 +68,6 @@ std::vector<std::string> Mismatches(TComponent& component, const ComponentChange
   return names;
 }
 
-stream::ObjectNode NodeOf(const ComponentState& state, const std::string& className) {
-  stream::ObjectNode node;
-  node.className = className;
-  node.name = state.name;
-  for (const PropertyValue& p : state.properties)
-    if (p.stored) node.properties.emplace_back(p.name, p.value, stream::SourcePosition{});
-  return node;
-}
-
 QString BudgetText(size_t bytes) { return QString::number(static_cast<double>(bytes) / (1 << 20), 'f', 0) + " MiB"; }
 
 }  // namespace
@@ -107,7 +99,7 @@ void DesignSession::Open(const std::string& path) {
 void DesignSession::Save() { SaveAs(FPath, FDocument.encoding); }
 
 void DesignSession::SaveAs(const std::string& path, design::Encoding encoding) {
-  design::WriteFileAtomically(path, design::SaveDocument(FDocument, encoding, true));
+  design::WriteFileSafely(path, design::SaveDocument(FDocument, encoding, FDocument.resourceHeader, FDocument.notation));
   FPath = path;
   FDocument.encoding = encoding;
   FHistory.SetClean();
@@ -235,9 +227,7 @@ void DesignSession::WriteBack(const UndoStep& step, bool undo) {
 }
 
 void DesignSession::Rebuild(const DocumentState& state) {
-  stream::ObjectNode node = NodeOf(state.front(), FDocument.className);
-  for (size_t i = 1; i < state.size(); ++i) node.children.push_back(NodeOf(state[i], state[i].className));
-  stream::ReadResult read = stream::ReadRoot(node, {true, FPath});
+  stream::ReadResult read = stream::ReadRoot(DescriptionOf(state, FDocument.className), TForm::StaticClass(), {true, FPath});
   for (size_t i = 0; i < state.size(); ++i)
     for (const PictureValue& p : state[i].pictures) PictureOf(*ComponentAt(*read.root, i), p.name).SetGraphic(p.bitmap);
   FDocument.root = std::move(read.root);

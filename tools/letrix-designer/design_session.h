@@ -36,7 +36,8 @@ class DesignSession : public QObject {
   // the place, leaving the current document as it was.
   void Open(const std::string& path);
   // Writes atomically, in the form the description was opened in (binary
-  // with its resource header, or text); throws Exception.
+  // with its resource header, or text in the notation it was read in);
+  // throws Exception.
   void Save();
   void SaveAs(const std::string& path, design::Encoding encoding);
 

@@ -12,10 +12,13 @@
 
 #include "surface_grid.h"
 #include "surface_painter.h"
+#include "window/window_peers.h"
 
 namespace designer {
 
 DesignSurface::DesignSurface(DesignSession& session, QWidget* parent) : QWidget(parent), FSession(session) {
+  // Pictures are painted through the window layer's screen images.
+  UseWindowPeers();
   setFocusPolicy(Qt::ClickFocus);
   // The window's actions on the selection, added to the canvas.
   setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -30,14 +30,14 @@ namespace {
 constexpr size_t kLargestCopy = size_t{32} << 20;
 }  // namespace
 
-DesignerWindow::DesignerWindow(std::vector<AnsiString> installedFamilies, QWidget* parent)
+DesignerWindow::DesignerWindow(QWidget* parent)
     : QMainWindow(parent), FSurface(new DesignSurface(FSession)) {
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(FSurface);
   scroll->setAlignment(Qt::AlignCenter);
   scroll->setBackgroundRole(QPalette::Dark);
   setCentralWidget(scroll);
-  BuildDocks(std::move(installedFamilies));
+  BuildDocks();
   BuildMenus();
   connect(&FSession, &DesignSession::Failed, this, [this](const QString& m) { statusBar()->showMessage(m); });
   connect(&FSession, &DesignSession::Said, this, [this](const QString& m) { statusBar()->showMessage(m); });
@@ -49,7 +49,7 @@ DesignerWindow::DesignerWindow(std::vector<AnsiString> installedFamilies, QWidge
   resize(1100, 720);
 }
 
-void DesignerWindow::BuildDocks(std::vector<AnsiString> installedFamilies) {
+void DesignerWindow::BuildDocks() {
   const auto dock = [this](const QString& title, QWidget* content, Qt::DockWidgetArea area) {
     auto* widget = new QDockWidget(title, this);
     widget->setObjectName(title);
@@ -59,7 +59,8 @@ void DesignerWindow::BuildDocks(std::vector<AnsiString> installedFamilies) {
   };
   FComponents = new ComponentList(FSession);
   FInspector = new PropertyInspector(FSession);
-  FFonts = new FontPanel(FSession, std::move(installedFamilies));
+  FFonts = new FontPanel(FSession);
+  statusBar()->addPermanentWidget(FFonts->Warning());
   dock("Components", FComponents, Qt::LeftDockWidgetArea);
   auto* properties = new QWidget;
   auto* layout = new QVBoxLayout(properties);

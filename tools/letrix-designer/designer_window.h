@@ -23,7 +23,7 @@ namespace designer {
 
 class DesignerWindow : public QMainWindow {
  public:
-  explicit DesignerWindow(std::vector<AnsiString> installedFamilies, QWidget* parent = nullptr);
+  explicit DesignerWindow(QWidget* parent = nullptr);
 
   // Errors go to a box of their own and the status bar; false on failure.
   // The path's bytes as the system has them: a name need not be UTF-8.
@@ -56,7 +56,7 @@ class DesignerWindow : public QMainWindow {
 
  private:
   void BuildMenus();
-  void BuildDocks(std::vector<AnsiString> installedFamilies);
+  void BuildDocks();
   void ShowError(const QString& message);
   // The document's path for people, whatever its bytes.
   QString DocumentName() const;

@@ -8,7 +8,7 @@
 #include "editor_widgets.h"
 #include "font_dialog.h"
 #include "graphics/picture.h"
-#include "qt_values.h"
+#include "dialog_values.h"
 #include "value_text.h"
 
 namespace designer {

@@ -48,8 +48,11 @@ bool SameItems(const std::vector<stream::CollectionItem>& a, const std::vector<s
 
 }  // namespace
 
-ComponentState CaptureComponent(const TComponent& component) {
-  ComponentState state{&component, component.ClassName(), component.Name(), {}, {}};
+ComponentState CaptureComponent(const TComponent& component, const TComponent& root) {
+  const TComponent* parent = component.ParentComponent();
+  const bool nested = parent != nullptr && parent != &root && parent != &component && parent->Owner() == &root;
+  ComponentState state{&component, component.ClassName(), component.Name(), nested ? parent->Name() : std::string(),
+                       component.Entry(), {}, {}};
   // The property tables read through non-const sub-object getters; reading changes nothing.
   CaptureProperties(const_cast<TComponent&>(component), "", state);
   return state;
@@ -58,9 +61,46 @@ ComponentState CaptureComponent(const TComponent& component) {
 DocumentState CaptureDocument(const TComponent& root) {
   DocumentState states;
   states.reserve(root.Components().size() + 1);
-  states.push_back(CaptureComponent(root));
-  for (const TComponent* c : root.Components()) states.push_back(CaptureComponent(*c));
+  states.push_back(CaptureComponent(root, root));
+  for (const TComponent* c : root.Components()) states.push_back(CaptureComponent(*c, root));
   return states;
+}
+
+namespace {
+stream::ObjectNode NodeOf(const ComponentState& state, const std::string& className) {
+  stream::ObjectNode node;
+  node.flags = state.entry.flags;
+  if ((state.entry.flags & stream::kChildPos) != 0) {
+    node.position = stream::Value::Integer(state.entry.position);
+    node.position->tag = state.entry.positionTag;
+  }
+  node.className = className;
+  node.name = state.name;
+  for (const PropertyValue& p : state.properties)
+    if (p.stored) node.properties.emplace_back(p.name, p.value, stream::SourcePosition{});
+  return node;
+}
+
+stream::ObjectNode Assembled(std::vector<stream::ObjectNode>& nodes, const std::vector<std::vector<size_t>>& nested,
+                             size_t place) {
+  stream::ObjectNode node = std::move(nodes[place]);
+  for (size_t child : nested[place]) node.children.push_back(Assembled(nodes, nested, child));
+  return node;
+}
+}  // namespace
+
+stream::ObjectNode DescriptionOf(const DocumentState& state, const std::string& rootClassName) {
+  std::vector<stream::ObjectNode> nodes;
+  std::vector<std::vector<size_t>> nested(state.size());
+  for (size_t i = 0; i < state.size(); ++i) {
+    nodes.push_back(NodeOf(state[i], i == 0 ? rootClassName : state[i].className));
+    if (i == 0) continue;
+    size_t parent = 0;
+    for (size_t j = 1; j < state.size(); ++j)
+      if (j != i && !state[i].nestedIn.empty() && state[j].name == state[i].nestedIn) parent = j;
+    nested[parent].push_back(i);
+  }
+  return Assembled(nodes, nested, 0);
 }
 
 TComponent* ComponentAt(TComponent& root, size_t place) {

@@ -9,7 +9,7 @@
 
 #include "core/component.h"
 #include "graphics/bitmap.h"
-#include "streaming/value_tree.h"
+#include "core/value_tree.h"
 
 namespace designer {
 
@@ -28,6 +28,8 @@ struct ComponentState {
   const TComponent* component;  // identity while one change runs; never followed later
   std::string className;
   std::string name;
+  std::string nestedIn;  // the component it is nested in; empty for the root
+  StreamEntry entry;     // its entry's flags and child position, as read
   std::vector<PropertyValue> properties;  // every property that has a writer
   std::vector<PictureValue> pictures;
 };
@@ -35,13 +37,17 @@ struct ComponentState {
 // The root first, then the components it owns, in order.
 using DocumentState = std::vector<ComponentState>;
 
-ComponentState CaptureComponent(const TComponent& component);
+ComponentState CaptureComponent(const TComponent& component, const TComponent& root);
 DocumentState CaptureDocument(const TComponent& root);
 
 // The root first, then the components it owns: the places a state names.
 TComponent* ComponentAt(TComponent& root, size_t place);
 
 bool SameValue(const stream::Value& a, const stream::Value& b);
+// The description of the document that state stands for, its pictures
+// left out, nested and entered as the writer does.
+stream::ObjectNode DescriptionOf(const DocumentState& state, const std::string& rootClassName);
+
 // What a value holds in memory, for the undo history's budget.
 size_t HeldBytes(const stream::Value& value);
 size_t HeldBytes(const ComponentState& state);

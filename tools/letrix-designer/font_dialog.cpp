@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 #include "core/exceptions.h"
-#include "qt_values.h"
+#include "dialog_values.h"
 #include "streaming/codecs.h"
 #include "value_text.h"
 

@@ -1,18 +1,44 @@
 #include "font_panel.h"
 
+#include <filesystem>
+
 #include <QHeaderView>
 #include <QStringList>
 
 #include "font_usage.h"
 
 namespace designer {
+namespace {
 
-FontPanel::FontPanel(DesignSession& session, std::vector<AnsiString> installedFamilies, QWidget* parent)
-    : QTreeWidget(parent), FSession(session), FInstalled(std::move(installedFamilies)) {
-  setColumnCount(3);
-  setHeaderLabels({"Face", "Installed here", "Pictures"});
+const QColor kMissing(192, 0, 0);
+
+void AddRow(QTreeWidget& tree, const FaceUse& use) {
+  QStringList pictures;
+  for (const std::string& name : use.pictures) pictures << QString::fromStdString(name);
+  const QString file = QString::fromStdString(std::filesystem::path(use.file).filename().string());
+  const bool missing = use.substitute || !use.error.empty();
+  const QString state = !use.error.empty() ? "cannot be drawn" : use.substitute ? "substitute" : "present";
+  auto* item = new QTreeWidgetItem(&tree, {QString::fromStdString(Win1252ToUtf8(use.face)),
+                                           use.error.empty() ? file : QString::fromStdString(use.error), state,
+                                           pictures.join(", ")});
+  item->setToolTip(1, QString::fromStdString(use.error.empty() ? use.file : use.error));
+  if (!missing) return;
+  for (int column = 0; column < 3; ++column) item->setForeground(column, kMissing);
+  item->setToolTip(0, "Not installed here: pictures already rendered stay right; a new rendering uses " +
+                          (use.error.empty() ? file : QString("no face")) + ".");
+}
+
+}  // namespace
+
+FontPanel::FontPanel(DesignSession& session, QWidget* parent)
+    : QTreeWidget(parent), FSession(session), FWarning(new QLabel(this)) {
+  setColumnCount(4);
+  setHeaderLabels({"Face asked for", "Rendered here with", "State", "Pictures"});
   setRootIsDecorated(false);
   header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  FWarning->setObjectName("substitutes");
+  FWarning->setStyleSheet("color: rgb(192, 0, 0)");
+  FWarning->hide();
   connect(&session, &DesignSession::DocumentReplaced, this, [this] { Rebuild(); });
   connect(&session, &DesignSession::DocumentChanged, this, [this] { Rebuild(); });
   Rebuild();
@@ -20,18 +46,12 @@ FontPanel::FontPanel(DesignSession& session, std::vector<AnsiString> installedFa
 
 void FontPanel::Rebuild() {
   clear();
-  if (!FSession.HasDocument()) return;
-  for (const FaceUse& use : FacesInUse(*FSession.Root(), FInstalled)) {
-    QStringList pictures;
-    for (const std::string& name : use.pictures) pictures << QString::fromStdString(name);
-    auto* item = new QTreeWidgetItem(this, {QString::fromStdString(Win1252ToUtf8(use.face)),
-                                            use.installed ? "yes" : "no", pictures.join(", ")});
-    if (!use.installed) {
-      for (int column = 0; column < 2; ++column) item->setForeground(column, QColor(192, 0, 0));
-      item->setToolTip(0, "Not installed here: pictures already rendered stay right; a new "
-                          "rendering would use a substitute face.");
-    }
-  }
+  const std::vector<FaceUse> uses = FSession.HasDocument() ? FacesInUse(*FSession.Root()) : std::vector<FaceUse>{};
+  for (const FaceUse& use : uses) AddRow(*this, use);
+  if (FWarning.isNull()) return;
+  const QString warning = QString::fromStdString(SubstituteWarning(uses));
+  FWarning->setText(warning);
+  FWarning->setVisible(!warning.isEmpty() && FWarning->parentWidget() != this);
 }
 
 }  // namespace designer

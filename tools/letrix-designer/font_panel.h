@@ -1,23 +1,26 @@
 #pragma once
-// The faces the pictures use, which pictures use each, and whether this
-// machine has it; missing faces stand out, without any message box.
-#include <vector>
-
+// The faces the pictures ask for, which pictures ask for each, and the font
+// file each is rendered with here; substitutes stand out, without any
+// message box, and a line for the status bar says so.
+#include <QLabel>
+#include <QPointer>
 #include <QTreeWidget>
 
-#include "core/win1252.h"
 #include "design_session.h"
 
 namespace designer {
 
 class FontPanel : public QTreeWidget {
  public:
-  FontPanel(DesignSession& session, std::vector<AnsiString> installedFamilies, QWidget* parent = nullptr);
+  explicit FontPanel(DesignSession& session, QWidget* parent = nullptr);
+
+  // Names the faces drawn by substitutes, for a window's status bar.
+  QLabel* Warning() const { return FWarning; }
 
  private:
   void Rebuild();
   DesignSession& FSession;
-  std::vector<AnsiString> FInstalled;
+  QPointer<QLabel> FWarning;
 };
 
 }  // namespace designer

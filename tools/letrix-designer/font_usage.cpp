@@ -2,25 +2,28 @@
 
 #include <algorithm>
 
-#include "Letrix.h"
+#include "picture_faces.h"
 
 namespace designer {
 
-std::vector<FaceUse> FacesInUse(const TComponent& root, const std::vector<AnsiString>& installedFamilies) {
+std::vector<FaceUse> FacesInUse(const TComponent& root) {
   std::vector<FaceUse> uses;
-  for (const TComponent* c : root.Components()) {
-    const auto* letrix = dynamic_cast<const TLetrix*>(c);
-    if (letrix == nullptr) continue;
-    const AnsiString& face = letrix->Font()->Name();
-    auto use = std::find_if(uses.begin(), uses.end(), [&](const FaceUse& u) { return u.face == face; });
-    if (use == uses.end()) {
-      const bool installed =
-          std::find(installedFamilies.begin(), installedFamilies.end(), face) != installedFamilies.end();
-      use = uses.insert(uses.end(), FaceUse{face, {}, installed});
-    }
-    use->pictures.push_back(c->Name());
+  for (design::PictureFace& picture : design::PictureFaces(root)) {
+    auto use = std::find_if(uses.begin(), uses.end(), [&](const FaceUse& u) {
+      return u.face == picture.face && u.file == picture.file && u.error == picture.error;
+    });
+    if (use == uses.end())
+      use = uses.insert(uses.end(), FaceUse{picture.face, picture.file, picture.substitute, picture.error, {}});
+    use->pictures.push_back(std::move(picture.picture));
   }
   return uses;
+}
+
+std::string SubstituteWarning(const std::vector<FaceUse>& uses) {
+  std::string faces;
+  for (const FaceUse& use : uses)
+    if (use.substitute || !use.error.empty()) faces += (faces.empty() ? "" : ", ") + Win1252ToUtf8(use.face);
+  return faces.empty() ? faces : "Not installed here, rendering uses a substitute: " + faces;
 }
 
 }  // namespace designer

@@ -1,7 +1,7 @@
 #pragma once
-// Which faces the pictures of a window use, and whether this machine has
-// each: the face name compared exactly with the installed family names, as
-// the program's own check does.
+// Which faces the pictures of a window ask for, which pictures ask for
+// each, and the font file this machine renders them with: the face itself
+// or one configured to stand for it (a design font), or a substitute.
 #include <string>
 #include <vector>
 
@@ -11,12 +11,18 @@
 namespace designer {
 
 struct FaceUse {
-  AnsiString face;
+  AnsiString face;          // as the pictures' fonts name it
+  std::string file;         // the font file used here; empty when none can be
+  bool substitute = false;  // fontconfig's fallback for a face it lacks
+  std::string error;        // why the face cannot be used here
   std::vector<std::string> pictures;  // component names, in component order
-  bool installed = false;
 };
 
-// In the order of first use.
-std::vector<FaceUse> FacesInUse(const TComponent& root, const std::vector<AnsiString>& installedFamilies);
+// One entry per face and file, in the order of first use.
+std::vector<FaceUse> FacesInUse(const TComponent& root);
+
+// A line for the status bar naming the faces drawn by substitutes or not
+// at all; empty when every face is there.
+std::string SubstituteWarning(const std::vector<FaceUse>& uses);
 
 }  // namespace designer

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "controls/graphic_control.h"
-#include "controls/graphic_paint.h"
+#include "window/graphic_paint.h"
 #include "controls/image.h"
-#include "qt_values.h"
+#include "dialog_values.h"
 
 namespace designer {
 namespace {

@@ -11,7 +11,9 @@ namespace {
 // which makes it a component replaced rather than changed.
 std::optional<ComponentChange> Compare(const ComponentState& before, const ComponentState& after, size_t from,
                                        size_t to) {
-  if (before.properties.size() != after.properties.size() || before.pictures.size() != after.pictures.size())
+  // Nested elsewhere or entered otherwise, it is written in another place.
+  if (before.properties.size() != after.properties.size() || before.pictures.size() != after.pictures.size() ||
+      before.nestedIn != after.nestedIn || !(before.entry == after.entry))
     return std::nullopt;
   ComponentChange change{from, to, before.name, after.name, {}, {}};
   for (size_t i = 0; i < before.properties.size(); ++i) {

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "core/win1252.h"
-#include "streaming/value_tree.h"
+#include "core/value_tree.h"
 
 namespace designer {
 

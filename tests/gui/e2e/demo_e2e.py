@@ -6,24 +6,16 @@ ends. Screenshots are kept in the artefacts folder."""
 import argparse
 import io
 import os
-import subprocess
 import sys
 import tempfile
 import time
 
-from PIL import Image, ImageChops
+from PIL import Image
 
+from client_picture import AQUA, BLUE, CLIENT, ClientPicture, extract_pictures
 from xsession import XSession, wait_for
 
 CAPTION = "Cliquez sur chacune des images"
-CLIENT = (427, 397)
-BLUE = (0, 0, 255)
-AQUA = (0, 255, 255)
-# Stored order, places and sizes of the pictures.
-PICTURES = [("Letrix1", -1027, 0), ("Letrix3", 16, 152), ("Letrix4", 88, 92), ("Letrix7", 124, 172),
-            ("Letrix8", 236, 100), ("Letrix9", 340, 64), ("Letrix6", 164, 128), ("Letrix5", 176, 64),
-            ("Letrix2", 28, 64)]
-BANNER_CYCLE = [427 - 10 * k for k in range(140)]
 HELP_POINT = (213, 146)
 BONJOUR_POINT = (75, 85)
 
@@ -31,7 +23,7 @@ BONJOUR_POINT = (75, 85)
 class Demo:
     def __init__(self, session, program, pictures, artefacts):
         self.session = session
-        self.pictures = pictures
+        self.picture = ClientPicture(pictures)
         self.artefacts = artefacts
         self.started = time.monotonic()
         self.process = session.start([program])
@@ -56,25 +48,11 @@ class Demo:
         x, y = self.client_origin()
         self.session.xdotool("mousemove", str(x + point[0]), str(y + point[1]), "click", "1")
 
-    def expected(self, banner_left):
-        image = Image.new("RGB", CLIENT, BLUE)
-        for name, left, top in PICTURES:
-            image.paste(self.pictures[name], (banner_left if name == "Letrix1" else left, top))
-        return image
-
     def banner_left(self, client):
-        """The banner's place in the shot: the one place of its cycle, or the
-        stored one, that explains the band above the other pictures."""
-        band = (0, 0, CLIENT[0], 60)
-        matches = [left for left in [-1027] + BANNER_CYCLE
-                   if ImageChops.difference(self.expected(left).crop(band), client.crop(band)).getbbox() is None]
-        assert len(matches) >= 1, "the top band matches no place of the banner"
-        return matches[0] if len(matches) == 1 else matches
+        return self.picture.banner_left(client)
 
     def differences(self, client, banner_left, upto_row=CLIENT[1]):
-        area = (0, 0, CLIENT[0], upto_row)
-        diff = ImageChops.difference(self.expected(banner_left).crop(area), client.crop(area))
-        return diff.getbbox()
+        return self.picture.differences(client, banner_left, upto_row)
 
 
 def check(condition, message):
@@ -203,11 +181,6 @@ def check_missing_description(program, artefacts):
         session.key(box, "Return")
         code = process.wait(10)
         check(code == 1, f"and ends with exit code {code} once it is closed")
-
-
-def extract_pictures(design_tool, description, folder):
-    subprocess.run([design_tool, "extract", description, "-o", folder], check=True, capture_output=True)
-    return {name: Image.open(os.path.join(folder, f"{name}.png")).convert("RGB") for name, _, _ in PICTURES}
 
 
 def main():

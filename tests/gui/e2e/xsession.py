@@ -14,6 +14,18 @@ OPENBOX_CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 
+
+def stop_processes(processes):
+    """Newest first, as each may depend on those started before it."""
+    for process in reversed(processes):
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
 def wait_for(condition, timeout, what):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -31,6 +43,14 @@ class XSession:
         self.workdir = tempfile.TemporaryDirectory(prefix="letrix-e2e-")
 
     def __enter__(self):
+        # A session that fails to start stops what it started.
+        try:
+            return self.start_session()
+        except BaseException:
+            self.__exit__()
+            raise
+
+    def start_session(self):
         runtime = os.path.join(self.workdir.name, "runtime")
         os.mkdir(runtime, 0o700)
         config = os.path.join(self.workdir.name, "openbox.xml")
@@ -49,14 +69,7 @@ class XSession:
         return self
 
     def __exit__(self, *_):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        stop_processes(self.processes)
         self.workdir.cleanup()
 
     def start_xvfb(self):

@@ -1,0 +1,103 @@
+#include "design_host.h"
+
+#include "core/exceptions.h"
+#include "forms/form.h"
+#include "forms/standard_classes.h"
+#include "streaming/codecs.h"
+#include "streaming/component_reader.h"
+#include "streaming/component_writer.h"
+
+namespace design {
+
+void RegisterDesignClasses() {
+  RegisterStandardClasses();
+  ClassRegistry::Register(TLetrix::StaticClass());
+}
+
+std::unique_ptr<TLetrix> NewLetrix() {
+  auto letrix = std::make_unique<TLetrix>(nullptr);
+  letrix->SetDesigning(true);
+  return letrix;
+}
+
+Encoding DetectEncoding(const std::string& bytes) {
+  return stream::LooksBinary(bytes) ? Encoding::Binary : Encoding::Text;
+}
+
+namespace {
+stream::ObjectNode Parse(const std::string& bytes, const std::string& sourceName, stream::TextNotation& notation) {
+  notation = stream::TextNotation::Format;
+  if (DetectEncoding(bytes) == Encoding::Binary) return stream::ReadNamed(bytes, sourceName, stream::ReadBinary);
+  return stream::ReadNamed(bytes, sourceName, [&](std::string_view text) { return stream::ReadText(text, notation); });
+}
+
+std::string Encode(const stream::ObjectNode& node, Encoding encoding, bool withHeader, stream::TextNotation notation) {
+  if (encoding == Encoding::Text) return stream::WriteText(node, notation);
+  const std::string bytes = stream::WriteBinary(node);
+  return withHeader ? stream::WithResourceHeader(node, bytes) : bytes;
+}
+// The reader words its errors for a file being read; nothing was read here,
+// so only its reason is kept.
+std::string AssignmentReason(const std::string& message, const TComponent& component, const std::string& property) {
+  const std::string lead = "Erreur de lecture de " + component.Name() + "." + property + " : ";
+  return message.rfind(lead, 0) == 0 ? message.substr(lead.size()) : message;
+}
+}  // namespace
+
+std::string ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to,
+                               stream::TextNotation notation) {
+  stream::TextNotation readIn;  // the output's notation is the caller's choice
+  const bool withHeader = !stream::LooksBinary(bytes) || stream::HasResourceHeader(bytes);
+  return Encode(Parse(bytes, sourceName, readIn), to, withHeader, notation);
+}
+
+Document OpenDocument(const std::string& bytes, const std::string& sourceName) {
+  RegisterDesignClasses();
+  stream::TextNotation notation;
+  auto result = stream::ReadRoot(Parse(bytes, sourceName, notation), TForm::StaticClass(), {true, sourceName});
+  const Encoding encoding = DetectEncoding(bytes);
+  return {std::move(result.root), std::move(result.className), encoding, notation,
+          encoding == Encoding::Text || stream::HasResourceHeader(bytes)};
+}
+
+void RenderAll(Document& document) {
+  for (TComponent* c : document.root->Components()) {
+    auto* letrix = dynamic_cast<TLetrix*>(c);
+    if (letrix == nullptr) continue;
+    try {
+      letrix->RenderTitle(letrix);
+    } catch (const Exception& e) {
+      throw Exception((c->Name().empty() ? "an unnamed " + c->ClassName() : c->Name()) + ": " + e.Message());
+    }
+  }
+}
+
+std::string SaveDocument(const Document& document, Encoding encoding, bool withHeader, stream::TextNotation notation) {
+  return Encode(stream::WriteComponents(*document.root, document.className), encoding, withHeader, notation);
+}
+
+bool IsAssignment(const std::string& argument) {
+  const size_t eq = argument.find('=');
+  return eq != std::string::npos && eq != 0;
+}
+
+void ApplyAssignment(TComponent& component, const std::string& assignment) {
+  if (!IsAssignment(assignment)) throw EConvertError("'" + assignment + "': PROPERTY=VALUE expected");
+  const size_t eq = assignment.find('=');
+  const std::string argument = "argument '" + assignment + "': ";
+  stream::Property property;
+  property.name = assignment.substr(0, eq);
+  try {
+    property.value = stream::ReadTextValue(assignment.substr(eq + 1));
+  } catch (const EReadError& e) {
+    throw EConvertError(argument + "cannot read the value: " + e.Message());
+  }
+  try {
+    stream::ApplyProperty(component, property, {true, ""});
+  } catch (const EReadError& e) {
+    throw EConvertError(argument + "cannot assign it to " + component.Name() + "." + property.name + ": " +
+                        AssignmentReason(e.Message(), component, property.name));
+  }
+}
+
+}  // namespace design

@@ -1,0 +1,62 @@
+#pragma once
+// The designing state for a host: components made or read here carry the
+// designing flag, so every accepted property change renders at once.
+#include <memory>
+#include <string>
+
+#include "Letrix.h"
+#include "core/component.h"
+#include "core/value_tree.h"
+#include "streaming/codecs.h"
+
+namespace design {
+
+enum class Encoding { Binary, Text };
+
+// A window description opened for designing.
+struct Document {
+  std::unique_ptr<TComponent> root;
+  std::string className;  // the root's stored class, written back unchanged
+  Encoding encoding = Encoding::Binary;
+  stream::TextNotation notation = stream::TextNotation::Format;  // that the text was read in
+  // Whether binary output carries the resource header: as read for a binary
+  // description, so that a bare stream stays bare; text becomes a window file.
+  bool resourceHeader = true;
+};
+
+Encoding DetectEncoding(const std::string& bytes);
+// Between the encodings without going through components, so that any
+// description converts, whatever classes it names. Binary output carries the
+// resource header as window files do, unless the input was a bare stream.
+// Text is written in the notation given.
+std::string ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to,
+                               stream::TextNotation notation);
+
+// Registers the classes a window description may name; safe to call often.
+void RegisterDesignClasses();
+
+// A new picture component in the designing state, owned by the caller.
+std::unique_ptr<TLetrix> NewLetrix();
+
+// Reads a description (binary with or without resource header, or text) in
+// the designing state; sourceName is used in error messages.
+Document OpenDocument(const std::string& bytes, const std::string& sourceName);
+
+// Renders every picture component of the document from its properties;
+// an error names the component.
+void RenderAll(Document& document);
+
+// The document by the storing rules, as a bare binary stream (with the
+// resource header when withHeader) or as text in the notation given.
+std::string SaveDocument(const Document& document, Encoding encoding, bool withHeader = false,
+                         stream::TextNotation notation = stream::TextNotation::Format);
+
+// "Name=value": a name, then "=".
+bool IsAssignment(const std::string& argument);
+
+// Applies "Name=value" with the value in the text form's syntax, through the
+// property's writer, as reading a description does; an error names the
+// argument and what it was assigned to.
+void ApplyAssignment(TComponent& component, const std::string& assignment);
+
+}  // namespace design

@@ -1,0 +1,15 @@
+#include "core/exceptions.h"
+#include "streaming/codecs.h"
+
+namespace stream {
+
+ObjectNode ReadNamed(std::string_view bytes, const std::string& sourceName,
+                     const std::function<ObjectNode(std::string_view)>& read) {
+  try {
+    return read(bytes);
+  } catch (const EReadError& e) {
+    throw EReadError(sourceName + ": " + e.Message());
+  }
+}
+
+}  // namespace stream

@@ -1,0 +1,182 @@
+#include "window/application.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+#include <QApplication>
+#include <QIcon>
+#include <QWidget>
+
+#include "controls/guarded_call.h"
+#include "window/dialogs.h"
+#include "window/form_window.h"
+#include "forms/screen.h"
+#include "window/session_end.h"
+#include "window/widget_fonts.h"
+#include "window/window_peers.h"
+
+namespace {
+
+std::string ProgramPath() {
+  std::error_code ignored;
+  return std::filesystem::read_symlink("/proc/self/exe", ignored).string();
+}
+
+char AnsiLower(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) return static_cast<char>(u + 0x20);
+  if (u == 0x8A || u == 0x8C || u == 0x8E) return static_cast<char>(u + 0x10);
+  if (u == 0x9F) return static_cast<char>(0xFF);
+  return c;
+}
+
+// Qt's arguments must outlive the QApplication; the program takes none.
+int gArgc = 1;
+std::string gProgramName = ProgramPath();
+char* gArgv[] = {gProgramName.data(), nullptr};
+
+bool HasDisplay() {
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+[[noreturn]] void NoDisplay(const std::string& reason) {
+  std::cerr << TitleFromFileName(gProgramName) << ": " << reason << '\n';
+  std::_Exit(1);
+}
+
+// What Qt says while it connects; its first words name the display.
+std::vector<std::string>& ConnectionMessages() {
+  static std::vector<std::string> messages;
+  return messages;
+}
+
+// Qt ends the process with abort() when it cannot reach the display, after
+// several lines of its own; one line and exit code 1 say it better.
+void FatalToExitCode(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  std::vector<std::string>& said = ConnectionMessages();
+  said.push_back(message.toStdString());
+  if (type != QtFatalMsg) return;
+  const std::string& first = said.front();
+  NoDisplay("no display: " + first.substr(0, first.find('\n')));
+}
+
+void ConnectToDisplay(std::unique_ptr<QApplication>& application) {
+  if (!HasDisplay()) NoDisplay("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  const QtMessageHandler previous = qInstallMessageHandler(FatalToExitCode);
+  application = std::make_unique<QApplication>(gArgc, gArgv);
+  qInstallMessageHandler(previous);
+  for (const std::string& message : ConnectionMessages()) std::cerr << message << '\n';
+  ConnectionMessages().clear();
+}
+
+// An exception that leaves the program's entry is reported in a box, and
+// the program ends with exit code 1.
+[[noreturn]] void LastResort() {
+  const std::exception_ptr error = std::current_exception();
+  if (!error) std::abort();
+  Application.HandleException(error);
+  Application.Shutdown();
+  std::exit(1);
+}
+
+}  // namespace
+
+// The screen comes first, then the application: both before the program's
+// own first statement, in this order, and after the program's name above.
+TScreen Screen;
+TApplication Application;
+
+AnsiString TitleFromFileName(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  AnsiString name = Utf8ToWin1252(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  name = name.substr(0, name.find('.'));
+  for (size_t i = 1; i < name.size(); ++i) name[i] = AnsiLower(name[i]);
+  return name;
+}
+
+const ClassInfo& TApplication::StaticClass() {
+  static const ClassInfo info("TApplication", &TComponent::StaticClass(), nullptr, {});
+  return info;
+}
+
+// Made before the program's first statement, it installs the window layer's
+// peers then, so that a description read before Run starts its timers.
+TApplication::TApplication() : TComponent(nullptr), FTitle(TitleFromFileName(gProgramName)) { UseWindowPeers(); }
+
+TApplication::~TApplication() { SetExceptionHandler(nullptr); }
+
+void TApplication::Initialize() { ConnectWindowSystem(); }
+
+void TApplication::ConnectWindowSystem() {
+  if (QCoreApplication::instance() == nullptr) ConnectToDisplay(FQtApplication);
+  if (FConnected) return;
+  FConnected = true;
+  // Only the main form's closing ends the run, not the last box closed.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICON/MAINICON")));
+  LoadWidgetFontSubstitutions();
+  SetExceptionHandler([this](std::exception_ptr error) { HandleException(error); });
+  WatchSessionEnd([this] { Terminate(); });
+  std::set_terminate(LastResort);
+}
+
+void TApplication::FormBuilt(TForm& form) {
+  form.DoCreate();
+  if (FMainForm == nullptr) {
+    FMainForm = &form;
+    form.AfterClose = [this](TObject*) { Terminate(); };
+  }
+  form.HandleNeeded();
+}
+
+void TApplication::Run() {
+  if (FMainForm == nullptr) return;
+  FMainForm->Show();
+  if (!FTerminated) QApplication::exec();
+  Shutdown();
+}
+
+void TApplication::Shutdown() {
+  DestroyComponents();
+  FQtApplication.reset();
+}
+
+void TApplication::Terminate() {
+  FTerminated = true;
+  QCoreApplication::quit();
+}
+
+// Forms hear OnDestroy before they go; the last created goes first.
+void TApplication::DestroyComponents() {
+  for (TComponent* c : Components())
+    if (auto* form = dynamic_cast<TForm*>(c); form != nullptr && form->HandleAllocated()) FormWidget(*form)->hide();
+  while (!Components().empty()) {
+    TComponent* last = Components().back();
+    if (auto* form = dynamic_cast<TForm*>(last)) form->Free();
+    else delete last;
+  }
+  FMainForm = nullptr;
+  FTerminated = false;
+}
+
+void TApplication::HandleException(std::exception_ptr error) {
+  std::string message;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    message = e.what();
+  } catch (...) {
+    message = "Exception inconnue";
+  }
+  if (QCoreApplication::instance() == nullptr) {
+    std::cerr << message << '\n';
+    return;
+  }
+  ShowErrorBox(Utf8ToWin1252(message));
+}

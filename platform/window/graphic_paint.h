@@ -1,0 +1,18 @@
+#pragma once
+// Window layer: how graphic controls are painted with Qt, by the form's
+// window and by the designer's surface alike.
+#include <memory>
+
+#include "controls/control_peer.h"
+
+class QPainter;
+class TGraphicControl;
+class TImage;
+
+// Paints control in its parent's client coordinates; the painter is
+// already clipped to the control's bounds. A control of a class the window
+// layer does not draw paints nothing.
+void PaintGraphic(TGraphicControl& control, QPainter& painter);
+
+// The peer of an image: its picture as the screen shows it.
+std::unique_ptr<ControlPeer> MakeScreenImage(TImage& image);

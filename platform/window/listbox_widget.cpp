@@ -1,0 +1,102 @@
+#include "window/listbox_widget.h"
+
+#include <QListWidget>
+#include <QPointer>
+
+#include "controls/listbox.h"
+#include "window/form_window.h"
+#include "window/peer_index.h"
+#include "window/qt_values.h"
+
+namespace {
+
+// The list draws its text unsmoothed, as the platform draws all text.
+QFont ListFont(const TFont& font) {
+  QFont result = ToQFont(font);
+  result.setStyleStrategy(QFont::NoAntialias);
+  result.setHintingPreference(QFont::PreferFullHinting);
+  return result;
+}
+
+// The sunken border is drawn from these roles: dark and light outside,
+// shadow and midlight inside.
+QPalette ListPalette(TColor background, TColor text) {
+  QPalette palette;
+  palette.setColor(QPalette::Base, ToQColor(background));
+  palette.setColor(QPalette::Window, ToQColor(background));
+  palette.setColor(QPalette::Text, ToQColor(text));
+  palette.setColor(QPalette::Highlight, ToQColor(clHighlight));
+  palette.setColor(QPalette::HighlightedText, ToQColor(clHighlightText));
+  palette.setColor(QPalette::Dark, ToQColor(clBtnShadow));
+  palette.setColor(QPalette::Light, ToQColor(clBtnHighlight));
+  palette.setColor(QPalette::Shadow, ToQColor(cl3DDkShadow));
+  palette.setColor(QPalette::Midlight, ToQColor(cl3DLight));
+  return palette;
+}
+
+// Fills and places its widget, which the parent's window owns: the window
+// may be gone first.
+class ListWidget : public ControlPeer {
+ public:
+  ListWidget(TListBox& list, QWidget* parent);
+  ~ListWidget() override { delete FWidget; }
+  ListWidget(const ListWidget&) = delete;
+  ListWidget& operator=(const ListWidget&) = delete;
+
+  QListWidget* Widget() const { return FWidget; }
+  void ContentChanged() override;
+  void PlaceChanged() override;
+
+ private:
+  TListBox& FList;
+  QPointer<QListWidget> FWidget;
+  PeerIndex<TListBox, ListWidget> FIndexed;
+};
+
+ListWidget::ListWidget(TListBox& list, QWidget* parent)
+    : FList(list), FWidget(new QListWidget(parent)), FIndexed(list, *this) {
+  const TFont& font = list.Parent() != nullptr ? *list.Parent()->Font() : *list.Font();
+  FWidget->setFont(ListFont(font));
+  FWidget->setPalette(ListPalette(list.Color(), font.Color()));
+  FWidget->setFrameStyle(list.BorderStyle() == TBorderStyle::bsSingle ? QFrame::WinPanel | QFrame::Sunken
+                                                                      : QFrame::NoFrame);
+  FWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+  FWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FWidget->setTextElideMode(Qt::ElideNone);
+  FWidget->setWordWrap(false);
+  FWidget->setUniformItemSizes(true);
+  FWidget->setFocusPolicy(Qt::StrongFocus);
+  ContentChanged();
+  PlaceChanged();
+}
+
+void ListWidget::ContentChanged() {
+  if (!FWidget) return;
+  FWidget->clear();
+  for (const AnsiString& line : FList.Items()->Strings()) {
+    auto* item = new QListWidgetItem(QString::fromStdString(Win1252ToUtf8(line)), FWidget);
+    // No width of its own: a line never widens the list, it is cut at its edge.
+    item->setSizeHint(QSize(0, FList.ItemHeight()));
+  }
+}
+
+void ListWidget::PlaceChanged() {
+  if (!FWidget) return;
+  FWidget->setGeometry(FList.Left(), FList.Top(), FList.Width(), FList.ShownHeight());
+  // A hidden list gives the keyboard focus back to its window.
+  if (!FList.Visible() && FWidget->hasFocus()) FWidget->window()->setFocus();
+  FWidget->setVisible(FList.Visible());
+}
+
+}  // namespace
+
+std::unique_ptr<ControlPeer> MakeListWidget(TListBox& list) {
+  QWidget* window = list.Parent() != nullptr ? FormWindow::Of(*list.Parent()) : nullptr;
+  if (window == nullptr) return nullptr;
+  return std::make_unique<ListWidget>(list, window);
+}
+
+QListWidget* ListWidgetOf(const TListBox& list) {
+  const ListWidget* peer = PeerIndex<TListBox, ListWidget>::Of(list);
+  return peer != nullptr ? peer->Widget() : nullptr;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Window layer: TListBox's widget, a QListWidget dressed as the platform's
+// list box, in its parent form's window.
+#include <memory>
+
+#include "controls/control_peer.h"
+
+class QListWidget;
+class TListBox;
+
+// The peer of a list box whose parent form has a window; null otherwise.
+std::unique_ptr<ControlPeer> MakeListWidget(TListBox& list);
+// The list's widget, null before it is made.
+QListWidget* ListWidgetOf(const TListBox& list);

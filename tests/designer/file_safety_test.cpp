@@ -1,0 +1,67 @@
+// The designer opens and saves through the tool's reader and writer: what
+// is not a file within the bound is refused without freezing, a save keeps
+// what was set on the file, and a bare stream stays bare.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "design_host.h"
+#include "designer_fixture.h"
+#include "file_io.h"
+#include "streaming/codecs.h"
+
+TEST_F(DesignerTest, WhatIsNotAFileWithinTheBoundIsRefusedAndTheOpenOneStays) {
+  const std::string fifo = Path("fifo.txt"), huge = Path("huge.txt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(huge).close();
+  ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(design::kMaxDescriptionBytes + 1)), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {"/dev/zero", "/dev/zero: is a character device"},
+      {fifo, fifo + ": is a FIFO"},
+      {Path(""), "is a folder"},
+      {huge, huge + ": 2147483648 bytes, more than the 2147483647 bytes read at most"},
+  };
+  for (const auto& [path, message] : cases) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(Window().OpenFile(QString::fromStdString(path)));
+    EXPECT_TRUE(Status().contains(QString::fromStdString(message))) << Status().toStdString();
+    EXPECT_EQ(Session().Path(), FFile);
+  }
+}
+
+TEST_F(DesignerTest, ASaveKeepsTheFilesModeAndLinksAndSaysTheFilesName) {
+  const std::string target = Path("Form1.txt"), link = Path("link.txt");
+  design::WriteFileSafely(target, design::ReadFile(FFile));
+  ::chmod(target.c_str(), 0600);
+  std::filesystem::create_symlink(target, link);
+  ASSERT_TRUE(Window().OpenFile(QString::fromStdString(link)));
+  ClickAt({170, 135});
+  Type("Titre", "Aide");
+  ASSERT_TRUE(Window().SaveFile());
+  struct stat st {};
+  ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_NE(design::ReadFile(target).find("Titre = 'Aide'"), std::string::npos);
+
+  ::chmod(target.c_str(), 0444);
+  Type("Titre", "Aide 2");
+  EXPECT_FALSE(Window().SaveFile());
+  EXPECT_TRUE(Status().contains(QString::fromStdString(link + ": is read-only (mode 0444)"))) << Status().toStdString();
+  EXPECT_TRUE(Session().IsModified());
+}
+
+TEST_F(DesignerTest, ABareBinaryStreamIsSavedBare) {
+  const std::string bare = Path("bare.bin");
+  design::WriteFileSafely(bare, stream::WriteBinary(stream::ReadBinary(design::ReadFile(LETRIX_SOURCE_DIR "/demo/Form1.bin"))));
+  ASSERT_TRUE(Window().OpenFile(QString::fromStdString(bare)));
+  ClickAt({170, 135});
+  Type("Titre", "Aide");
+  ASSERT_TRUE(Window().SaveFile());
+  const std::string saved = design::ReadFile(bare);
+  EXPECT_TRUE(stream::LooksBinary(saved));
+  EXPECT_FALSE(stream::HasResourceHeader(saved));
+}

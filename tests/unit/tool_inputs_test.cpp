@@ -1,0 +1,98 @@
+// What the tool reads: regular files within a stated bound, or standard
+// input; anything else is refused before a byte is read.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "file_io.h"
+#include "picture_output.h"
+#include "tool_process.h"
+
+namespace {
+
+class ToolInputs : public ToolFolderTest {
+ public:
+  // A file of size bytes that takes no room: reading it would take them all.
+  std::string Sparse(const std::string& name, uint64_t size) const {
+    Write(name, "");
+    EXPECT_EQ(::truncate(Path(name).c_str(), static_cast<off_t>(size)), 0);
+    return Path(name);
+  }
+};
+
+struct RefusedInput {
+  const char* name;
+  std::function<std::string(ToolInputs&)> make;  // the path given
+  const char* reason;
+};
+
+const RefusedInput kRefused[] = {
+    {"a folder", [](ToolInputs& t) { return t.FDir.string(); }, ": is a folder, not a file that can be read"},
+    {"/dev/zero", [](ToolInputs&) { return std::string("/dev/zero"); }, "/dev/zero: is a character device"},
+    {"a link to /dev/zero",
+     [](ToolInputs& t) {
+       std::filesystem::create_symlink("/dev/zero", t.Path("zero-link"));
+       return t.Path("zero-link");
+     },
+     "zero-link: is a character device"},
+    {"a FIFO no one writes",
+     [](ToolInputs& t) {
+       ::mkfifo(t.Path("fifo").c_str(), 0600);
+       return t.Path("fifo");
+     },
+     "fifo: is a FIFO"},
+    {"a file past the bound",
+     [](ToolInputs& t) { return t.Sparse("huge.bin", design::kMaxDescriptionBytes + 1); },
+     "huge.bin: 2147483648 bytes, more than the 2147483647 bytes read at most"},
+};
+
+TEST_F(ToolInputs, WhatIsNotAFileWithinTheBoundIsRefusedBeforeReading) {
+  for (const char* verb : {"convert", "resave", "build", "extract"})
+    for (const RefusedInput& c : kRefused) {
+      SCOPED_TRACE(std::string(verb) + " " + c.name);
+      const ToolRun run = RunTool({verb, c.make(*this), "-o", Path("out")});
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+      EXPECT_FALSE(std::filesystem::exists(Path("out")));
+      std::filesystem::remove_all(FDir);
+      std::filesystem::create_directories(FDir);
+    }
+}
+
+TEST_F(ToolInputs, StandardInputIsReadForDashAndItsOtherNames) {
+  const std::string binary = design::ReadFile(kForm1Bin);
+  const ToolRun fromFile = RunTool({"convert", kForm1Bin, "-o", "-"});
+  ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err;
+  for (const char* name : {"-", "/dev/stdin", "/dev/fd/0"}) {
+    SCOPED_TRACE(name);
+    const ToolRun run = RunTool({"convert", name, "-o", "-"}, {.input = binary});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, fromFile.out);
+  }
+  const ToolRun bad = RunTool({"resave", "-", "-o", "-"}, {.input = "object Form1: TForm1\n  Left = \nend\n"});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_EQ(bad.err.rfind("letrix-design: standard input: line ", 0), 0u) << bad.err;
+}
+
+TEST_F(ToolInputs, AFontsConfThatIsNotAFileWithinItsBoundIsRefused) {
+  const std::pair<const char*, std::function<void(ToolInputs&)>> cases[] = {
+      {"is a FIFO", [](ToolInputs& t) { ::mkfifo(t.Path("fonts/fonts.conf").c_str(), 0600); }},
+      {"is a character device",
+       [](ToolInputs& t) { std::filesystem::create_symlink("/dev/zero", t.Path("fonts/fonts.conf")); }},
+      {"1048577 bytes, more than the 1048576 bytes read at most",
+       [](ToolInputs& t) { t.Sparse("fonts/fonts.conf", design::kMaxFontConfigBytes + 1); }},
+  };
+  for (const auto& [reason, make] : cases) {
+    SCOPED_TRACE(reason);
+    std::filesystem::remove_all(Path("fonts"));
+    std::filesystem::create_directories(Path("fonts"));
+    make(*this);
+    const ToolRun run = RunTool({"fonts", "--fonts", Path("fonts")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("fonts/fonts.conf: " + std::string(reason)), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace

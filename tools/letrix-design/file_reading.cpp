@@ -1,0 +1,105 @@
+// Reading whole files within a bound, refusing what is not a file.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/exceptions.h"
+#include "file_io.h"
+#include "file_target.h"
+
+namespace design {
+namespace {
+
+[[noreturn]] void Fail(const std::string& name, const std::string& what) { throw EReadError(name + ": " + what); }
+
+[[noreturn]] void FailErrno(const std::string& name, const std::string& what) {
+  Fail(name, what + ": " + std::strerror(errno));
+}
+
+std::string KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+void CheckSize(const std::string& name, std::uint64_t size, std::uint64_t limit) {
+  if (size > limit)
+    Fail(name, std::to_string(size) + " bytes, more than the " + std::to_string(limit) + " bytes read at most");
+}
+
+void CheckRegular(const std::string& name, const struct stat& st, std::uint64_t limit) {
+  if (!S_ISREG(st.st_mode)) Fail(name, "is " + KindOf(st.st_mode) + ", not a file that can be read");
+  CheckSize(name, static_cast<std::uint64_t>(st.st_size), limit);
+}
+
+// Reads to the end, expecting about expected bytes; data past limit is
+// refused as soon as it arrives.
+std::string ReadBounded(int fd, const std::string& name, std::uint64_t expected, std::uint64_t limit) {
+  std::string bytes;
+  bytes.resize(static_cast<size_t>(std::min(expected, limit)) + 1);  // + 1 sees growth past it
+  size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) {
+      CheckSize(name, done, limit);
+      bytes.resize(std::min<std::uint64_t>(limit + 1, std::max<size_t>(2 * done, 65536)));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) FailErrno(name, "cannot read");
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  CheckSize(name, done, limit);
+  bytes.resize(done);
+  return bytes;
+}
+
+std::string ReadDescriptor(int fd, const std::string& name, std::uint64_t limit) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) FailErrno(name, "cannot read");
+  if (S_ISREG(st.st_mode)) CheckSize(name, static_cast<std::uint64_t>(st.st_size), limit);
+  return ReadBounded(fd, name, S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0, limit);
+}
+
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : FFd(fd) {}
+  ~OpenFile() { ::close(FFd); }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int Fd() const { return FFd; }
+
+ private:
+  int FFd;
+};
+
+}  // namespace
+
+void CheckReadableFile(const std::string& path, std::uint64_t limit) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) FailErrno(path, "cannot read");
+  CheckRegular(path, st, limit);
+}
+
+std::string ReadFile(const std::string& path, std::uint64_t limit) {
+  if (const auto fd = ResolveFileTarget(path).descriptor) return ReadDescriptor(*fd, path, limit);
+  // Checked before opening: opening a FIFO would wait for a writer.
+  CheckReadableFile(path, limit);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) FailErrno(path, "cannot read");
+  const OpenFile file(fd);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) FailErrno(path, "cannot read");
+  CheckRegular(path, st, limit);  // it may have been swapped since
+  return ReadBounded(fd, path, static_cast<std::uint64_t>(st.st_size), limit);
+}
+
+std::string ReadStandardInput(std::uint64_t limit) { return ReadDescriptor(STDIN_FILENO, "standard input", limit); }
+
+}  // namespace design

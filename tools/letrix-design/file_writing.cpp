@@ -1,0 +1,212 @@
+// Writing a file without harming what was there: see PendingFile.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <random>
+
+#include "core/exceptions.h"
+#include "file_io.h"
+#include "file_target.h"
+#include "termination_cleanup.h"
+
+namespace design {
+namespace {
+
+constexpr size_t kMaxNameBytes = NAME_MAX;
+const std::string kTemporaryMark = ".unfinished-";
+
+[[noreturn]] void Fail(const std::string& path, const std::string& what) {
+  throw Exception(path + ": " + what + ": " + std::strerror(errno));
+}
+
+void WriteAll(int fd, const std::string& bytes, const std::string& path) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) Fail(path, "cannot write");
+    done += static_cast<size_t>(n);
+  }
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : FFd(fd) {}
+  ~Descriptor() { Close(); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Fd() const { return FFd; }
+  int Close() {
+    const int result = FFd < 0 ? 0 : ::close(FFd);
+    FFd = -1;
+    return result;
+  }
+
+ private:
+  int FFd;
+};
+
+// Short enough for the folder, whatever the target's name: a long name is
+// cut at a character boundary, keeping what shows which file it belongs to.
+std::string TemporaryName(const std::string& folder, const std::string& base, std::mt19937_64& random) {
+  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::string suffix = kTemporaryMark;
+  for (int i = 0; i < 6; ++i) suffix += kLetters[random() % (sizeof kLetters - 1)];
+  size_t keep = std::min(base.size(), kMaxNameBytes - suffix.size());
+  while (keep > 0 && keep < base.size() && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) --keep;
+  return folder + "/" + base.substr(0, keep) + suffix;
+}
+
+bool NoOneMayWrite(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+
+std::string ModeText(mode_t mode) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+  return text;
+}
+
+}  // namespace
+
+struct PendingFile::State {
+  std::string path;  // as given, for messages
+  FileTarget target;
+  Kind kind = Kind::Replace;
+  std::optional<struct stat> existing;
+  std::string bytes;  // kept only for what is written at commit
+  std::string temporary;
+  std::optional<RemovedOnTermination> removal;
+  bool committed = false;
+
+  // Also when preparing throws, before the PendingFile exists.
+  ~State() {
+    if (!committed && removal) ::unlink(temporary.c_str());
+  }
+
+  void CheckTarget() {
+    if (target.descriptor) {
+      kind = Kind::Direct;
+      return;
+    }
+    struct stat st {};
+    if (::stat(target.path.c_str(), &st) != 0) {
+      if (errno != ENOENT) Fail(path, "cannot write");
+      return;
+    }
+    if (S_ISDIR(st.st_mode)) throw Exception(path + ": is a folder: not written");
+    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) {
+      kind = Kind::Direct;
+      return;
+    }
+    if (!S_ISREG(st.st_mode)) throw Exception(path + ": is not a regular file, a terminal or a FIFO: not written");
+    if (NoOneMayWrite(st)) throw Exception(path + ": is read-only (mode " + ModeText(st.st_mode) + "): not replaced");
+    if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) Fail(path, "cannot be written");
+    existing = st;
+    if (st.st_nlink > 1) kind = Kind::InPlace;
+  }
+
+  int CreateTemporary() {
+    static std::mt19937_64 random{std::random_device{}()};
+    const std::string folder = FolderOf(target.path);
+    // Readable by no one else until it has the target's mode; a new file
+    // takes the umask (and the folder's default ACL) as any would.
+    const mode_t mode = existing ? S_IRUSR | S_IWUSR : 0666;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const TerminationHeld held;  // no moment where the file exists unregistered
+      const std::string name = TemporaryName(folder, BaseNameOf(target.path), random);
+      const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+      if (fd >= 0) {
+        temporary = name;
+        removal.emplace(name);
+        return fd;
+      }
+      if (errno != EEXIST) Fail(path, "cannot create a file in " + folder);
+    }
+    Fail(path, "cannot create a file in " + folder);
+  }
+
+  // The target's owner and group when allowed, then its mode (changing the
+  // owner clears the set-id bits). Not allowed: the file is rewritten in place.
+  void TakeAttributes(int fd) {
+    if (!existing) return;
+    if (::fchown(fd, existing->st_uid, existing->st_gid) != 0) kind = Kind::InPlace;
+    if (::fchmod(fd, existing->st_mode & 07777) != 0) Fail(path, "cannot set the mode of the new file");
+  }
+
+  void Prepare(std::string&& newBytes) {
+    CheckTarget();
+    if (kind == Kind::Direct) {
+      bytes = std::move(newBytes);
+      return;
+    }
+    Descriptor fd(CreateTemporary());
+    WriteAll(fd.Fd(), newBytes, path);
+    TakeAttributes(fd.Fd());
+    if (::fsync(fd.Fd()) != 0 || fd.Close() != 0) Fail(path, "cannot write");
+    if (kind == Kind::InPlace) bytes = std::move(newBytes);
+  }
+
+  void WriteDirectly() {
+    if (target.descriptor) return WriteAll(*target.descriptor, bytes, path);
+    const Descriptor fd(::open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (fd.Fd() < 0) Fail(path, "cannot open");
+    WriteAll(fd.Fd(), bytes, path);
+  }
+
+  // Space is reserved first, so that a full disk stops before the first
+  // byte changes; should the rewrite fail anyway, the temporary is kept.
+  void RewriteInPlace() {
+    const TerminationHeld held;
+    const Descriptor fd(::open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (fd.Fd() < 0) Fail(path, "cannot open");
+    if (::fallocate(fd.Fd(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 && errno == ENOSPC)
+      Fail(path, "cannot write");
+    try {
+      WriteAll(fd.Fd(), bytes, path);
+      if (::ftruncate(fd.Fd(), static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd.Fd()) != 0)
+        Fail(path, "cannot write");
+    } catch (const Exception& e) {
+      removal.reset();
+      throw Exception(std::string(e.what()) + "; the complete new content is in " + temporary);
+    }
+    ::unlink(temporary.c_str());
+  }
+
+  void Replace() {
+    if (::rename(temporary.c_str(), target.path.c_str()) != 0) Fail(path, "cannot replace the file");
+    // The rename itself must reach the disk for the new file to be there.
+    const Descriptor folder(::open(FolderOf(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Fd() >= 0) ::fsync(folder.Fd());
+  }
+};
+
+PendingFile::PendingFile(const std::string& path, std::string bytes) : F(std::make_unique<State>()) {
+  F->path = path;
+  F->target = ResolveFileTarget(path);
+  F->Prepare(std::move(bytes));
+}
+
+PendingFile::~PendingFile() = default;
+
+PendingFile::Kind PendingFile::HowCommitted() const { return F->kind; }
+
+const std::string& PendingFile::Target() const { return F->target.path; }
+
+void PendingFile::Commit() {
+  switch (F->kind) {
+    case Kind::Direct: F->WriteDirectly(); break;
+    case Kind::InPlace: F->RewriteInPlace(); break;
+    case Kind::Replace: F->Replace(); break;
+  }
+  F->committed = true;
+  F->removal.reset();
+}
+
+void WriteFileSafely(const std::string& path, std::string bytes) { PendingFile(path, std::move(bytes)).Commit(); }
+
+}  // namespace design

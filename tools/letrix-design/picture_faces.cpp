@@ -1,0 +1,46 @@
+#include "picture_faces.h"
+
+#include "core/exceptions.h"
+#include "graphics/text_engine.h"
+
+namespace design {
+
+PictureFace PictureFaceOf(const TLetrix& letrix) {
+  PictureFace face{letrix.Name(), letrix.Font()->Name(), {}, false, {}};
+  try {
+    const fonts::FaceFile file = text::FaceFileOf(*letrix.Font());
+    face.file = file.Path;
+    face.substitute = file.Substitute;
+  } catch (const Exception& e) {
+    face.error = e.Message();
+  }
+  return face;
+}
+
+namespace {
+template <class Wanted>
+std::vector<PictureFace> FacesOf(const TComponent& root, Wanted wanted) {
+  std::vector<PictureFace> faces;
+  for (const TComponent* c : root.Components())
+    if (const auto* letrix = dynamic_cast<const TLetrix*>(c); letrix != nullptr && wanted(*letrix))
+      faces.push_back(PictureFaceOf(*letrix));
+  return faces;
+}
+}  // namespace
+
+std::vector<PictureFace> PictureFaces(const TComponent& root) {
+  return FacesOf(root, [](const TLetrix&) { return true; });
+}
+
+std::vector<PictureFace> RenderedPictureFaces(const TComponent& root) {
+  return FacesOf(root, [](const TLetrix& letrix) { return !letrix.Titre().empty(); });
+}
+
+void WarnOfSubstitutes(const std::vector<PictureFace>& faces, std::ostream& err) {
+  for (const PictureFace& f : faces)
+    if (f.substitute)
+      err << "letrix-design: warning: " << (f.picture.empty() ? "a picture" : f.picture) << " asks for the face '"
+          << Win1252ToUtf8(f.face) << "', which is not installed here: rendered with " << f.file << '\n';
+}
+
+}  // namespace design

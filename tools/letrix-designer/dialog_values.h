@@ -1,0 +1,13 @@
+#pragma once
+// Between the platform's colours and what Qt's colour dialog gives.
+#include <QColor>
+
+#include "window/qt_values.h"
+#include "graphics/color.h"
+
+namespace designer {
+
+// ToQColor comes from the window layer.
+TColor FromQColor(const QColor& color);
+
+}  // namespace designer
