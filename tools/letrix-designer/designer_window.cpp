@@ -2,6 +2,7 @@
 
 #include "arrangement.h"
 #include "component_text.h"
+#include "run_time_preview.h"
 #include "controls/control.h"
 #include "controls/image.h"
 #include "document_state.h"
@@ -135,6 +136,13 @@ void DesignerWindow::BuildMenus() {
   snap->setCheckable(true);
   connect(snap, &QAction::toggled, FSurface, &DesignSurface::SetSnapToGrid);
   edit->addSeparator();
+  QMenu* view = menuBar()->addMenu("&View");
+  view->addAction("Run-time &preview", QKeySequence(Qt::Key_F9), this, [this] {
+    if (!FSession.HasDocument()) return;
+    FPreview = ShowPreview(*FSession.Root(), FSession.RootClassName());
+    statusBar()->showMessage(FPreview ? "The window as the program shows it; its events do nothing here"
+                                      : "Only a window can be previewed");
+  });
   edit->addAction("Render a&ll", QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { FSession.RenderAll(); });
 }
 

@@ -3,6 +3,7 @@
 // components on the left, the inspector on the right, the faces in use
 // below; menus for files, undo and adding or removing pictures.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QMainWindow>
@@ -17,6 +18,7 @@
 #include "design_surface.h"
 #include "font_panel.h"
 #include "property_inspector.h"
+#include "forms/form.h"
 #include "recent_files.h"
 
 namespace designer {
@@ -47,6 +49,8 @@ class DesignerWindow : public QMainWindow {
   PropertyInspector& Inspector() { return *FInspector; }
   ComponentList& Components() { return *FComponents; }
   FontPanel& Fonts() { return *FFonts; }
+  // The last run-time preview shown, if any.
+  TForm* Preview() const { return FPreview.get(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -86,6 +90,7 @@ class DesignerWindow : public QMainWindow {
   ComponentList* FComponents = nullptr;
   FontPanel* FFonts = nullptr;
   RecentFiles FRecent;
+  std::unique_ptr<TForm> FPreview;
   SavePrompt FSavePrompt;
   OutOfDatePrompt FOutOfDatePrompt;
 };
