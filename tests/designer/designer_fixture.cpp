@@ -41,7 +41,7 @@ TLetrix& DesignerTest::Letrix(const std::string& name) { return dynamic_cast<TLe
 
 void DesignerTest::ClickAt(QPoint point) { QTest::mouseClick(&Window().Surface(), Qt::LeftButton, {}, OnCanvas(point)); }
 
-QPoint DesignerTest::OnCanvas(QPoint client) { return client + Window().Surface().FormOrigin(); }
+QPoint DesignerTest::OnCanvas(QPoint client) { return Window().Surface().ToWidget(client).toPoint(); }
 
 QImage DesignerTest::ClientShot() {
   designer::DesignSurface& surface = Window().Surface();

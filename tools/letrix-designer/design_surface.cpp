@@ -1,6 +1,7 @@
 #include "design_surface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -39,23 +40,45 @@ void DesignSurface::Relayout() {
 }
 
 QSize DesignSurface::sizeHint() const {
-  return FCanvas.size();
+  const double scale = Scale();
+  return {static_cast<int>(std::ceil(FCanvas.width() * scale)), static_cast<int>(std::ceil(FCanvas.height() * scale))};
 }
 
+double DesignSurface::Scale() const { return FActualPixels ? 1 / devicePixelRatioF() : 1; }
+
+QPoint DesignSurface::FormOrigin() const { return ToWidget({0, 0}).toPoint(); }
+
+QPointF DesignSurface::ToWidget(QPoint client) const { return QPointF(client - FCanvas.topLeft()) * Scale(); }
+
+void DesignSurface::SetActualPixels(bool on) {
+  FActualPixels = on;
+  Relayout();
+}
+
+bool DesignSurface::event(QEvent* event) {
+  // Moved to a screen of another density: the canvas takes its new size.
+  if (event->type() == QEvent::ScreenChangeInternal) Relayout();
+  return QWidget::event(event);
+}
+
+QPoint DesignSurface::CanvasDelta(QPoint widgetDelta) const { return (QPointF(widgetDelta) / Scale()).toPoint(); }
+
 QPoint DesignSurface::ClientPoint(const QMouseEvent& event) const {
-  return event.position().toPoint() + FCanvas.topLeft();
+  return (event.position() / Scale()).toPoint() + FCanvas.topLeft();
 }
 
 void DesignSurface::paintEvent(QPaintEvent* event) {
   if (!FSession.HasDocument()) return;
   QPainter painter(this);
-  painter.translate(FormOrigin());
+  painter.scale(Scale(), Scale());
+  painter.translate(-FCanvas.topLeft());
   const bool moving = FDrag && FDrag->moving;
   PaintSurface(painter, {FCanvas, FSession.Root(), &FItems, FSession.Selection(),
                          moving ? FDrag->components : std::vector<TComponent*>(), moving ? FDrag->offset : QPoint()});
   // Only while a drag snaps to it: otherwise the window is shown as it will look.
   if (moving && FSnap)
-    PaintGrid(painter, event->rect().translated(-FormOrigin()) & QRect(QPoint(0, 0), ClientSize(*FSession.Root())),
+    PaintGrid(painter, painter.transform().inverted().mapRect(QRect(event->rect())) &
+                           QRect(QPoint(0, 0), ClientSize(*FSession.Root())),
               kGridStep);
 }
 
@@ -80,8 +103,9 @@ void DesignSurface::mousePressEvent(QMouseEvent* event) {
 
 void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
   if (!FDrag || !(event->buttons() & Qt::LeftButton)) return;
-  FDrag->offset = event->position().toPoint() - FDrag->start;
-  if (FDrag->offset.manhattanLength() >= QApplication::startDragDistance()) FDrag->moving = true;
+  const QPoint moved = event->position().toPoint() - FDrag->start;
+  FDrag->offset = CanvasDelta(moved);
+  if (moved.manhattanLength() >= QApplication::startDragDistance()) FDrag->moving = true;
   if (FDrag->moving) update();
 }
 

@@ -22,9 +22,15 @@ class DesignSurface : public QWidget {
   explicit DesignSurface(DesignSession& session, QWidget* parent = nullptr);
 
   QSize sizeHint() const override;
-  // Where the window's client area starts on the canvas; what lies left of
-  // or above it is shown too.
-  QPoint FormOrigin() const { return -FCanvas.topLeft(); }
+  // Where the window's client area starts on the canvas, in this widget's
+  // coordinates; what lies left of or above it is shown too.
+  QPoint FormOrigin() const;
+  // A point of the window's client area in this widget's coordinates.
+  QPointF ToWidget(QPoint client) const;
+  // At 100 % a picture's pixel is a pixel of the screen, whatever its
+  // density; otherwise the canvas follows the screen's scale. On by default.
+  bool ShowsActualPixels() const { return FActualPixels; }
+  void SetActualPixels(bool on);
   bool SnapsToGrid() const { return FSnap; }
   void SetSnapToGrid(bool on) { FSnap = on; }
 
@@ -38,6 +44,7 @@ class DesignSurface : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void Relayout();
@@ -56,12 +63,16 @@ class DesignSurface : public QWidget {
   };
 
   DesignSession& FSession;
+  // Canvas pixels per widget coordinate.
+  double Scale() const;
+  QPoint CanvasDelta(QPoint widgetDelta) const;
   // Client coordinates of a point on the canvas.
   QPoint ClientPoint(const QMouseEvent& event) const;
 
   std::vector<SurfaceItem> FItems;
   QRect FCanvas;  // in client coordinates
   bool FSnap = false;
+  bool FActualPixels = true;
   std::optional<Drag> FDrag;
 };
 

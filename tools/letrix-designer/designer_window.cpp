@@ -137,6 +137,10 @@ void DesignerWindow::BuildMenus() {
   connect(snap, &QAction::toggled, FSurface, &DesignSurface::SetSnapToGrid);
   edit->addSeparator();
   QMenu* view = menuBar()->addMenu("&View");
+  QAction* actual = view->addAction("&Actual pixels (100 %)");
+  actual->setCheckable(true);
+  actual->setChecked(FSurface->ShowsActualPixels());
+  connect(actual, &QAction::toggled, FSurface, &DesignSurface::SetActualPixels);
   view->addAction("Run-time &preview", QKeySequence(Qt::Key_F9), this, [this] {
     if (!FSession.HasDocument()) return;
     FPreview = ShowPreview(*FSession.Root(), FSession.RootClassName());
@@ -196,9 +200,9 @@ void DesignerWindow::UpdateTitle() {
 
 void DesignerWindow::ScrollToForm() {
   auto* scroll = static_cast<QScrollArea*>(centralWidget());
-  const QPoint origin = FSurface->FormOrigin();
-  scroll->horizontalScrollBar()->setValue(origin.x() - kCanvasMargin);
-  scroll->verticalScrollBar()->setValue(origin.y() - kCanvasMargin);
+  const QPoint corner = FSurface->ToWidget({-kCanvasMargin, -kCanvasMargin}).toPoint();
+  scroll->horizontalScrollBar()->setValue(corner.x());
+  scroll->verticalScrollBar()->setValue(corner.y());
 }
 
 QString DesignerWindow::DocumentName() const { return QFile::decodeName(FSession.Path().c_str()); }
