@@ -203,9 +203,11 @@ struct FreeArea {
 void TWinControl::Realign() {
   // Aligned children are laid out in the client area in their order, each
   // taking its edge of what the ones before it left.
+  // While designing, a hidden control is shown and keeps its place, so
+  // that it follows its window as it will once shown.
   FreeArea free{0, 0, ClientWidth(), ClientHeight()};
   for (TControl* c : FControls) {
-    if (!c->Visible() || c->Align() == TAlign::alNone) continue;
+    if ((!c->Visible() && !c->IsDesigning()) || c->Align() == TAlign::alNone) continue;
     const int64_t w = c->Width(), h = c->Height();
     switch (c->Align()) {
       case TAlign::alTop: PlaceClamped(*c, free.Left, free.Top, free.Right - free.Left, h); free.Top += h; break;

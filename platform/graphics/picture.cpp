@@ -55,6 +55,12 @@ void TPicture::SetGraphic(TBitmap&& bitmap) {
   Changed();
 }
 
+void TPicture::SetGraphic(std::shared_ptr<const TBitmap> bitmap) {
+  // Shared only with holders that never draw on it (see SharedGraphic).
+  FBitmap = std::const_pointer_cast<TBitmap>(std::move(bitmap));
+  Changed();
+}
+
 // Class name as a short string, the file's size, then the file.
 std::string TPicture::Data() const {
   if (Empty()) return {};

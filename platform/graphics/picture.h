@@ -20,6 +20,12 @@ class TPicture : public TPersistent {
   // Takes the bitmap's size and pixels without copying them, leaving it
   // empty, and raises OnChange.
   void SetGraphic(TBitmap&& bitmap);
+  // The bitmap itself, shared rather than copied, for a holder that keeps
+  // earlier pictures (a designer's undo history): a picture changes only by
+  // being given another bitmap, never by drawing on the one it shows.
+  std::shared_ptr<const TBitmap> SharedGraphic() const { return FBitmap; }
+  // Shows a bitmap so kept without copying it, and raises OnChange.
+  void SetGraphic(std::shared_ptr<const TBitmap> bitmap);
   bool Empty() const { return !FBitmap || FBitmap->Empty(); }
 
   // The "Picture.Data" record. Loading a record of an unknown graphic class
@@ -34,5 +40,5 @@ class TPicture : public TPersistent {
  private:
   void Changed();
 
-  std::unique_ptr<TBitmap> FBitmap;
+  std::shared_ptr<TBitmap> FBitmap;
 };

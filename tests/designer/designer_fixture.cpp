@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTest>
 
@@ -14,6 +15,8 @@ const std::string DesignerTest::kDemoText = LETRIX_SOURCE_DIR "/demo/Form1.txt";
 
 void DesignerTest::SetUp() {
   ASSERT_TRUE(FDir.isValid());
+  // The recent files go to the test's folder, not the user's settings.
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FSettings.path());
   OpenCopy("Form1.txt");
 }
 
@@ -36,7 +39,14 @@ TComponent& DesignerTest::Component(const std::string& name) {
 
 TLetrix& DesignerTest::Letrix(const std::string& name) { return dynamic_cast<TLetrix&>(Component(name)); }
 
-void DesignerTest::ClickAt(QPoint point) { QTest::mouseClick(&Window().Surface(), Qt::LeftButton, {}, point); }
+void DesignerTest::ClickAt(QPoint point) { QTest::mouseClick(&Window().Surface(), Qt::LeftButton, {}, OnCanvas(point)); }
+
+QPoint DesignerTest::OnCanvas(QPoint client) { return Window().Surface().ToWidget(client).toPoint(); }
+
+QImage DesignerTest::ClientShot() {
+  designer::DesignSurface& surface = Window().Surface();
+  return surface.grab().toImage().copy(QRect(surface.FormOrigin(), designer::ClientSize(*Session().Root())));
+}
 
 QLineEdit& DesignerTest::Line(const std::string& property) {
   designer::PropertyEditor* editor = Window().Inspector().Editor(property);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -27,6 +28,11 @@ class DesignerTest : public ::testing::Test {
 
   // A click on the design surface, in the form's client coordinates.
   void ClickAt(QPoint point);
+  // A point of the form's client area on the canvas, which shows what lies
+  // off the form too.
+  QPoint OnCanvas(QPoint client);
+  // The form's client area as the canvas shows it.
+  QImage ClientShot();
   // The line edit of the selected component's property in the inspector.
   QLineEdit& Line(const std::string& property);
   // Replaces the property's text in the inspector and presses Return.
@@ -38,6 +44,7 @@ class DesignerTest : public ::testing::Test {
 
   static const std::string kDemoText;
   QTemporaryDir FDir;
+  QTemporaryDir FSettings;  // the user's settings while a test runs
   std::string FFile;  // the copy of the demo description being designed
   std::unique_ptr<designer::DesignerWindow> FWindow;
 };

@@ -86,7 +86,7 @@ TEST_F(DesignerTest, TextIsSavedInTheNotationItWasReadIn) {
     ASSERT_TRUE(Window().OpenFile(file)) << Status().toStdString();
     ASSERT_TRUE(Session().MoveTo(Component("inline"), 20, 30));
     ASSERT_TRUE(Session().MoveTo(Component("inline"), 40, 30));
-    Session().UndoStack().undo();
+    Session().History().Undo();
     ASSERT_TRUE(Window().SaveFile());
     const std::string saved = design::ReadFile(file);
     EXPECT_NE(saved.find("  object " + name + ": TLetrix\n    Left = 20\n"), std::string::npos) << saved;

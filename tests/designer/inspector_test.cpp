@@ -139,7 +139,7 @@ TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
     EXPECT_NE(Session().Root()->FindComponent("Letrix6"), nullptr);
     EXPECT_TRUE(Status().contains(c.reason)) << Status().toStdString();
     EXPECT_EQ(Line("Name").text(), c.name) << "the refused input stays to be corrected";
-    EXPECT_EQ(Session().UndoStack().count(), 0);
+    EXPECT_EQ(Session().History().Count(), 0);
   }
 
   Type("Name", "Aide");
@@ -169,7 +169,7 @@ TEST_F(DesignerTest, BadValuesAreRefusedWithTheirReasonAndChangeNothing) {
     EXPECT_TRUE(Status().contains(QString(c.typed).remove('\''))) << Status().toStdString();
     EXPECT_EQ(Shown(Component("Letrix6"), c.property), before);
     EXPECT_EQ(Line(c.property).text(), c.typed) << "the refused input stays to be corrected";
-    EXPECT_EQ(Session().UndoStack().count(), 0);
+    EXPECT_EQ(Session().History().Count(), 0);
   }
 }
 
@@ -195,7 +195,7 @@ TEST_F(DesignerTest, AFailedRenderingIsUndoneAtOnceAndSaid) {
     EXPECT_EQ(Line(c.property).text(), before);
     EXPECT_EQ(PictureBytes(Letrix("Letrix6")), picture);
     EXPECT_EQ(Letrix("Letrix6").Width(), width);
-    EXPECT_EQ(Session().UndoStack().count(), 2);
+    EXPECT_EQ(Session().History().Count(), 2);
     EXPECT_EQ(Selected(), "Letrix6");
   }
   ASSERT_TRUE(Window().SaveFile());
@@ -216,7 +216,7 @@ TEST_F(DesignerTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsk
   auto* summary = Window().Inspector().Editor("Picture")->findChild<QLabel*>();
   ASSERT_NE(summary, nullptr);
   EXPECT_TRUE(summary->text().contains("out of date")) << summary->text().toStdString();
-  const QImage shot = Window().Surface().grab().toImage();
+  const QImage shot = ClientShot();
   int hatched = 0;
   for (int x = 164; x < 164 + Letrix("Letrix6").Width(); ++x) hatched += shot.pixelColor(x, 150) == QColor(192, 0, 0);
   EXPECT_GT(hatched, 0) << "the canvas marks the picture";
@@ -267,7 +267,7 @@ TEST_F(DesignerTest, CadreComboAndColoursRenderWithThePictureRules) {
   EXPECT_EQ(Letrix("Letrix6").CouleurFond(), RGB(1, 2, 3));
   EXPECT_EQ(Line("CouleurFond").text(), QString::number(RGB(1, 2, 3)));
   EXPECT_EQ(Letrix("Letrix6").Picture()->Graphic()->Pixel(1, 1), RGB(1, 2, 3));
-  EXPECT_EQ(Session().UndoStack().count(), 5);  // one step per key and per colour
+  EXPECT_EQ(Session().History().Count(), 5);  // one step per key and per colour
 }
 
 TEST_F(DesignerTest, TheFontDialogChangesOnlyWhatIsPickedInOneStep) {
@@ -286,8 +286,8 @@ TEST_F(DesignerTest, TheFontDialogChangesOnlyWhatIsPickedInOneStep) {
   EXPECT_EQ(font.Color(), clRed);
   EXPECT_EQ(PictureBytes(Letrix("Letrix6")), ReferencePicture(Letrix("Letrix6")));
   EXPECT_EQ(Line("Font.Height").text(), "-40");
-  ASSERT_EQ(Session().UndoStack().count(), 1);
-  EXPECT_EQ(Session().UndoStack().text(0), "Letrix6.Font.Height, Font.Style");
+  ASSERT_EQ(Session().History().Count(), 1);
+  EXPECT_EQ(Session().History().Text(0), "Letrix6.Font.Height, Font.Style");
   Action("Undo").trigger();
   EXPECT_EQ(Letrix("Letrix6").Font()->Height(), -27);
 }
@@ -307,7 +307,7 @@ TEST_F(DesignerTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights)
     ASSERT_TRUE(Session().SetPropertyText(component, c.property, c.value));
     TFont before;
     before.Assign(designer::ResolveProperty(component, "Font").prop->object(component));
-    const int steps = Session().UndoStack().count();
+    const int steps = Session().History().Count();
     QString face, note;
     int height = 0;
     WhenOpen<designer::FontDialog>([&](designer::FontDialog& d) {
@@ -324,7 +324,7 @@ TEST_F(DesignerTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights)
       EXPECT_TRUE(note.contains("Not installed")) << note.toStdString();
     }
     EXPECT_EQ(Shown(component, c.property), QString(c.value).remove('\''));
-    EXPECT_EQ(Session().UndoStack().count(), steps) << "an unchanged dialog makes no step";
+    EXPECT_EQ(Session().History().Count(), steps) << "an unchanged dialog makes no step";
   }
 }
 
@@ -349,7 +349,7 @@ TEST_F(DesignerTest, TheFontDialogRefusesAFaceThatCannotBeStoredAndStaysOpen) {
     EXPECT_TRUE(stayed);
     EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
     EXPECT_EQ(Letrix("Letrix6").Font()->Name(), "Arial");
-    EXPECT_EQ(Session().UndoStack().count(), 0);
+    EXPECT_EQ(Session().History().Count(), 0);
   }
 }
 
@@ -368,7 +368,7 @@ TEST_F(DesignerTest, TheWheelScrollsTheInspectorAndChangesNoValueWithoutTheFocus
     QApplication::sendEvent(combo, &wheel);
     EXPECT_EQ(combo->currentText(), before);
     EXPECT_EQ(Shown(Letrix("Letrix6"), property), before);
-    EXPECT_EQ(Session().UndoStack().count(), 0);
+    EXPECT_EQ(Session().History().Count(), 0);
     EXPECT_FALSE(combo->hasFocus());
   }
   ASSERT_GT(scroll.maximum(), 0) << "the inspector is taller than its dock";
@@ -390,11 +390,11 @@ TEST_F(DesignerTest, LongStringsAreEditedWholeAndCutValuesAreNotApplied) {
   // The face name's writer keeps 31 characters and ignores an empty one.
   for (const QString& face : {QString(40, 'F'), QString()}) {
     SCOPED_TRACE(face.toStdString());
-    const int steps = Session().UndoStack().count();
+    const int steps = Session().History().Count();
     Type("Font.Name", face);
     EXPECT_EQ(Letrix("Letrix6").Font()->Name(), "Arial");
     EXPECT_TRUE(Status().contains("not applied")) << Status().toStdString();
-    EXPECT_EQ(Session().UndoStack().count(), steps);
+    EXPECT_EQ(Session().History().Count(), steps);
   }
 }
 

@@ -43,7 +43,7 @@ TEST_F(DesignerTest, InsideATextBeingTypedUndoIsTheTextsOwn) {
   QTest::keyClick(&line, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_NE(line.text(), "Aidexy");
   EXPECT_EQ(Letrix("Letrix6").Titre(), "Aide");
-  EXPECT_EQ(Session().UndoStack().index(), 1);
+  EXPECT_EQ(Session().History().Index(), 1);
 }
 
 TEST_F(DesignerTest, EscapeAndLeavingAFieldPutTheValueBackAndApplyNothing) {
@@ -62,7 +62,7 @@ TEST_F(DesignerTest, EscapeAndLeavingAFieldPutTheValueBackAndApplyNothing) {
     QTest::keyClick(&line, Qt::Key_Delete);
     QTest::keyClick(&line, c.ending);
     EXPECT_EQ(Line(c.property).text(), before);
-    EXPECT_EQ(Session().UndoStack().count(), 0);
+    EXPECT_EQ(Session().History().Count(), 0);
     EXPECT_EQ(Selected(), "Letrix9");
     if (c.ending == Qt::Key_Tab) {
       EXPECT_TRUE(Status().contains("not applied")) << Status().toStdString();
@@ -81,7 +81,7 @@ TEST_F(DesignerTest, ARefusedValueStaysRedOnlyUntilEscapeOrLeaving) {
     EXPECT_EQ(line.text(), "2");
     EXPECT_TRUE(line.styleSheet().isEmpty());
   }
-  EXPECT_EQ(Session().UndoStack().count(), 0);
+  EXPECT_EQ(Session().History().Count(), 0);
 }
 
 TEST_F(DesignerTest, UndoKeepsTheInspectorWhereItWas) {

@@ -27,8 +27,8 @@ TEST_F(DesignerTest, AClickSelectsTheTopmostThingUnderIt) {
 
 TEST_F(DesignerTest, TheSurfaceShowsTheWindowAsItWillLook) {
   ASSERT_TRUE(Session().RenderAll());
-  EXPECT_EQ(Window().Surface().size(), QSize(427, 397));
-  const QImage shot = Window().Surface().grab().toImage();
+  const QImage shot = ClientShot();
+  EXPECT_EQ(shot.size(), QSize(427, 397));
   EXPECT_EQ(shot.pixelColor(5, 5), QColor(0, 0, 255));  // the form's clBlue
   // Pictures are painted in component order: Letrix6 over Letrix8.
   for (const QPoint at : {QPoint(240, 150), QPoint(170, 135)}) {
@@ -40,34 +40,34 @@ TEST_F(DesignerTest, TheSurfaceShowsTheWindowAsItWillLook) {
 
 TEST_F(DesignerTest, DraggingMovesAPictureInOneUndoableStep) {
   designer::DesignSurface& surface = Window().Surface();
-  QTest::mousePress(&surface, Qt::LeftButton, {}, {170, 135});
-  QTest::mouseMove(&surface, {185, 145});
-  QTest::mouseMove(&surface, {200, 160});
+  QTest::mousePress(&surface, Qt::LeftButton, {}, OnCanvas({170, 135}));
+  QTest::mouseMove(&surface, OnCanvas({185, 145}));
+  QTest::mouseMove(&surface, OnCanvas({200, 160}));
   EXPECT_EQ(Letrix("Letrix6").Left(), 164) << "nothing moves before the button is released";
-  QTest::mouseRelease(&surface, Qt::LeftButton, {}, {200, 160});
+  QTest::mouseRelease(&surface, Qt::LeftButton, {}, OnCanvas({200, 160}));
 
   EXPECT_EQ(Letrix("Letrix6").Left(), 194);
   EXPECT_EQ(Letrix("Letrix6").Top(), 153);
   EXPECT_EQ(Line("Left").text(), "194");
-  EXPECT_EQ(Session().UndoStack().count(), 1);
+  EXPECT_EQ(Session().History().Count(), 1);
   Action("Undo").trigger();
   EXPECT_EQ(Letrix("Letrix6").Left(), 164);
   EXPECT_EQ(Letrix("Letrix6").Top(), 128);
 }
 
 TEST_F(DesignerTest, AClickWithoutMovingMovesNothing) {
-  QTest::mouseClick(&Window().Surface(), Qt::LeftButton, {}, {170, 135});
+  ClickAt({170, 135});
   EXPECT_EQ(Selected(), "Letrix6");
-  EXPECT_EQ(Session().UndoStack().count(), 0);
+  EXPECT_EQ(Session().History().Count(), 0);
   EXPECT_FALSE(Session().IsModified());
 }
 
-TEST_F(DesignerTest, TheComponentListSelectsWhatTheSurfaceCannotReach) {
+TEST_F(DesignerTest, TheComponentListSelectsAsTheSurfaceDoes) {
   designer::ComponentList& list = Window().Components();
   const QList<QListWidgetItem*> banner = list.findItems("Letrix1 : TLetrix", Qt::MatchExactly);
   ASSERT_EQ(banner.size(), 1);
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(banner.front()).center());
-  EXPECT_EQ(Selected(), "Letrix1");  // the banner starts left of the window
+  EXPECT_EQ(Selected(), "Letrix1");
   EXPECT_EQ(Line("Left").text(), "-1027");
 
   ClickAt({170, 135});
@@ -75,11 +75,29 @@ TEST_F(DesignerTest, TheComponentListSelectsWhatTheSurfaceCannotReach) {
   EXPECT_EQ(list.item(0)->text(), "Form1 : TForm1") << "the window under its stored class";
 }
 
+TEST_F(DesignerTest, WhatLiesOffTheWindowIsSeenAndReachedOnTheCanvas) {
+  // The banner starts 1,027 pixels left of the window and ends 68 before it.
+  EXPECT_EQ(Window().Surface().FormOrigin(), QPoint(1027 + designer::kCanvasMargin, designer::kCanvasMargin));
+  ClickAt({-500, 30});
+  EXPECT_EQ(Selected(), "Letrix1");
+  ASSERT_TRUE(Session().RenderAll());
+  const QImage canvas = Window().Surface().grab().toImage();
+  const QColor onBanner = canvas.pixelColor(OnCanvas({-1020, 1}));
+  const QColor inWindow = canvas.pixelColor(OnCanvas({5, 1}));
+  EXPECT_EQ(inWindow, QColor(0, 0, 255));
+  EXPECT_NE(onBanner, inWindow) << "off the window, under a veil";
+  EXPECT_GT(onBanner.blue(), onBanner.red()) << "but the blue banner is seen";
+
+  // Dragged into the window, it leaves the canvas as narrow as the window.
+  ASSERT_TRUE(Session().MoveTo(Letrix("Letrix1"), 0, 0));
+  EXPECT_EQ(Window().Surface().FormOrigin(), QPoint(designer::kCanvasMargin, designer::kCanvasMargin));
+}
+
 TEST_F(DesignerTest, TheSelectionIsDrawnAroundThePictureNotOverIt) {
   ClickAt({170, 135});
   Type("Titre", "Aide");
   const TBitmap& picture = *Letrix("Letrix6").Picture()->Graphic();
-  const QImage shot = Window().Surface().grab().toImage();
+  const QImage shot = ClientShot();
   int differing = 0;
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x) {
@@ -90,4 +108,61 @@ TEST_F(DesignerTest, TheSelectionIsDrawnAroundThePictureNotOverIt) {
   int outline = 0;
   for (int y = 128; y < 128 + picture.Height(); ++y) outline += shot.pixelColor(164 - 2, y) == QColor(255, 128, 0);
   EXPECT_GT(outline, 0) << "the outline lies outside";
+}
+
+TEST_F(DesignerTest, AHiddenAlignedListFollowsTheWindowsSize) {
+  auto& list = dynamic_cast<TControl&>(Component("ListBox1"));
+  ASSERT_FALSE(list.Visible());
+  ASSERT_TRUE(Session().SetPropertyText(*Session().Root(), "ClientWidth", "300"));
+  EXPECT_EQ(list.Width(), 300);
+  ASSERT_TRUE(Session().SetPropertyText(*Session().Root(), "ClientHeight", "350"));
+  EXPECT_EQ(list.Top(), 350 - list.Height()) << "alBottom";
+  EXPECT_EQ(Line("ClientWidth").text(), "300");
+}
+
+TEST_F(DesignerTest, ArrowsMoveTheSelectionByAPixelAndWithShiftToTheGrid) {
+  ClickAt({170, 135});  // Letrix6 at (164, 128)
+  designer::DesignSurface& surface = Window().Surface();
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int left, top;
+  } presses[] = {
+      {Qt::Key_Right, Qt::NoModifier, 165, 128},  {Qt::Key_Down, Qt::ShiftModifier, 165, 136},
+      {Qt::Key_Left, Qt::ShiftModifier, 160, 136}, {Qt::Key_Left, Qt::ShiftModifier, 152, 136},
+      {Qt::Key_Up, Qt::NoModifier, 152, 135},     {Qt::Key_Up, Qt::ShiftModifier, 152, 128},
+  };
+  for (const auto& p : presses) {
+    QTest::keyClick(&surface, p.key, p.modifiers);
+    EXPECT_EQ(Letrix("Letrix6").Left(), p.left) << p.key;
+    EXPECT_EQ(Letrix("Letrix6").Top(), p.top) << p.key;
+  }
+  EXPECT_EQ(Session().History().Count(), 6) << "each press is a step";
+  QTest::keyClick(&surface, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(Letrix("Letrix6").Left(), 152) << "other modifiers are not a nudge";
+
+  ClickAt({5, 5});  // the window itself does not move
+  QTest::keyClick(&surface, Qt::Key_Right);
+  EXPECT_EQ(Session().History().Count(), 6);
+
+  // At the end of the stored range (its right edge at 2^31 - 1) a nudge is
+  // refused and said, and the place stays.
+  ASSERT_TRUE(Session().MoveTo(Letrix("Letrix6"), 2147483647 - 99, 0));
+  Session().Select(&Component("Letrix6"));
+  QTest::keyClick(&surface, Qt::Key_Right);
+  EXPECT_EQ(Letrix("Letrix6").Left(), 2147483647 - 99);
+  EXPECT_TRUE(Status().contains("not applied")) << Status().toStdString();
+}
+
+TEST_F(DesignerTest, WithTheGridADragSnapsToItsNearestLine) {
+  Action("&Snap to the grid").trigger();
+  designer::DesignSurface& surface = Window().Surface();
+  QTest::mousePress(&surface, Qt::LeftButton, {}, OnCanvas({170, 135}));
+  QTest::mouseMove(&surface, OnCanvas({185, 145}));
+  QTest::mouseMove(&surface, OnCanvas({200, 160}));
+  QTest::mouseRelease(&surface, Qt::LeftButton, {}, OnCanvas({200, 160}));
+  EXPECT_EQ(Letrix("Letrix6").Left(), 192);  // 194 dropped
+  EXPECT_EQ(Letrix("Letrix6").Top(), 152);   // 153
+  Action("&Snap to the grid").trigger();
+  EXPECT_FALSE(surface.SnapsToGrid());
 }

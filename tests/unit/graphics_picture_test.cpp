@@ -86,6 +86,19 @@ TEST(PictureData, GraphicIsACopy) {
   EXPECT_TRUE(p.Empty());
 }
 
+TEST(PictureData, ASharedBitmapOutlivesItsReplacementAndComesBackUncopied) {
+  PictureWithSpy p;
+  p.picture.SetGraphic(SmallBitmap().get());
+  const std::shared_ptr<const TBitmap> kept = p.picture.SharedGraphic();
+  ASSERT_EQ(kept.get(), p.picture.Graphic());
+  p.picture.SetGraphic(nullptr);
+  EXPECT_EQ(kept->Pixel(0, 0), clRed) << "the holder keeps the former picture";
+  p.picture.SetGraphic(kept);
+  EXPECT_EQ(p.picture.Graphic(), kept.get());
+  EXPECT_EQ(p.changes, 3);
+  EXPECT_EQ(TPicture().SharedGraphic(), nullptr);
+}
+
 std::string Record(const std::string& file, uint32_t declared) {
   std::string size;
   for (int i = 0; i < 4; ++i) size += static_cast<char>((declared >> (8 * i)) & 0xFF);

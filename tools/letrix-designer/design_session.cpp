@@ -5,22 +5,19 @@
 #include <QStringList>
 
 #include "controls/control.h"
+#include "controls/image.h"
+#include "forms/form.h"
 #include "core/exceptions.h"
+#include "component_text.h"
 #include "file_io.h"
 #include "property_rows.h"
-#include "snapshot_command.h"
+#include "graphics/picture.h"
 #include "streaming/codecs.h"
+#include "streaming/component_reader.h"
 #include "value_text.h"
 
 namespace designer {
 namespace {
-
-std::string NextFreeName(const TComponent& root, const std::string& base) {
-  for (int n = 1;; ++n) {
-    std::string name = base + std::to_string(n);
-    if (root.FindComponent(name) == nullptr && name != root.Name()) return name;
-  }
-}
 
 void SetValue(TComponent& component, const std::string& dotted, const stream::Value& value) {
   const PropertyTarget target = ResolveProperty(component, dotted);
@@ -34,6 +31,45 @@ void SetValue(TComponent& component, const std::string& dotted, const stream::Va
                         "' instead");
 }
 
+TPicture& PictureOf(TComponent& component, const std::string& dotted) {
+  const PropertyTarget target = ResolveProperty(component, dotted);
+  return *static_cast<TPicture*>(target.prop->object(*target.object));
+}
+
+// Without rendering: the pictures come back as they were, not as the
+// values would render them now.
+void WriteValues(TComponent& component, const ComponentChange& change, bool undo) {
+  component.SetName(undo ? change.nameBefore : change.nameAfter);
+  component.SetLoading(true);
+  try {
+    for (const PropertyChange& p : change.properties) {
+      const PropertyTarget target = ResolveProperty(component, p.name);
+      target.prop->set(*target.object, (undo ? p.before : p.after).value);
+    }
+  } catch (...) {
+    component.SetLoading(false);
+    throw;
+  }
+  component.SetLoading(false);
+  for (const PictureChange& p : change.pictures) PictureOf(component, p.name).SetGraphic(undo ? p.before : p.after);
+}
+
+// The names of the values that differ from what the step says they are.
+std::vector<std::string> Mismatches(TComponent& component, const ComponentChange& change, bool undo) {
+  std::vector<std::string> names;
+  if (component.Name() != (undo ? change.nameBefore : change.nameAfter)) names.push_back(component.Name() + ".Name");
+  for (const PropertyChange& p : change.properties) {
+    const PropertyTarget target = ResolveProperty(component, p.name);
+    const PropertyValue& wanted = undo ? p.before : p.after;
+    if (!SameValue(target.prop->get(*target.object), wanted.value) ||
+        target.prop->IsStored(*target.object) != wanted.stored)
+      names.push_back(component.Name() + "." + p.name);
+  }
+  return names;
+}
+
+QString BudgetText(size_t bytes) { return QString::number(static_cast<double>(bytes) / (1 << 20), 'f', 0) + " MiB"; }
+
 }  // namespace
 
 bool PictureOutOfDate(const TComponent& component) {
@@ -41,16 +77,21 @@ bool PictureOutOfDate(const TComponent& component) {
   return letrix != nullptr && letrix->Titre().empty() && !letrix->Picture()->Empty();
 }
 
-DesignSession::DesignSession(QObject* parent) : QObject(parent) {}
+DesignSession::DesignSession(QObject* parent)
+    : QObject(parent), FHistory([this](const UndoStep& step, bool undo) {
+        Apply(step, undo);
+        SayOutOfDate((undo ? "Undone: " : "Redone: ") + step.label);
+      }) {}
 
 DesignSession::~DesignSession() = default;
 
 void DesignSession::Open(const std::string& path) {
   design::Document document = design::OpenDocument(design::ReadFile(path), path);
-  FUndo.clear();
+  FHistory.Clear();
   FDocument = std::move(document);
   FPath = path;
   FSelection.clear();
+  FAlsoSelected.clear();
   emit DocumentReplaced();
   emit SelectionChanged();
 }
@@ -61,7 +102,7 @@ void DesignSession::SaveAs(const std::string& path, design::Encoding encoding) {
   design::WriteFileSafely(path, design::SaveDocument(FDocument, encoding, FDocument.resourceHeader, FDocument.notation));
   FPath = path;
   FDocument.encoding = encoding;
-  FUndo.setClean();
+  FHistory.SetClean();
 }
 
 TComponent* DesignSession::Selected() const {
@@ -72,18 +113,46 @@ TComponent* DesignSession::Selected() const {
 
 void DesignSession::Select(TComponent* component) {
   const std::string name = component == nullptr || component == Root() ? std::string() : component->Name();
-  if (name == FSelection) return;
+  if (name == FSelection && FAlsoSelected.empty()) return;
   FSelection = name;
+  FAlsoSelected.clear();
   emit SelectionChanged();
 }
 
-std::string DesignSession::Snapshot() const {
-  return design::SaveDocument(FDocument, design::Encoding::Binary);
+std::vector<TComponent*> DesignSession::Selection() const {
+  std::vector<TComponent*> selection{Selected()};
+  if (!HasDocument() || selection.front() == Root()) return selection;
+  for (const std::string& name : FAlsoSelected)
+    if (TComponent* c = Root()->FindComponent(name); c != nullptr && c != selection.front()) selection.push_back(c);
+  return selection;
+}
+
+void DesignSession::ToggleSelected(TComponent* component) {
+  if (!HasDocument() || component == nullptr || component == Root()) return;
+  if (Selected() == Root()) return Select(component);
+  const std::string& name = component->Name();
+  if (name == FSelection) {
+    FSelection = FAlsoSelected.empty() ? std::string() : FAlsoSelected.front();
+    if (!FAlsoSelected.empty()) FAlsoSelected.erase(FAlsoSelected.begin());
+  } else if (std::erase(FAlsoSelected, name) == 0) {
+    FAlsoSelected.push_back(name);
+  }
+  emit SelectionChanged();
+}
+
+bool DesignSession::MoveAll(const QString& label, const std::vector<Placement>& places) {
+  return Change(label, "", [&] {
+    for (const Placement& p : places) {
+      SetValue(*p.component, "Left", stream::Value::Integer(p.left));
+      SetValue(*p.component, "Top", stream::Value::Integer(p.top));
+    }
+  });
 }
 
 bool DesignSession::Change(const QString& label, const std::string& context, const std::function<void()>& change) {
   if (!HasDocument()) return false;
-  SessionState before{Snapshot(), FSelection};
+  const DocumentState before = CaptureDocument(*Root());
+  const std::string selectionBefore = FSelection;
   const TComponent* selected = Selected();
   std::optional<std::string> error;
   try {
@@ -91,9 +160,12 @@ bool DesignSession::Change(const QString& label, const std::string& context, con
   } catch (const std::exception& e) {
     error = e.what();
   }
-  SessionState after{Snapshot(), FSelection};
+  UndoStep step = DiffStates(before, CaptureDocument(*Root()));
+  step.label = label;
+  step.selectionBefore = selectionBefore;
+  step.selectionAfter = FSelection;
   if (error) {
-    if (after.bytes != before.bytes) Restore(before.bytes, before.selection);
+    if (!step.Empty()) Apply(step, true);
     // After the change is undone, so that the message outlives the refresh.
     Report(context, *error + " — not applied");
     return false;
@@ -101,11 +173,64 @@ bool DesignSession::Change(const QString& label, const std::string& context, con
   // First, so that nothing still holds the editors of a removed component;
   // a renamed one is still the same selection.
   if (Selected() != selected) emit SelectionChanged();
-  if (after.bytes == before.bytes) return true;
-  FUndo.push(new SnapshotCommand(*this, label, std::move(before), std::move(after)));
+  if (step.Empty()) return true;
+  const int dropped = FHistory.Push(std::move(step), ShownBitmaps());
   emit DocumentChanged();
-  SayOutOfDate("Done: " + label);
+  QString done = "Done: " + label;
+  if (FHistory.Count() == 0)
+    done += " — it holds more than the undo history's " + BudgetText(FHistory.Budget()) + " and cannot be undone";
+  else if (dropped > 0)
+    done += " — the " + QString::number(dropped) + " oldest undo steps were dropped to keep the history within " +
+            BudgetText(FHistory.Budget());
+  SayOutOfDate(done);
   return true;
+}
+
+BitmapSet DesignSession::ShownBitmaps() const {
+  BitmapSet shown;
+  if (!HasDocument()) return shown;
+  for (const TComponent* c : Root()->Components())
+    if (const auto* image = dynamic_cast<const TImage*>(c))
+      if (const TBitmap* bitmap = image->Picture()->Graphic()) shown.insert(bitmap);
+  return shown;
+}
+
+void DesignSession::Apply(const UndoStep& step, bool undo) {
+  try {
+    if (step.Structural()) Rebuild(StateAcross(CaptureDocument(*Root()), step, undo));
+    else WriteBack(step, undo);
+  } catch (const std::exception& e) {
+    Report(FPath, e.what());
+  }
+  FSelection = undo ? step.selectionBefore : step.selectionAfter;
+  if (step.Structural()) emit DocumentReplaced();
+  else emit DocumentChanged();
+  emit SelectionChanged();
+}
+
+void DesignSession::WriteBack(const UndoStep& step, bool undo) {
+  // A value written may move another (an aligned control follows its
+  // window), so a second pass settles what the first left moved.
+  std::vector<std::string> wrong;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const ComponentChange& c : step.changed) WriteValues(*ComponentAt(*Root(), undo ? c.before : c.after), c, undo);
+    wrong.clear();
+    for (const ComponentChange& c : step.changed) {
+      const std::vector<std::string> names = Mismatches(*ComponentAt(*Root(), undo ? c.before : c.after), c, undo);
+      wrong.insert(wrong.end(), names.begin(), names.end());
+    }
+    if (wrong.empty()) return;
+  }
+  std::string list;
+  for (const std::string& name : wrong) list += (list.empty() ? "" : ", ") + name;
+  throw Exception("could not give back the values of " + list);
+}
+
+void DesignSession::Rebuild(const DocumentState& state) {
+  stream::ReadResult read = stream::ReadRoot(DescriptionOf(state, FDocument.className), TForm::StaticClass(), {true, FPath});
+  for (size_t i = 0; i < state.size(); ++i)
+    for (const PictureValue& p : state[i].pictures) PictureOf(*ComponentAt(*read.root, i), p.name).SetGraphic(p.bitmap);
+  FDocument.root = std::move(read.root);
 }
 
 std::vector<std::string> DesignSession::OutOfDate() const {
@@ -130,21 +255,6 @@ void DesignSession::SayOutOfDate(const QString& done) {
 
 void DesignSession::Report(const std::string& context, const std::string& message) {
   emit Failed(QString::fromStdString(context.empty() ? message : context + " : " + message));
-}
-
-void DesignSession::Restore(const std::string& snapshot, const std::string& selection) {
-  try {
-    design::Document document = design::OpenDocument(snapshot, FPath);
-    document.encoding = FDocument.encoding;
-    document.notation = FDocument.notation;
-    FDocument = std::move(document);
-  } catch (const std::exception& e) {
-    Report(FPath, e.what());
-    return;
-  }
-  FSelection = selection;
-  emit DocumentReplaced();
-  emit SelectionChanged();
 }
 
 bool DesignSession::SetProperties(TComponent& component, const std::vector<Assignment>& assignments) {
@@ -204,6 +314,18 @@ TComponent* DesignSession::AddLetrix(int left, int top) {
     if (auto* window = dynamic_cast<TWinControl*>(Root())) letrix->SetParent(window);
     letrix.release();
     FSelection = name;
+    FAlsoSelected.clear();
+  });
+  return ok ? Root()->FindComponent(name) : nullptr;
+}
+
+TComponent* DesignSession::Paste(const std::string& text, int dx, int dy) {
+  if (!HasDocument()) return nullptr;
+  std::string name;
+  const bool ok = Change("Paste", "Paste", [&] {
+    name = PasteComponent(*Root(), text, dx, dy).Name();
+    FSelection = name;
+    FAlsoSelected.clear();
   });
   return ok ? Root()->FindComponent(name) : nullptr;
 }
@@ -215,6 +337,7 @@ bool DesignSession::Remove(TComponent& component) {
   }
   const bool ok = Change(QString::fromStdString("Remove " + component.Name()), component.Name(), [&] {
     FSelection.clear();
+    FAlsoSelected.clear();
     delete &component;
   });
   return ok;

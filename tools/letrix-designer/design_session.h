@@ -1,16 +1,17 @@
 #pragma once
 // One window description opened for designing, its file, its selection and
-// its undo history. Every change is one undoable step: the document is
-// written by the storing rules before and after, and undo reads the earlier
-// bytes back, so that pictures, sizes and order come back exactly.
+// its undo history. Every change is one undoable step that holds what it
+// changed: the values of the properties that changed, written back by undo
+// and redo, a picture only when it changed, and the components that were
+// added or removed, with which the document is read anew.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include <QObject>
-#include <QUndoStack>
 
 #include "design_host.h"
+#include "undo_history.h"
 
 namespace designer {
 
@@ -46,12 +47,25 @@ class DesignSession : public QObject {
   const std::string& RootClassName() const { return FDocument.className; }
   const std::string& Path() const { return FPath; }
   design::Encoding Encoding() const { return FDocument.encoding; }
-  bool IsModified() const { return !FUndo.isClean(); }
-  QUndoStack& UndoStack() { return FUndo; }
+  bool IsModified() const { return !FHistory.IsClean(); }
+  UndoHistory& History() { return FHistory; }
+  // What the undo history holds besides the document, within its budget.
+  size_t UndoBytes() const { return FHistory.HeldBytes(ShownBitmaps()); }
 
-  // The selected component; the root when nothing else is selected.
+  // The selected component; the root when nothing else is selected. Others
+  // may be selected with it, which follow it when lined up.
   TComponent* Selected() const;
   void Select(TComponent* component);
+  // Selected() first, then the others in the order they were picked.
+  std::vector<TComponent*> Selection() const;
+  // Adds a component to the selection, or takes it out (Ctrl+click).
+  void ToggleSelected(TComponent* component);
+  // Several controls' places as one step.
+  struct Placement {
+    TComponent* component;
+    int left, top;
+  };
+  bool MoveAll(const QString& label, const std::vector<Placement>& places);
 
   // Runs change as one undoable step, pushed when the document differs
   // afterwards. An exception is reported through Failed, prefixed with
@@ -70,6 +84,9 @@ class DesignSession : public QObject {
   // A new picture at (left, top) under the next free LetrixN name, selected.
   TComponent* AddLetrix(int left, int top);
   bool Remove(TComponent& component);
+  // A component from its text form (what Copy puts on the clipboard), moved
+  // by (dx, dy), under a free name, selected; null when text is refused.
+  TComponent* Paste(const std::string& text, int dx, int dy);
   // Renders every picture from its properties, as one step.
   bool RenderAll();
   // The names of the pictures that are out of date, in component order.
@@ -86,9 +103,13 @@ class DesignSession : public QObject {
   void Said(const QString& message);
 
  private:
-  friend class SnapshotCommand;
-  std::string Snapshot() const;
-  void Restore(const std::string& snapshot, const std::string& selection);
+  // Makes the document as it was before (undo) or after (redo) step.
+  void Apply(const UndoStep& step, bool undo);
+  // Writes a step's values back into the components it names.
+  void WriteBack(const UndoStep& step, bool undo);
+  // Reads the document anew from state, with its pictures.
+  void Rebuild(const DocumentState& state);
+  BitmapSet ShownBitmaps() const;
   void Report(const std::string& context, const std::string& message);
   // What was done, with the pictures left out of date, if any.
   void SayOutOfDate(const QString& done);
@@ -96,7 +117,8 @@ class DesignSession : public QObject {
   design::Document FDocument;
   std::string FPath;
   std::string FSelection;  // a component's name; empty for the root
-  QUndoStack FUndo;
+  std::vector<std::string> FAlsoSelected;
+  UndoHistory FHistory;
 };
 
 }  // namespace designer

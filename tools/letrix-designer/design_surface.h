@@ -1,6 +1,10 @@
 #pragma once
 // The window being designed, at its client size: click to select (the
-// topmost wins), drag to move, double-click to edit a picture's title.
+// topmost wins), drag to move, double-click to edit a picture's title; the
+// arrow keys move the selection by a pixel, with Shift to the next line of
+// the grid, which a drag snaps to when asked; Ctrl+click adds to the
+// selection or takes out of it, and a drag moves the whole selection.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,6 +22,17 @@ class DesignSurface : public QWidget {
   explicit DesignSurface(DesignSession& session, QWidget* parent = nullptr);
 
   QSize sizeHint() const override;
+  // Where the window's client area starts on the canvas, in this widget's
+  // coordinates; what lies left of or above it is shown too.
+  QPoint FormOrigin() const;
+  // A point of the window's client area in this widget's coordinates.
+  QPointF ToWidget(QPoint client) const;
+  // At 100 % a picture's pixel is a pixel of the screen, whatever its
+  // density; otherwise the canvas follows the screen's scale. On by default.
+  bool ShowsActualPixels() const { return FActualPixels; }
+  void SetActualPixels(bool on);
+  bool SnapsToGrid() const { return FSnap; }
+  void SetSnapToGrid(bool on) { FSnap = on; }
 
  signals:
   void EditRequested();
@@ -28,19 +43,36 @@ class DesignSurface : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void Relayout();
 
+  // The selection without the window, which does not move.
+  std::vector<TComponent*> Movable() const;
+  // As one step; moved(value, by) gives a place's new value.
+  void MoveSelection(const std::vector<TComponent*>& components,
+                     const std::function<int(int, int)>& moved, int dx, int dy);
+
   struct Drag {
-    TComponent* component;
+    std::vector<TComponent*> components;
     QPoint start;
     QPoint offset;
     bool moving = false;
   };
 
   DesignSession& FSession;
+  // Canvas pixels per widget coordinate.
+  double Scale() const;
+  QPoint CanvasDelta(QPoint widgetDelta) const;
+  // Client coordinates of a point on the canvas.
+  QPoint ClientPoint(const QMouseEvent& event) const;
+
   std::vector<SurfaceItem> FItems;
+  QRect FCanvas;  // in client coordinates
+  bool FSnap = false;
+  bool FActualPixels = true;
   std::optional<Drag> FDrag;
 };
 

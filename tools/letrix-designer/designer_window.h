@@ -3,17 +3,23 @@
 // components on the left, the inspector on the right, the faces in use
 // below; menus for files, undo and adding or removing pictures.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
 
+#include "arrangement.h"
 #include "component_list.h"
+#include "controls/control.h"
 #include "core/win1252.h"
 #include "design_session.h"
 #include "design_surface.h"
 #include "font_panel.h"
 #include "property_inspector.h"
+#include "forms/form.h"
+#include "recent_files.h"
 
 namespace designer {
 
@@ -43,9 +49,14 @@ class DesignerWindow : public QMainWindow {
   PropertyInspector& Inspector() { return *FInspector; }
   ComponentList& Components() { return *FComponents; }
   FontPanel& Fonts() { return *FFonts; }
+  // The last run-time preview shown, if any.
+  TForm* Preview() const { return FPreview.get(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A file dropped on the window is opened, once unsaved changes are dealt with.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildMenus();
@@ -57,9 +68,20 @@ class DesignerWindow : public QMainWindow {
   // them as they are.
   bool ConfirmOutOfDate();
   void UpdateTitle();
+  // Lining up the selected controls after the first selected.
+  void BuildArrangeMenu(QMenu& menu);
+  std::vector<TControl*> ArrangeableSelection() const;
+  void Arrange(Arrangement how, const QString& what);
+  // Scrolls the canvas to the window's top left corner, past what lies off it.
+  void ScrollToForm();
   void AskOpen();
+  void OpenRecent(const std::string& path);
+  void ListRecent(QMenu& menu);
   void AddPicture();
   void RemoveSelected();
+  // Through the clipboard, in the text form of a description.
+  void CopySelected();
+  void PasteClipboard(int offset);
   void EditTitre();
 
   DesignSession FSession;
@@ -67,6 +89,8 @@ class DesignerWindow : public QMainWindow {
   PropertyInspector* FInspector = nullptr;
   ComponentList* FComponents = nullptr;
   FontPanel* FFonts = nullptr;
+  RecentFiles FRecent;
+  std::unique_ptr<TForm> FPreview;
   SavePrompt FSavePrompt;
   OutOfDatePrompt FOutOfDatePrompt;
 };

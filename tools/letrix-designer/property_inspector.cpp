@@ -1,6 +1,10 @@
 #include "property_inspector.h"
 
+#include "document_state.h"
+#include "value_text.h"
+
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -36,7 +40,7 @@ EditorContext PropertyInspector::ContextFor(TComponent& component, const Propert
 }
 
 QTreeWidgetItem* PropertyInspector::AddRow(const QString& label, QTreeWidgetItem* parent, const std::string& name,
-                                           PropertyEditor* editor) {
+                                           PropertyEditor* editor, std::optional<PropertyRow> property) {
   auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
   item->setText(0, label);
   setItemWidget(item, 1, editor);
@@ -46,7 +50,7 @@ QTreeWidgetItem* PropertyInspector::AddRow(const QString& label, QTreeWidgetItem
     widget->installEventFilter(this);
     if (widget->focusPolicy() == Qt::WheelFocus) widget->setFocusPolicy(Qt::StrongFocus);
   }
-  FRows.push_back({name, item, editor});
+  FRows.push_back({name, item, editor, std::move(property)});
   return item;
 }
 
@@ -89,19 +93,85 @@ void PropertyInspector::BuildRows(TComponent* component) {
                emit session->Failed(QString::fromStdString(component->Name() + ".Name = ") + typed + " : " +
                                     kNotApplied);
              },
-             this));
+             this),
+         std::nullopt);
   std::vector<QTreeWidgetItem*> parents;  // the last item at each depth
-  for (const PropertyRow& row : PropertyRows(*component)) {
+  for (const PropertyRow& row : OwnPropertiesFirst(*component)) {
     parents.resize(static_cast<size_t>(row.depth));
     QTreeWidgetItem* parent = parents.empty() ? nullptr : parents.back();
     parents.push_back(AddRow(QString::fromStdString(row.prop->name), parent, row.name,
-                             MakePropertyEditor(ContextFor(*component, row), this)));
+                             MakePropertyEditor(ContextFor(*component, row), this), row));
   }
   expandAll();
+  ShowStored();
+  ApplyFilter();
 }
 
 void PropertyInspector::Refresh() {
   for (const Row& row : FRows) row.editor->Refresh();
+  ShowStored();
+}
+
+void PropertyInspector::ShowStored() {
+  for (const Row& row : FRows) {
+    QFont font = row.item->font(0);
+    font.setBold(row.property && RowStored(*row.property));
+    row.item->setFont(0, font);
+  }
+}
+
+void PropertyInspector::SetFilter(const QString& text) {
+  FFilter = text.trimmed();
+  ApplyFilter();
+}
+
+void PropertyInspector::ApplyFilter() {
+  for (const Row& row : FRows)
+    row.item->setHidden(!QString::fromStdString(row.name).contains(FFilter, Qt::CaseInsensitive));
+  for (const Row& row : FRows)
+    if (!row.item->isHidden())
+      for (QTreeWidgetItem* up = row.item->parent(); up != nullptr; up = up->parent()) up->setHidden(false);
+}
+
+bool PropertyInspector::IsShown(const std::string& name) const {
+  const Row* row = Find(name);
+  return row != nullptr && !row->item->isHidden();
+}
+
+bool PropertyInspector::IsBold(const std::string& name) const {
+  const Row* row = Find(name);
+  return row != nullptr && row->item->font(0).bold();
+}
+
+std::vector<std::string> PropertyInspector::RowNames() const {
+  std::vector<std::string> names;
+  for (const Row& row : FRows) names.push_back(row.name);
+  return names;
+}
+
+std::unique_ptr<QMenu> PropertyInspector::MenuFor(const std::string& name) {
+  const Row* row = Find(name);
+  TComponent* component = FSession.Selected();
+  if (row == nullptr || component == nullptr) return nullptr;
+  auto menu = std::make_unique<QMenu>(this);
+  const std::optional<stream::Value> value = row->property ? DefaultValue(*component, name) : std::nullopt;
+  QString shown = value ? FormatValue(*value) : QString();
+  if (shown.size() > 40) shown = shown.left(39) + "…";
+  QAction* reset = menu->addAction(value ? "Reset to the default (" + shown + ")" : "Reset to the default");
+  const PropertyRow* property = row->property ? &*row->property : nullptr;
+  reset->setEnabled(value && !SameValue(property->prop->get(*property->object), *value));
+  DesignSession* session = &FSession;
+  connect(reset, &QAction::triggered, this, [session, component, name, value] {
+    session->SetProperty(*component, name, *value);
+  });
+  return menu;
+}
+
+void PropertyInspector::contextMenuEvent(QContextMenuEvent* event) {
+  QTreeWidgetItem* item = itemAt(viewport()->mapFromGlobal(event->globalPos()));
+  for (const Row& row : FRows)
+    if (row.item == item)
+      if (std::unique_ptr<QMenu> menu = MenuFor(row.name)) menu->exec(event->globalPos());
 }
 
 const PropertyInspector::Row* PropertyInspector::Find(const std::string& name) const {

@@ -1,9 +1,15 @@
 #pragma once
 // The selected component's published properties, from its class table, with
 // an editor for each; sub-objects (Font) unfold into their own properties.
+// The class's own properties come first, the names of values written to the
+// description are bold, a filter keeps the rows whose name holds its text,
+// and a row's context menu puts its value back to the class's default.
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <QMenu>
 #include <QTreeWidget>
 
 #include "design_session.h"
@@ -19,17 +25,29 @@ class PropertyInspector : public QTreeWidget {
   PropertyEditor* Editor(const std::string& name) const;
   // Puts the focus in that property's editor; false when it is not shown.
   bool FocusEditor(const std::string& name);
+  // Keeps the rows whose dotted name holds text, whatever its case, and the
+  // sub-objects above them.
+  void SetFilter(const QString& text);
+  bool IsShown(const std::string& name) const;
+  bool IsBold(const std::string& name) const;
+  // The rows in the order shown.
+  std::vector<std::string> RowNames() const;
+  // What the row's context menu offers; null for no such row.
+  std::unique_ptr<QMenu> MenuFor(const std::string& name);
 
  protected:
   // The wheel over an editor without the focus scrolls the inspector.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void Rebuild();
   void BuildRows(TComponent* component);
   void Refresh();
+  void ShowStored();
+  void ApplyFilter();
   QTreeWidgetItem* AddRow(const QString& label, QTreeWidgetItem* parent, const std::string& name,
-                          PropertyEditor* editor);
+                          PropertyEditor* editor, std::optional<PropertyRow> property);
   EditorContext ContextFor(TComponent& component, const PropertyRow& row);
 
   DesignSession& FSession;
@@ -37,10 +55,12 @@ class PropertyInspector : public QTreeWidget {
     std::string name;
     QTreeWidgetItem* item;
     PropertyEditor* editor;
+    std::optional<PropertyRow> property;  // none for the Name row
   };
   const Row* Find(const std::string& name) const;
   std::vector<Row> FRows;
   std::string FShown;  // the name of the component whose rows are shown
+  QString FFilter;
 };
 
 }  // namespace designer

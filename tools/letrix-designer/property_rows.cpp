@@ -1,5 +1,8 @@
 #include "property_rows.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "core/class_info.h"
 
 namespace designer {
@@ -18,6 +21,41 @@ std::vector<PropertyRow> PropertyRows(TPersistent& object) {
   std::vector<PropertyRow> rows;
   AddRows(object, "", 0, rows);
   return rows;
+}
+
+std::vector<PropertyRow> OwnPropertiesFirst(TPersistent& object) {
+  const ClassInfo* parent = object.ClassType().Parent();
+  const auto inherited = [parent](const PropInfo* prop) {
+    if (parent == nullptr) return false;
+    const std::vector<const PropInfo*>& theirs = parent->Properties();
+    return std::find(theirs.begin(), theirs.end(), prop) != theirs.end();
+  };
+  std::vector<PropertyRow> own, others;
+  bool ownGroup = false;
+  for (PropertyRow& row : PropertyRows(object)) {
+    if (row.depth == 0) ownGroup = !inherited(row.prop);
+    (ownGroup ? own : others).push_back(std::move(row));
+  }
+  own.insert(own.end(), others.begin(), others.end());
+  return own;
+}
+
+std::optional<stream::Value> DefaultValue(const TComponent& component, const std::string& dotted) {
+  const ClassInfo& cls = component.ClassType();
+  if (!cls.CanCreate()) return std::nullopt;
+  const std::unique_ptr<TComponent> fresh(cls.Create(nullptr));
+  const PropertyTarget target = ResolveProperty(*fresh, dotted);
+  if (target.prop == nullptr || !target.prop->get || !target.prop->set) return std::nullopt;
+  return target.prop->get(*target.object);
+}
+
+bool RowStored(const PropertyRow& row) {
+  if (row.prop->kind != PropKind::Object) return row.prop->IsStored(*row.object);
+  TPersistent* sub = row.prop->object(*row.object);
+  if (sub == nullptr) return false;
+  for (const PropertyRow& inner : PropertyRows(*sub))
+    if (inner.prop->kind != PropKind::Object && inner.prop->IsStored(*inner.object)) return true;
+  return false;
 }
 
 PropertyTarget ResolveProperty(TPersistent& start, std::string_view dotted) {

@@ -2,10 +2,12 @@
 // The published properties of an object as the inspector lists them: in the
 // class table's order, each sub-object (Font) followed by its own properties
 // under dotted names (Font.Name).
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/component.h"
 #include "core/property.h"
 
 namespace designer {
@@ -18,6 +20,17 @@ struct PropertyRow {
 };
 
 std::vector<PropertyRow> PropertyRows(TPersistent& object);
+// The same with the properties that the object's own class declares first
+// (a picture's Titre before the Left of every control), each sub-object
+// still followed by its own.
+std::vector<PropertyRow> OwnPropertiesFirst(TPersistent& object);
+
+// The value a new object of the component's class has, by dotted name;
+// nullopt when there is none to go back to (no writer).
+std::optional<stream::Value> DefaultValue(const TComponent& component, const std::string& dotted);
+// Whether the row's value is written to the description, or for a
+// sub-object whether one of its values is.
+bool RowStored(const PropertyRow& row);
 
 // Walks a dotted name down through sub-objects; prop is null when there is
 // no such property.

@@ -16,6 +16,8 @@ namespace {
 // the window system draw.
 constexpr int64_t kLargestExtent = QWIDGETSIZE_MAX;
 constexpr int kLargestCanvas = 32767;
+// Farther off the window, the component list reaches what lies there.
+constexpr int kFarthest = 4096;
 
 int Clamped(int64_t value) { return static_cast<int>(std::clamp(value, -kLargestExtent, kLargestExtent)); }
 
@@ -55,6 +57,16 @@ std::vector<SurfaceItem> SurfaceItems(const TComponent& root) {
   std::stable_sort(items.begin(), items.end(),
                    [](const SurfaceItem& a, const SurfaceItem& b) { return a.kind < b.kind; });
   return items;
+}
+
+QRect CanvasBounds(QSize client, const std::vector<SurfaceItem>& items) {
+  const QRect reach(-kFarthest, -kFarthest, client.width() + 2 * kFarthest, client.height() + 2 * kFarthest);
+  QRect bounds(QPoint(0, 0), client);
+  for (const SurfaceItem& item : items) bounds |= item.rect.intersected(reach);
+  bounds.adjust(-kCanvasMargin, -kCanvasMargin, kCanvasMargin, kCanvasMargin);
+  bounds.setWidth(std::min(bounds.width(), kLargestCanvas));
+  bounds.setHeight(std::min(bounds.height(), kLargestCanvas));
+  return bounds;
 }
 
 const SurfaceItem* ItemAt(const std::vector<SurfaceItem>& items, QPoint point) {

@@ -23,11 +23,17 @@ struct SurfaceItem {
 };
 
 constexpr int kSymbolSize = 28;
+// Around the window on the canvas, so that its edge is seen.
+constexpr int kCanvasMargin = 16;
 
 // The root's client area, at most 32,767 pixels a side; a root that is not
 // a window gets a default.
 QSize ClientSize(const TComponent& root);
 std::vector<SurfaceItem> SurfaceItems(const TComponent& root);
+// What the canvas shows, in client coordinates: the client area and what
+// lies off it (a banner placed left of the window), within reach, with a
+// margin around; at most 32,767 pixels a side.
+QRect CanvasBounds(QSize client, const std::vector<SurfaceItem>& items);
 // The topmost item at point. Hidden windowed controls come last: at run time
 // they do not exist, so they must not hide the pictures under them.
 const SurfaceItem* ItemAt(const std::vector<SurfaceItem>& items, QPoint point);

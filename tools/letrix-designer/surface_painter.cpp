@@ -1,5 +1,7 @@
 #include "surface_painter.h"
 
+#include <algorithm>
+
 #include "controls/graphic_control.h"
 #include "window/graphic_paint.h"
 #include "controls/image.h"
@@ -13,6 +15,8 @@ const QColor kLabelPaper(255, 255, 225);
 const QColor kOutline(64, 64, 64);
 const QColor kSelection(255, 128, 0);
 const QColor kStale(192, 0, 0);
+const QColor kOffWindow(128, 128, 128);
+const QColor kOffWindowVeil(128, 128, 128, 150);
 
 QString Caption(const TComponent& c) { return QString::fromStdString(c.Name() + " : " + c.ClassName()); }
 
@@ -75,16 +79,16 @@ void PaintSymbol(QPainter& painter, const SurfaceItem& item, QPoint offset) {
 }
 
 // Outside the item, so that its own edge (a picture's frame) stays seen; the
-// handles are hollow corners, since a size comes from rendering and cannot
-// be dragged.
-void PaintSelection(QPainter& painter, const QRect& rect) {
+// handles are corners, since a size comes from rendering and cannot be
+// dragged: hollow on the one the others follow, filled on the others.
+void PaintSelection(QPainter& painter, const QRect& rect, bool followed) {
   const QRect around = rect.adjusted(-2, -2, 1, 1);
   painter.setPen(QPen(kSelection, 1, Qt::DotLine));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(around);
   const int s = 5;
   painter.setPen(QPen(kSelection, 1));
-  painter.setBrush(Qt::white);
+  painter.setBrush(followed ? QColor(Qt::white) : kSelection);
   for (const QPoint corner : {around.topLeft() + QPoint(-s + 1, -s + 1), around.topRight() + QPoint(0, -s + 1),
                               around.bottomLeft() + QPoint(-s + 1, 0), around.bottomRight()})
     painter.drawRect(QRect(corner, QSize(s - 1, s - 1)));
@@ -95,19 +99,38 @@ void PaintSelection(QPainter& painter, const QRect& rect) {
 void PaintSurface(QPainter& painter, const SurfacePaint& paint) {
   const auto* window = dynamic_cast<const TControl*>(paint.root);
   const QColor background = window != nullptr ? ToQColor(window->Color()) : QColor(Qt::white);
-  painter.fillRect(QRect(QPoint(0, 0), ClientSize(*paint.root)), background);
+  const QRect client(QPoint(0, 0), ClientSize(*paint.root));
+  painter.fillRect(paint.canvas, kOffWindow);
+  painter.fillRect(client, background);
   const auto offsetOf = [&](const SurfaceItem& item) {
-    return item.component == paint.dragged ? paint.dragOffset : QPoint();
+    const bool moving = std::find(paint.dragged.begin(), paint.dragged.end(), item.component) != paint.dragged.end();
+    return moving ? paint.dragOffset : QPoint();
   };
-  const SurfaceItem* selected = nullptr;
   for (const SurfaceItem& item : *paint.items) {
     const QPoint offset = offsetOf(item);
     if (item.kind == ItemKind::Graphic) PaintGraphic(painter, item, offset);
     if (item.kind == ItemKind::Windowed) PaintWindowed(painter, item, offset);
     if (item.kind == ItemKind::NonVisual) PaintSymbol(painter, item, offset);
-    if (item.component == paint.selected) selected = &item;
   }
-  if (selected != nullptr) PaintSelection(painter, selected->rect.translated(offsetOf(*selected)));
+  // What the window will not show is seen, but as lying off it.
+  painter.save();
+  painter.setClipRegion(QRegion(paint.canvas).subtracted(QRegion(client)));
+  painter.fillRect(paint.canvas, kOffWindowVeil);
+  painter.restore();
+  for (const SurfaceItem& item : *paint.items) {
+    const auto at = std::find(paint.selection.begin(), paint.selection.end(), item.component);
+    if (at != paint.selection.end())
+      PaintSelection(painter, item.rect.translated(offsetOf(item)), at == paint.selection.begin());
+  }
+}
+
+void PaintGrid(QPainter& painter, const QRect& area, int step) {
+  QPolygon dots;
+  const auto first = [step](int from) { return (from + step - 1) / step * step; };
+  for (int y = first(std::max(area.top(), 0)); y <= area.bottom(); y += step)
+    for (int x = first(std::max(area.left(), 0)); x <= area.right(); x += step) dots << QPoint(x, y);
+  painter.setPen(QColor(0, 0, 0));
+  painter.drawPoints(dots);
 }
 
 }  // namespace designer

@@ -27,7 +27,9 @@ bool DesignerWindow::OpenFile(const std::string& path) {
     ShowError(QString::fromUtf8(e.what()));
     return false;
   }
+  FRecent.Add(path);
   UpdateTitle();
+  ScrollToForm();
   statusBar()->showMessage(QFile::decodeName(path.c_str()) + " opened");
   return true;
 }
@@ -64,6 +66,7 @@ bool DesignerWindow::SaveFileAs() {
     ShowError("Cannot save " + path + ": " + QString::fromUtf8(e.what()));
     return false;
   }
+  FRecent.Add(FSession.Path());
   UpdateTitle();
   statusBar()->showMessage(path + " saved");
   return true;

@@ -1,6 +1,7 @@
 """The designer as a person uses it, in a private X server with a window
 manager: the window being designed shows its stored pictures at their places,
-a click selects a picture, F2 and typing change its title, the picture is
+F9 previews it as the program shows it, a click selects a picture, F2 and
+typing change its title, the picture is
 rendered at once, Ctrl+S stores it, and closing with unsaved changes asks
 first. Screenshots are kept in the artefacts folder."""
 
@@ -113,6 +114,27 @@ def check_stored_pictures_shown(designer, pictures):
     check(diff is None, f"the stored pictures are shown at their places in component order (differs in {diff})")
 
 
+def check_preview_shows_the_run_time_window(designer, pictures):
+    """F9 shows the window as the program does: no overlays, the hidden list
+    taking no room, the pictures where they are stored."""
+    session = designer.session
+    session.key(designer.window, "F9")
+    preview = session.find_window("Click on each of these 9 pictures")
+    x, y, width, height = session.client_geometry(preview)
+    check((width, height) == CLIENT, f"the preview's client area is {width} x {height}")
+    expected = Image.new("RGB", CLIENT, BLUE)
+    for name, left, top in PICTURES:
+        expected.paste(pictures[name], (left, top))
+
+    def shown():
+        crop = designer.shot().crop((x, y, x + width, y + height))
+        return crop if ImageChops.difference(expected, crop).getbbox() is None else None
+    wait_for(shown, 5, "the preview as the program shows the window")
+    designer.shot("preview")
+    session.key(preview, "alt+F4")
+    session.xdotool("windowactivate", "--sync", designer.window)
+
+
 def check_titre_renders_and_saves(designer, design_tool, work):
     help_box = (HELP[0] + 3, HELP[1] + 3, HELP[0] + 60, HELP[1] + 33)
     before = designer.surface(designer.shot()).crop(help_box)
@@ -176,8 +198,10 @@ def main():
         shutil.copyfile(args.description, description)
         pictures = extract(args.design_tool, description, os.path.join(work, "stored"))
         with XSession() as session:
+            session.env["XDG_CONFIG_HOME"] = os.path.join(work, "config")  # recent files, not the user's
             designer = Designer(session, args.designer, args.fonts, description, args.artefacts)
             check_stored_pictures_shown(designer, pictures)
+            check_preview_shows_the_run_time_window(designer, pictures)
             check_titre_renders_and_saves(designer, args.design_tool, work)
             check_close_asks_first(designer, args.design_tool)
     print("designer end to end: all checks passed")

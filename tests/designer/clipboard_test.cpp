@@ -1,0 +1,76 @@
+// Copy, paste and duplicate through the clipboard, in the text form of a
+// description: a picture goes out to a text editor and comes back whole.
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "designer_fixture.h"
+
+TEST_F(DesignerTest, ACopiedPictureIsItsTextFormAndPastesBackWhole) {
+  ASSERT_TRUE(Session().RenderAll());
+  ClickAt({170, 135});  // Letrix6
+  QTest::keyClick(&Window().Surface(), Qt::Key_C, Qt::ControlModifier);
+  const QString text = QApplication::clipboard()->text();
+  EXPECT_TRUE(text.startsWith("object Letrix6: TLetrix")) << text.left(80).toStdString();
+  EXPECT_TRUE(text.contains("Picture.Data = {"));
+  EXPECT_TRUE(text.contains("OnClick = Letrix6Click")) << "the handler's name goes along";
+
+  // As a text editor would give it back, with another title typed in UTF-8.
+  QString edited = text;
+  edited.replace("Titre = '[+] Help'", "Titre = 'Été'");
+  QApplication::clipboard()->setText(edited);
+  QTest::keyClick(&Window().Surface(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(Selected(), "Letrix10") << "Letrix6 is taken; the stem's next free number";
+  TLetrix& pasted = Letrix("Letrix10");
+  EXPECT_EQ(pasted.Titre(), "\xC9t\xE9");
+  EXPECT_EQ(PictureBytes(pasted), PictureBytes(Letrix("Letrix6"))) << "the picture as copied, not rendered anew";
+  EXPECT_EQ(pasted.Left(), 164);
+  EXPECT_EQ(pasted.Parent(), Session().Root());
+  EXPECT_TRUE(pasted.IsDesigning());
+  EXPECT_EQ(pasted.OnClick.name, "Letrix6Click");
+
+  Action("Undo").trigger();
+  EXPECT_EQ(Session().Root()->FindComponent("Letrix10"), nullptr);
+  EXPECT_EQ(Session().History().Index(), 1) << "back to the rendered window";
+}
+
+TEST_F(DesignerTest, DuplicateMakesACopyOneGridStepAway) {
+  ClickAt({170, 135});
+  QTest::keyClick(&Window().Surface(), Qt::Key_D, Qt::ControlModifier);
+  ASSERT_EQ(Selected(), "Letrix10");
+  EXPECT_EQ(Letrix("Letrix10").Left(), 164 + 8);
+  EXPECT_EQ(Letrix("Letrix10").Top(), 128 + 8);
+  EXPECT_EQ(Letrix("Letrix10").Titre(), "[+] Help");
+  EXPECT_EQ(Session().History().Count(), 1);
+}
+
+TEST_F(DesignerTest, PastingWhatIsNoComponentChangesNothingAndSaysWhy) {
+  const struct {
+    const char* text;
+    const char* said;
+  } cases[] = {
+      {"hello", "holds no component in the text form"},
+      {"object Form2: TForm\nend\n", "cannot be placed on a window"},
+      {"object X1: TNoSuchClass\nend\n", "cannot be placed on a window"},
+      {"object Letrix1: TLetrix\n  DecalHor = 'text'\nend\n", "DecalHor"},
+  };
+  ClickAt({5, 5});  // the window: pasting needs no selection
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    QApplication::clipboard()->setText(c.text);
+    QTest::keyClick(&Window().Surface(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(Status().contains(c.said)) << Status().toStdString();
+    EXPECT_EQ(Session().History().Count(), 0);
+    EXPECT_EQ(Session().Root()->Components().size(), 11u);
+  }
+}
+
+TEST_F(DesignerTest, APictureTooLargeForTheClipboardIsNotCopiedAndSaidSo) {
+  ClickAt({170, 135});
+  ASSERT_TRUE(Session().SetProperties(
+      Letrix("Letrix6"), {{"DecalHor", stream::Value::Integer(2000)}, {"DecalVert", stream::Value::Integer(2000)}}));
+  QApplication::clipboard()->setText("before");
+  QTest::keyClick(&Window().Surface(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "before");
+  EXPECT_TRUE(Status().contains("Letrix6 is not copied")) << Status().toStdString();
+}

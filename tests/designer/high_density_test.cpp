@@ -1,0 +1,32 @@
+// On a screen of twice the density, the canvas at 100 % shows each pixel of
+// a picture as one pixel of the screen. Run by designer_high_density, with
+// Qt scaling by 2; elsewhere skipped.
+#include <QAction>
+
+#include "designer_fixture.h"
+
+TEST_F(DesignerTest, HighDensityAtOneHundredPercentAPictureIsShownPixelForPixel) {
+  designer::DesignSurface& surface = Window().Surface();
+  const double ratio = surface.devicePixelRatioF();
+  if (ratio != 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2 (ctest -R designer_high_density)";
+  ASSERT_TRUE(Session().RenderAll());
+  ASSERT_TRUE(surface.ShowsActualPixels());
+  const TBitmap& picture = *Letrix("Letrix6").Picture()->Graphic();
+  const QImage shot = surface.grab().toImage();
+  const QPoint client = (surface.ToWidget({0, 0}) * ratio).toPoint();
+  int differing = 0;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) {
+      const TColor c = picture.Pixel(x, y);
+      differing += shot.pixelColor(client + QPoint(164 + x, 128 + y)) != QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    }
+  EXPECT_EQ(differing, 0);
+  ClickAt({170, 135});  // in the window's pixels, whatever the density
+  EXPECT_EQ(Selected(), "Letrix6");
+
+  const QSize actual = surface.size();
+  Action("&Actual pixels (100 %)").trigger();
+  // A canvas of an odd size took half a pixel more at 100 %.
+  EXPECT_NEAR(surface.width(), actual.width() * 2, 1) << "the screen's own scale";
+  EXPECT_NEAR(surface.height(), actual.height() * 2, 1);
+}

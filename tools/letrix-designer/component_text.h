@@ -1,0 +1,22 @@
+#pragma once
+// A component in the text form of a description, as the clipboard carries
+// it, so that a picture copied into a text editor comes back from it.
+#include <string>
+
+#include "core/component.h"
+
+namespace designer {
+
+// "object Letrix6: TLetrix ... end", its picture included.
+std::string ComponentText(const TComponent& component);
+
+// Makes the component text describes, owned by root, under its own name or
+// the next free one of the same stem, moved by (dx, dy); its properties are
+// read as loading does, so the picture comes as it was copied. Throws
+// Exception saying what is wrong with text.
+TComponent& PasteComponent(TComponent& root, const std::string& text, int dx, int dy);
+
+// The smallest "baseN" that names nothing under root.
+std::string NextFreeName(const TComponent& root, const std::string& base);
+
+}  // namespace designer
