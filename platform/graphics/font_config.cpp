@@ -1,18 +1,50 @@
 #include "graphics/font_config.h"
 
+#include <future>
+
 namespace fonts {
 namespace {
+
+// Set before the loading thread starts, by the thread that starts it.
+std::shared_future<void>& LoadingAhead() {
+  static std::shared_future<void> loaded;
+  return loaded;
+}
+thread_local bool tLoadingAhead = false;
+
+void WaitForLoadingAhead() {
+  if (!tLoadingAhead && LoadingAhead().valid()) LoadingAhead().wait();
+}
+
 struct ConfigHolder {
   FcConfig* FConfig = FcInitLoadConfigAndFonts();
   ~ConfigHolder() {
+    WaitForLoadingAhead();
     if (FConfig) FcConfigDestroy(FConfig);
   }
 };
+
+FcConfig* Made() {
+  static ConfigHolder holder;
+  return holder.FConfig;
+}
+
 }  // namespace
 
 FcConfig* Config() {
-  static ConfigHolder holder;
-  return holder.FConfig;
+  WaitForLoadingAhead();
+  return Made();
+}
+
+std::thread LoadConfigAhead(std::function<void()> complete) {
+  std::promise<void> done;
+  LoadingAhead() = done.get_future().share();
+  return std::thread([complete = std::move(complete), done = std::move(done)]() mutable {
+    tLoadingAhead = true;
+    Made();
+    complete();
+    done.set_value();
+  });
 }
 
 }  // namespace fonts
