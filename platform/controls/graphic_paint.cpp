@@ -1,8 +1,6 @@
 // Window layer: graphic controls painted with Qt.
 #include "controls/graphic_paint.h"
 
-#include <algorithm>
-
 #include <QImage>
 #include <QPainter>
 
@@ -10,13 +8,13 @@
 
 namespace {
 
-// A TImage's picture as the screen shows it.
+// A TImage's picture as the screen shows it, in the window system's own
+// 32-bit format, so that painting it converts nothing.
 class ScreenImage : public ControlPeer {
  public:
-  explicit ScreenImage(const TBitmap& bitmap) : FImage(bitmap.Width(), bitmap.Height(), QImage::Format_RGB888) {
-    for (int y = 0; y < bitmap.Height(); ++y)
-      std::copy_n(bitmap.ScanLine(y), static_cast<size_t>(bitmap.Width()) * 3, FImage.scanLine(y));
-  }
+  explicit ScreenImage(const TBitmap& bitmap)
+      : FImage(QImage(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), 3 * bitmap.Width(), QImage::Format_RGB888)
+                   .convertToFormat(QImage::Format_RGB32)) {}
   const QImage& Image() const { return FImage; }
 
  private:
