@@ -34,8 +34,9 @@ class TListBox : public TWinControl {
   TStringList* Items() const { return FItems.get(); }
   void SetItems(const TStringList* items) { FItems->Assign(items); }
 
-  // The window layer's (listbox_widget.cpp): makes the list's widget in its
-  // parent's window, once; the widget, null before.
+  // The window layer's (listbox_widget.cpp): puts the list into its
+  // parent's window, once; its widget is made there when the list is first
+  // shown. The widget, null before.
   void CreateWidget(QWidget* parent);
   QListWidget* Widget() const;
   // The height the list shows: its Height, cut to whole lines when IntegralHeight.
