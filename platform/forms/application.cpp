@@ -6,12 +6,12 @@
 #include <vector>
 
 #include <QApplication>
-#include <QIcon>
 #include <QWidget>
 
 #include "controls/event_loop_timer.h"
 #include "controls/guarded_call.h"
 #include "forms/dialogs.h"
+#include "forms/icon_image.h"
 #include "forms/screen.h"
 #include "forms/session_end.h"
 #include "forms/widget_fonts.h"
@@ -118,7 +118,7 @@ void TApplication::ConnectWindowSystem() {
   FConnected = true;
   // Only the main form's closing ends the run, not the last box closed.
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICON/MAINICON")));
+  QApplication::setWindowIcon(ResourceIcon(QStringLiteral(":/ICON/MAINICON")));
   LoadWidgetFontSubstitutions();
   SetExceptionHandler([this](std::exception_ptr error) { HandleException(error); });
   WatchSessionEnd([this] { Terminate(); });
