@@ -11,6 +11,7 @@
 #include "controls/event_loop_timer.h"
 #include "controls/guarded_call.h"
 #include "forms/dialogs.h"
+#include "forms/fontconfig_teardown.h"
 #include "forms/icon_image.h"
 #include "forms/screen.h"
 #include "forms/session_end.h"
@@ -143,6 +144,7 @@ void TApplication::Run() {
 
 void TApplication::Shutdown() {
   DestroyComponents();
+  if (FQtApplication) SpareQtsFontconfigTeardown();
   FQtApplication.reset();
 }
 
