@@ -49,8 +49,8 @@ def read_ppm(path):
 
 
 def probe(session, args, program, *options):
-    command = [os.path.join(args.bin, "letrix_window_probe"), "--painted", PAINTED, *options, "--",
-               os.path.join(args.bin, program)]
+    path = args.also.get(program, os.path.join(args.bin, program))
+    command = [os.path.join(args.bin, "letrix_window_probe"), "--painted", PAINTED, *options, "--", path]
     done = subprocess.run(command, env=session.env, capture_output=True, text=True, timeout=120)
     if done.returncode != 0:
         raise AssertionError(f"{program}: {done.stderr.strip()}")
@@ -79,6 +79,7 @@ def startup(session, args):
     # Rows below which each window stands still, and whether it is blue all over.
     programs = {DEMO: (BANNER_ROWS, False), HAND: (BANNER_ROWS, False), HAND_FONTS: (BANNER_ROWS, False),
                 BARE: (0, True)}
+    programs.update({name: (BANNER_ROWS, False) for name in args.also})
     names = list(programs)
     runs = {name: [] for name in programs}
     for i in range(args.warmup + args.runs):
@@ -117,6 +118,10 @@ def report_startup(runs):
         print(f"  {name:26} {median(r, 'mapped_ms'):6.1f} ms {median(r, 'painted_ms'):6.1f} ms "
               f"{median(r, 'vmhwm_kb'):7.0f} kB {median(r, 'maxrss_kb'):7.0f} kB")
     summary, met = {}, {}
+    for other in runs:
+        if other not in STARTUP_GOALS and other != DEMO:
+            print(f"  {other} / {HAND} = {median(runs[other], 'painted_ms') / median(runs[HAND], 'painted_ms'):.3f}, "
+                  f"{(median(runs[other], 'vmhwm_kb') - median(runs[HAND], 'vmhwm_kb')) / 1024:+.2f} MB")
     for anchor, goal in STARTUP_GOALS.items():
         ratio = median(demo, "painted_ms") / median(runs[anchor], "painted_ms")
         summary[f"ratio_{anchor}"] = ratio
@@ -163,7 +168,10 @@ def main():
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--warmup", type=int, default=2)
     parser.add_argument("--idle-seconds", type=float, default=30)
+    parser.add_argument("--also", action="append", default=[], metavar="PATH",
+                        help="another build of the demo to time beside the others, such as one before a change")
     args = parser.parse_args()
+    args.also = {os.path.basename(path): os.path.abspath(path) for path in args.also}
     os.makedirs(args.results, exist_ok=True)
     with XSession() as session:
         runs = startup(session, args)
