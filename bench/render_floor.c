@@ -5,7 +5,10 @@
  * with libpng's simplified writer, as the tool does. Nothing is checked
  * beyond what is needed to go on; no font list, no rules of our own.
  *
- *   letrix_render_floor TEXT FAMILY EM_PIXELS RRGGBB MARGIN OUT.png */
+ * With --replace it writes as the tool does: into a new file beside OUT,
+ * flushed to the disk, then renamed over OUT.
+ *
+ *   letrix_render_floor [--replace] TEXT FAMILY EM_PIXELS RRGGBB MARGIN OUT.png */
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -13,6 +16,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 static int Fail(const char* what) {
   fprintf(stderr, "letrix_render_floor: %s\n", what);
@@ -23,8 +28,19 @@ static void Put(unsigned char* rgb, int width, int x, int y, const unsigned char
   memcpy(rgb + 3 * ((size_t)y * (size_t)width + (size_t)x), colour, 3);
 }
 
+/* The tool's way of replacing a file: the old one stays whole until the new
+ * one is on the disk. */
+static int Replace(const char* temp, const char* path) {
+  const int fd = open(temp, O_RDWR);
+  if (fd < 0 || fsync(fd) != 0 || close(fd) != 0) return Fail("cannot flush the new file");
+  return rename(temp, path) == 0 ? 0 : Fail("cannot rename the new file");
+}
+
 int main(int argc, char** argv) {
-  if (argc != 7) return Fail("usage: TEXT FAMILY EM_PIXELS RRGGBB MARGIN OUT.png");
+  const int replace = argc > 1 && strcmp(argv[1], "--replace") == 0;
+  argc -= replace;
+  argv += replace;
+  if (argc != 7) return Fail("usage: [--replace] TEXT FAMILY EM_PIXELS RRGGBB MARGIN OUT.png");
   const char* text = argv[1];
   const int em = atoi(argv[3]), margin = atoi(argv[5]);
   const unsigned long hex = strtoul(argv[4], NULL, 16);
@@ -82,6 +98,8 @@ int main(int argc, char** argv) {
   image.width = (png_uint_32)width;
   image.height = (png_uint_32)height;
   image.format = PNG_FORMAT_RGB;
-  if (!png_image_write_to_file(&image, argv[6], 0, rgb, 0, NULL)) return Fail("PNG not written");
-  return 0;
+  char temp[4096];
+  snprintf(temp, sizeof temp, "%s.new", argv[6]);
+  if (!png_image_write_to_file(&image, replace ? temp : argv[6], 0, rgb, 0, NULL)) return Fail("PNG not written");
+  return replace ? Replace(temp, argv[6]) : 0;
 }
