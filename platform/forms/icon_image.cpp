@@ -54,7 +54,8 @@ bool LargestBitmap(std::string_view file, IconBitmap& best) {
         height > 512 || height % 2 != 0 || (bpp != 1 && bpp != 4 && bpp != 8))
       continue;
     const uint32_t used = Le(bytes, 32, 4);
-    const size_t palette = 4 * (used != 0 ? used : 1u << bpp);
+    if (used > 1u << bpp) continue;
+    const size_t palette = 4 * size_t{used != 0 ? used : 1u << bpp};
     const IconBitmap candidate{bytes, width, height / 2, bpp, kInfoHeaderSize + palette};
     const size_t need = candidate.ColourAt + (Stride(width, bpp) + Stride(width, 1)) * candidate.Height;
     if (need > size) continue;
@@ -72,9 +73,10 @@ std::string AsBitmapFile(const IconBitmap& icon) {
   PutLe(file, 0, 4);
   PutLe(file, static_cast<uint32_t>(14 + icon.ColourAt), 4);
   file += icon.Bytes.substr(0, icon.ColourAt + colourBytes);
-  std::string rows;
-  PutLe(rows, static_cast<uint32_t>(icon.Height), 4);
-  file.replace(14 + 8, 4, rows);
+  // The icon's header counts the mask's rows in its height too.
+  std::string height;
+  PutLe(height, static_cast<uint32_t>(icon.Height), 4);
+  file.replace(14 + 8, 4, height);
   return file;
 }
 

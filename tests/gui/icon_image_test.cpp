@@ -105,9 +105,10 @@ TEST(IconImage, OtherDepthsAndWidthsAsQtReadsThem) {
 
 TEST(IconImage, AFileItCannotReadGivesNoImage) {
   const std::string good = MakeIcon(8, 8, 4);
-  std::string wrongType = good, hugeEntry = good;
+  std::string wrongType = good, hugeEntry = good, manyColours = good;
   wrongType[2] = 2;                         // a cursor
   hugeEntry[14] = static_cast<char>(0x7F);  // the image's size past the file's end
+  manyColours[22 + 35] = static_cast<char>(0x7F);  // a palette of 2^30 colours for 4 bits
   const struct {
     const char* what;
     std::string file;
@@ -116,6 +117,7 @@ TEST(IconImage, AFileItCannotReadGivesNoImage) {
                {"cut in the pixels", good.substr(0, good.size() - 5)},
                {"a cursor", wrongType},
                {"an entry past the end", hugeEntry},
+               {"more colours than 4 bits hold", manyColours},
                {"24 bits per pixel, left to Qt", MakeIcon(3, 5, 24)}};
   for (const auto& c : cases) EXPECT_TRUE(ReadIconImage(c.file).isNull()) << c.what;
 }
