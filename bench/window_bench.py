@@ -2,9 +2,11 @@
 X session (Xvfb and openbox): letrix_window_probe starts each program and
 watches its window through the X server.
 
-- Start-up: the demo and a bare Qt dialog of the same size, alternately,
+- Start-up: the demo beside its anchors, interleaved (the order turned each
+  round): the same window written directly in Qt, its twin that also lists
+  the installed fonts before showing, and a bare Qt dialog of the same size;
   each timed from its start to its window's first painted frame; medians,
-  and their ratio against the goal. Peak memory (VmHWM before closing).
+  and their ratios against the goals. Peak memory (VmHWM before closing).
 - Idle: the demo active for a while untouched; its processor time, and the
   area each banner tick repaints.
 
@@ -29,9 +31,14 @@ BLUE = bytes((0, 0, 255))
 PAINTED = "10,380,0000ff"
 # The demo's banner scrolls over rows 0-66 while the window is active.
 BANNER_ROWS = 67
-STARTUP_GOAL = 1.10   # demo / bare window, medians
-MEMORY_GOAL_KB = 5 * 1024
-IDLE_GOAL = 0.5       # per cent of one core
+DEMO = "letrix-demo"
+HAND = "letrix_hand_window"
+HAND_FONTS = "letrix_hand_window_fonts"
+BARE = "letrix_bare_window"
+# First painted frame, demo / anchor, medians; peak memory, demo - anchor.
+STARTUP_GOALS = {HAND: 1.03, HAND_FONTS: 0.85, BARE: 1.10}
+MEMORY_GOALS_KB = {HAND: 1024, BARE: 5 * 1024}
+IDLE_GOAL = 0.3       # per cent of one core
 
 
 def read_ppm(path):
@@ -42,8 +49,8 @@ def read_ppm(path):
 
 
 def probe(session, args, program, *options):
-    command = [os.path.join(args.bin, "letrix_window_probe"), "--painted", PAINTED, *options, "--",
-               os.path.join(args.bin, program)]
+    path = args.also.get(program, os.path.join(args.bin, program))
+    command = [os.path.join(args.bin, "letrix_window_probe"), "--painted", PAINTED, *options, "--", path]
     done = subprocess.run(command, env=session.env, capture_output=True, text=True, timeout=120)
     if done.returncode != 0:
         raise AssertionError(f"{program}: {done.stderr.strip()}")
@@ -69,17 +76,34 @@ def check_first_frame(first, last, steady_from_row, whole_blue):
 
 
 def startup(session, args):
-    programs = {"letrix-demo": (BANNER_ROWS, False), "letrix_bare_window": (0, True)}
+    # Rows below which each window stands still, and whether it is blue all over.
+    programs = {DEMO: (BANNER_ROWS, False), HAND: (BANNER_ROWS, False), HAND_FONTS: (BANNER_ROWS, False),
+                BARE: (0, True)}
+    programs.update({name: (BANNER_ROWS, False) for name in args.also})
+    names = list(programs)
     runs = {name: [] for name in programs}
     for i in range(args.warmup + args.runs):
-        order = list(programs) if i % 2 == 0 else list(reversed(programs))
-        for name in order:
-            first, last = (os.path.join(args.results, f"{name}-{which}.ppm") for which in ("first", "last"))
+        turn = i % len(names)
+        for name in names[turn:] + names[:turn]:
+            first, last = grabs(args, name)
             figures = probe(session, args, name, "--first-grab", first, "--last-grab", last)
             check_first_frame(first, last, *programs[name])
             if i >= args.warmup:
                 runs[name].append(figures)
+    for hand in (HAND, HAND_FONTS):
+        check_same_window(grabs(args, DEMO)[1], grabs(args, hand)[1])
     return runs
+
+
+def grabs(args, name):
+    return tuple(os.path.join(args.results, f"{name}-{which}.ppm") for which in ("first", "last"))
+
+
+def check_same_window(demo, hand):
+    """The hand-written window is the demo's: the same pixels below the banner."""
+    start = BANNER_ROWS * 427 * 3
+    if read_ppm(demo)[2][start:] != read_ppm(hand)[2][start:]:
+        raise AssertionError(f"{hand}: differs from {demo} below row {BANNER_ROWS}")
 
 
 def median(runs, key):
@@ -87,24 +111,34 @@ def median(runs, key):
 
 
 def report_startup(runs):
-    demo, bare = runs["letrix-demo"], runs["letrix_bare_window"]
-    print(f"start-up, {len(demo)} runs each, alternating; medians:")
-    print(f"  {'':20} {'mapped':>9} {'painted':>9} {'VmHWM':>10} {'ru_maxrss':>10}")
+    demo = runs[DEMO]
+    print(f"start-up, {len(demo)} runs each, interleaved; medians:")
+    print(f"  {'':26} {'mapped':>9} {'painted':>9} {'VmHWM':>10} {'ru_maxrss':>10}")
     for name, r in runs.items():
-        print(f"  {name:20} {median(r, 'mapped_ms'):6.1f} ms {median(r, 'painted_ms'):6.1f} ms "
+        print(f"  {name:26} {median(r, 'mapped_ms'):6.1f} ms {median(r, 'painted_ms'):6.1f} ms "
               f"{median(r, 'vmhwm_kb'):7.0f} kB {median(r, 'maxrss_kb'):7.0f} kB")
-    ratio = median(demo, "painted_ms") / median(bare, "painted_ms")
-    extra_kb = median(demo, "vmhwm_kb") - median(bare, "vmhwm_kb")
-    met = {"startup": ratio <= STARTUP_GOAL, "memory": extra_kb <= MEMORY_GOAL_KB}
-    print(f"  first painted frame, demo / bare window = {ratio:.3f} "
-          f"(goal at most {STARTUP_GOAL:.2f}: {'met' if met['startup'] else 'MISSED'})")
-    print(f"  peak memory, demo - bare window = {extra_kb / 1024:+.1f} MB "
-          f"(goal at most +{MEMORY_GOAL_KB // 1024} MB: {'met' if met['memory'] else 'MISSED'})")
-    return {"ratio": ratio, "extra_kb": extra_kb}, met
+    summary, met = {}, {}
+    for other in runs:
+        if other not in STARTUP_GOALS and other != DEMO:
+            print(f"  {other} / {HAND} = {median(runs[other], 'painted_ms') / median(runs[HAND], 'painted_ms'):.3f}, "
+                  f"{(median(runs[other], 'vmhwm_kb') - median(runs[HAND], 'vmhwm_kb')) / 1024:+.2f} MB")
+    for anchor, goal in STARTUP_GOALS.items():
+        ratio = median(demo, "painted_ms") / median(runs[anchor], "painted_ms")
+        summary[f"ratio_{anchor}"] = ratio
+        met[f"startup_{anchor}"] = ratio <= goal
+        print(f"  first painted frame, demo / {anchor} = {ratio:.3f} "
+              f"(goal at most {goal:.2f}: {'met' if ratio <= goal else 'MISSED'})")
+    for anchor, goal_kb in MEMORY_GOALS_KB.items():
+        extra_kb = median(demo, "vmhwm_kb") - median(runs[anchor], "vmhwm_kb")
+        summary[f"extra_kb_{anchor}"] = extra_kb
+        met[f"memory_{anchor}"] = extra_kb <= goal_kb
+        print(f"  peak memory, demo - {anchor} = {extra_kb / 1024:+.2f} MB "
+              f"(goal at most +{goal_kb / 1024:.1f} MB: {'met' if extra_kb <= goal_kb else 'MISSED'})")
+    return summary, met
 
 
 def idle(session, args):
-    figures = probe(session, args, "letrix-demo", "--settle", "1000", "--idle", str(args.idle_seconds))
+    figures = probe(session, args, DEMO, "--settle", "1000", "--idle", str(args.idle_seconds))
     if not figures["active_after_idle"]:
         raise AssertionError("the demo's window did not stay active")
     return figures
@@ -129,12 +163,15 @@ def report_idle(figures):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--bin", required=True, help="folder of letrix-demo, letrix_bare_window, letrix_window_probe")
+    parser.add_argument("--bin", required=True, help="folder of the programs and letrix_window_probe")
     parser.add_argument("--results", required=True)
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--warmup", type=int, default=2)
     parser.add_argument("--idle-seconds", type=float, default=30)
+    parser.add_argument("--also", action="append", default=[], metavar="PATH",
+                        help="another build of the demo to time beside the others, such as one before a change")
     args = parser.parse_args()
+    args.also = {os.path.basename(path): os.path.abspath(path) for path in args.also}
     os.makedirs(args.results, exist_ok=True)
     with XSession() as session:
         runs = startup(session, args)

@@ -1,12 +1,37 @@
 #include "forms/screen.h"
 
+#include <utility>
+
 #include "forms/screen_metrics.h"
+#include "graphics/font_config.h"
 #include "graphics/font_list.h"
 
+// Loading fontconfig's configuration takes milliseconds; the program gets on
+// with the window system meanwhile, and the first to need the fonts (the
+// first measurement, the font list) waits for them.
 TScreen::TScreen() : FFonts(std::make_unique<TStringList>()) {
-  FFonts->SetStrings(InstalledFontFamilies());
+  FLoading = fonts::LoadConfigAhead([this] { LoadFonts(); });
 }
 
-TScreen::~TScreen() = default;
+TScreen::~TScreen() {
+  if (FLoading.joinable()) FLoading.join();
+}
+
+void TScreen::LoadFonts() noexcept {
+  try {
+    FLoaded = InstalledFontFamilies();
+  } catch (...) {
+    FLoadError = std::current_exception();
+  }
+}
+
+TStringList* TScreen::Fonts() const {
+  if (FLoading.joinable()) {
+    FLoading.join();
+    if (FLoadError) std::rethrow_exception(std::exchange(FLoadError, nullptr));
+    FFonts->SetStrings(std::move(FLoaded));
+  }
+  return FFonts.get();
+}
 
 int TScreen::PixelsPerInch() const { return CurrentScreenMetrics().pixelsPerInch; }

@@ -1,8 +1,12 @@
 #pragma once
 // TScreen: what the platform knows of the screen, made once at start before
 // the application object: the installed font families, in the system's
-// order, and the pixels per inch.
+// order, and the pixels per inch. The fonts are loaded on a thread of
+// their own from the start; the first call of Fonts waits for them.
+#include <exception>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "core/string_list.h"
 
@@ -13,11 +17,17 @@ class TScreen {
   TScreen(const TScreen&) = delete;
   TScreen& operator=(const TScreen&) = delete;
 
-  TStringList* Fonts() const { return FFonts.get(); }
+  TStringList* Fonts() const;
   int PixelsPerInch() const;
 
  private:
+  void LoadFonts() noexcept;
+
   std::unique_ptr<TStringList> FFonts;
+  // The loading thread's, until Fonts joins it.
+  mutable std::thread FLoading;
+  mutable std::vector<AnsiString> FLoaded;
+  mutable std::exception_ptr FLoadError;
 };
 
 extern TScreen Screen;

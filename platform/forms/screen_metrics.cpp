@@ -5,10 +5,14 @@
 #include "core/exceptions.h"
 #include "graphics/bitmap.h"
 #include "graphics/canvas.h"
+#include "graphics/face_tables.h"
 
 namespace {
-// A font that cannot be measured leaves the window unscaled; that is said.
+// A window's font is measured before its first frame; reading the face's
+// tables gives the engine's answer without starting FreeType for it. A font
+// that cannot be measured leaves the window unscaled; that is said.
 int EngineTextHeight(const TFont& font) {
+  if (const std::optional<int> height = text::TableTextHeight(font)) return *height;
   TBitmap bitmap;
   TCanvas& canvas = *bitmap.Canvas();
   canvas.SetFont(font);

@@ -1,6 +1,7 @@
 #include "graphics/font_config.h"
 
 #include <cstdio>
+#include <future>
 
 #include "graphics/face_substitutes.h"
 
@@ -15,17 +16,46 @@ FcConfig* Load() {
   return config;
 }
 
+// Set before the loading thread starts, by the thread that starts it.
+std::shared_future<void>& LoadingAhead() {
+  static std::shared_future<void> loaded;
+  return loaded;
+}
+thread_local bool tLoadingAhead = false;
+
+void WaitForLoadingAhead() {
+  if (!tLoadingAhead && LoadingAhead().valid()) LoadingAhead().wait();
+}
+
 struct ConfigHolder {
   FcConfig* FConfig = Load();
   ~ConfigHolder() {
+    WaitForLoadingAhead();
     if (FConfig) FcConfigDestroy(FConfig);
   }
 };
+
+FcConfig* Made() {
+  static ConfigHolder holder;
+  return holder.FConfig;
+}
+
 }  // namespace
 
 FcConfig* Config() {
-  static ConfigHolder holder;
-  return holder.FConfig;
+  WaitForLoadingAhead();
+  return Made();
+}
+
+std::thread LoadConfigAhead(std::function<void()> complete) {
+  std::promise<void> done;
+  LoadingAhead() = done.get_future().share();
+  return std::thread([complete = std::move(complete), done = std::move(done)]() mutable {
+    tLoadingAhead = true;
+    Made();
+    complete();
+    done.set_value();
+  });
 }
 
 }  // namespace fonts

@@ -5,7 +5,9 @@
 // configuration can be destroyed at exit.
 #include <fontconfig/fontconfig.h>
 
+#include <functional>
 #include <memory>
+#include <thread>
 
 namespace fonts {
 
@@ -13,6 +15,12 @@ namespace fonts {
 // platform's face substitutes (face_substitutes.h); null when
 // that fails, which fontconfig's functions take as their current one.
 FcConfig* Config();
+
+// Makes the configuration on a thread of its own, then runs complete there
+// (rules to add, lists to take; it must not throw). Until complete has
+// returned, Config() on any other thread waits for it, so that a start-up
+// can go on meanwhile. Once, before any other use; join the thread.
+std::thread LoadConfigAhead(std::function<void()> complete);
 
 // Owning pointers to fontconfig objects.
 struct FcDeleter {

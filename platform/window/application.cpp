@@ -6,12 +6,13 @@
 #include <vector>
 
 #include <QApplication>
-#include <QIcon>
 #include <QWidget>
 
 #include "controls/guarded_call.h"
 #include "window/dialogs.h"
+#include "window/fontconfig_teardown.h"
 #include "window/form_window.h"
+#include "window/icon_image.h"
 #include "forms/screen.h"
 #include "window/session_end.h"
 #include "window/widget_fonts.h"
@@ -119,7 +120,7 @@ void TApplication::ConnectWindowSystem() {
   FConnected = true;
   // Only the main form's closing ends the run, not the last box closed.
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/ICON/MAINICON")));
+  QApplication::setWindowIcon(ResourceIcon(QStringLiteral(":/ICON/MAINICON")));
   LoadWidgetFontSubstitutions();
   SetExceptionHandler([this](std::exception_ptr error) { HandleException(error); });
   WatchSessionEnd([this] { Terminate(); });
@@ -144,6 +145,7 @@ void TApplication::Run() {
 
 void TApplication::Shutdown() {
   DestroyComponents();
+  if (FQtApplication) SpareQtsFontconfigTeardown();
   FQtApplication.reset();
 }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "controls/graphic_control.h"
+#include "controls/listbox.h"
 #include "forms/form.h"
 #include "window/form_window.h"
 #include "window/graphic_accessible.h"
+#include "window/listbox_widget.h"
 
 FormAccessible::FormAccessible(QWidget* window, TForm& form) : QAccessibleWidget(window), FForm(form) {}
 
@@ -33,7 +35,16 @@ QAccessibleInterface* FormAccessible::GraphicInterface(TGraphicControl* control)
   return QAccessible::accessibleInterface(found->second);
 }
 
+// Asked only by assistive technology, which lists every control, shown or
+// not: the list boxes' widgets, which wait for a list's first showing, are
+// made then.
+void FormAccessible::MakeListWidgets() const {
+  for (TControl* c : FForm.Controls())
+    if (const auto* list = dynamic_cast<const TListBox*>(c)) ListWidgetMadeNow(*list);
+}
+
 int FormAccessible::childCount() const {
+  MakeListWidgets();
   return static_cast<int>(Graphics().size()) + QAccessibleWidget::childCount();
 }
 
@@ -42,6 +53,7 @@ QAccessibleInterface* FormAccessible::child(int index) const {
   const int count = static_cast<int>(graphics.size());
   if (index < 0) return nullptr;
   if (index < count) return GraphicInterface(graphics[static_cast<size_t>(index)]);
+  MakeListWidgets();
   return QAccessibleWidget::child(index - count);
 }
 
@@ -49,6 +61,7 @@ int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {
   const std::vector<TGraphicControl*> graphics = Graphics();
   for (size_t i = 0; i < graphics.size(); ++i)
     if (GraphicInterface(graphics[i]) == child) return static_cast<int>(i);
+  MakeListWidgets();
   const int index = QAccessibleWidget::indexOfChild(child);
   return index < 0 ? -1 : index + static_cast<int>(graphics.size());
 }

@@ -24,6 +24,7 @@ class FormAccessible : public QAccessibleWidget {
  private:
   std::vector<TGraphicControl*> Graphics() const;
   QAccessibleInterface* GraphicInterface(TGraphicControl* control) const;
+  void MakeListWidgets() const;
 
   TForm& FForm;
   // Interfaces without an object of their own are kept by Qt's registry

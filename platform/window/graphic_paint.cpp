@@ -1,8 +1,6 @@
 // Window layer: graphic controls painted with Qt.
 #include "window/graphic_paint.h"
 
-#include <algorithm>
-
 #include <QImage>
 #include <QPainter>
 
@@ -12,15 +10,15 @@
 namespace {
 
 // A TImage's picture as the screen shows it, made when it is first painted
-// after a change: pictures are set long before a window is shown, and often
-// again.
+// after a change (pictures are set long before a window is shown, and often
+// again), in the window system's own 32-bit format, so that painting it
+// converts nothing.
 class ScreenImage : public ControlPeer {
  public:
   explicit ScreenImage(TImage& image) : FIndexed(image, *this) {
     const TBitmap& bitmap = *image.Picture()->Graphic();
-    FImage = QImage(bitmap.Width(), bitmap.Height(), QImage::Format_RGB888);
-    for (int y = 0; y < bitmap.Height(); ++y)
-      std::copy_n(bitmap.ScanLine(y), static_cast<size_t>(bitmap.Width()) * 3, FImage.scanLine(y));
+    FImage = QImage(bitmap.ScanLine(0), bitmap.Width(), bitmap.Height(), 3 * bitmap.Width(), QImage::Format_RGB888)
+                 .convertToFormat(QImage::Format_RGB32);
   }
   const QImage& Image() const { return FImage; }
 

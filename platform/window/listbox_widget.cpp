@@ -35,30 +35,41 @@ QPalette ListPalette(TColor background, TColor text) {
 }
 
 // Fills and places its widget, which the parent's window owns: the window
-// may be gone first.
+// may be gone first. The widget is made when the list is first shown, as a
+// hidden list needs none.
 class ListWidget : public ControlPeer {
  public:
-  ListWidget(TListBox& list, QWidget* parent);
+  ListWidget(TListBox& list, QWidget* parent) : FList(list), FParent(parent), FIndexed(list, *this) {
+    PlaceChanged();
+  }
   ~ListWidget() override { delete FWidget; }
   ListWidget(const ListWidget&) = delete;
   ListWidget& operator=(const ListWidget&) = delete;
 
   QListWidget* Widget() const { return FWidget; }
+  void MakeNow() {
+    if (FWidget || !FParent) return;
+    Make();
+    PlaceChanged();
+  }
   void ContentChanged() override;
   void PlaceChanged() override;
 
  private:
+  void Make();
+
   TListBox& FList;
+  QPointer<QWidget> FParent;
   QPointer<QListWidget> FWidget;
   PeerIndex<TListBox, ListWidget> FIndexed;
 };
 
-ListWidget::ListWidget(TListBox& list, QWidget* parent)
-    : FList(list), FWidget(new QListWidget(parent)), FIndexed(list, *this) {
-  const TFont& font = list.Parent() != nullptr ? *list.Parent()->Font() : *list.Font();
+void ListWidget::Make() {
+  FWidget = new QListWidget(FParent);
+  const TFont& font = FList.Parent() != nullptr ? *FList.Parent()->Font() : *FList.Font();
   FWidget->setFont(ListFont(font));
-  FWidget->setPalette(ListPalette(list.Color(), font.Color()));
-  FWidget->setFrameStyle(list.BorderStyle() == TBorderStyle::bsSingle ? QFrame::WinPanel | QFrame::Sunken
+  FWidget->setPalette(ListPalette(FList.Color(), font.Color()));
+  FWidget->setFrameStyle(FList.BorderStyle() == TBorderStyle::bsSingle ? QFrame::WinPanel | QFrame::Sunken
                                                                       : QFrame::NoFrame);
   FWidget->setSelectionMode(QAbstractItemView::SingleSelection);
   FWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -67,7 +78,6 @@ ListWidget::ListWidget(TListBox& list, QWidget* parent)
   FWidget->setUniformItemSizes(true);
   FWidget->setFocusPolicy(Qt::StrongFocus);
   ContentChanged();
-  PlaceChanged();
 }
 
 void ListWidget::ContentChanged() {
@@ -81,6 +91,7 @@ void ListWidget::ContentChanged() {
 }
 
 void ListWidget::PlaceChanged() {
+  if (!FWidget && FList.Visible() && FParent) Make();
   if (!FWidget) return;
   FWidget->setGeometry(FList.Left(), FList.Top(), FList.Width(), FList.ShownHeight());
   // A hidden list gives the keyboard focus back to its window.
@@ -99,4 +110,11 @@ std::unique_ptr<ControlPeer> MakeListWidget(TListBox& list) {
 QListWidget* ListWidgetOf(const TListBox& list) {
   const ListWidget* peer = PeerIndex<TListBox, ListWidget>::Of(list);
   return peer != nullptr ? peer->Widget() : nullptr;
+}
+
+QListWidget* ListWidgetMadeNow(const TListBox& list) {
+  ListWidget* peer = PeerIndex<TListBox, ListWidget>::Of(list);
+  if (peer == nullptr) return nullptr;
+  peer->MakeNow();
+  return peer->Widget();
 }

@@ -12,3 +12,6 @@ class TListBox;
 std::unique_ptr<ControlPeer> MakeListWidget(TListBox& list);
 // The list's widget, null before it is made.
 QListWidget* ListWidgetOf(const TListBox& list);
+// The list's widget, made now if the list has not been shown yet: what
+// assistive technology lists, shown or not, must be there.
+QListWidget* ListWidgetMadeNow(const TListBox& list);

@@ -9,6 +9,7 @@
 #include "demo_fixture.h"
 #include "window/application.h"
 #include "forms/screen.h"
+#include "graphics/font_list.h"
 
 namespace {
 
@@ -44,6 +45,12 @@ TEST_F(StartUp, FormCreateCopiedTheScreenFontsTakenBeforeTheWindow) {
   EXPECT_NE(InstalledFonts, Screen.Fonts());
   EXPECT_EQ(InstalledFonts->Strings(), Screen.Fonts()->Strings());
   EXPECT_GT(InstalledFonts->Count(), 0);
+}
+
+// The list is taken on a thread of its own from the start: it is the one the
+// main thread takes now.
+TEST_F(StartUp, TheScreenFontsAreTheInstalledFamiliesInTheSystemsOrder) {
+  EXPECT_EQ(InstalledFonts->Strings(), InstalledFontFamilies());
 }
 
 TEST_F(StartUp, TheTimerRunsAtOnceButTheBannerWaitsForTheFirstActivation) {

@@ -1,0 +1,21 @@
+#pragma once
+// A face's line metrics read from its font file's tables, without opening
+// the face with FreeType: for measuring a window's font before its first
+// frame, when nothing else needs FreeType yet. Only plain TrueType faces are
+// read, with FreeType's own scaling and rounding; for any other the answer
+// is empty and the caller asks FreeType.
+#include <optional>
+
+#include "graphics/font.h"
+#include "graphics/font_match.h"
+#include "graphics/text_engine.h"
+
+namespace text {
+
+// What SizedFace gives for the face in file at emPixels pixels per em.
+std::optional<LineMetrics> TableLineMetrics(const fonts::FaceFile& file, int emPixels);
+
+// TextHeight(font) for a font given by its em size (a negative height).
+std::optional<int> TableTextHeight(const TFont& font);
+
+}  // namespace text
