@@ -49,8 +49,9 @@ const char* const kHelpLines[] = {
 
 class HandWindow : public QWidget {
  public:
-  HandWindow() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  HandWindow()
+      : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowCloseButtonHint) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QStringLiteral("Cliquez sur chacune des images"));
     setFixedSize(427, 397);

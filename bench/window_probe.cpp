@@ -181,13 +181,13 @@ int main(int argc, char** argv) {
   const FirstFrame frame = WaitUntilPainted(display, watch, options.painted, *first, start + kTimeoutMs);
   Grab(display, window, options.first_grab);
 
-  while (watch.NextDamage(frame.painted.ms + options.settle_ms)) {
-  }
+  while (watch.NextDamage(frame.painted.ms + options.settle_ms)) {}
   Grab(display, window, options.last_grab);
 
-  std::printf("{\"pid\": %d, \"mapped_ms\": %.3f, \"first_damage_ms\": %.3f, \"painted_ms\": %.3f, "
-              "\"damages_before_painted\": %d, \"painted_damage\": ",
-              pid, mapped - start, first->ms - start, frame.painted.ms - start, frame.drawings_before);
+  std::printf(
+      "{\"pid\": %d, \"mapped_ms\": %.3f, \"first_damage_ms\": %.3f, \"painted_ms\": %.3f, "
+      "\"damages_before_painted\": %d, \"painted_damage\": ",
+      pid, mapped - start, first->ms - start, frame.painted.ms - start, frame.drawings_before);
   PrintRect(frame.painted, start);
   std::printf(", \"active\": %s", watch.TargetActive() ? "true" : "false");
   if (options.idle_s > 0) PrintIdle(watch, pid, options.idle_s);

@@ -1,40 +1,50 @@
 #include "Unit1.h"
 
-#include "window/dialogs.h"
 #include "forms/screen.h"
+#include "window/dialogs.h"
 
 TForm1* Form1 = nullptr;
 TStringList* InstalledFonts = nullptr;
 
 namespace {
 // Windows-1252: \xE9 is é, \xEA is ê.
-const AnsiString kInstalledStart = "Heureux utilisateur, vous avez l' \xE9" "criture : \"";
-const AnsiString kMissingStart = "D\xE9sol\xE9, vous n'avez pas l'\xE9" "criture : \"";
+const AnsiString kInstalledStart =
+    "Heureux utilisateur, vous avez l' \xE9"
+    "criture : \"";
+const AnsiString kMissingStart =
+    "D\xE9sol\xE9, vous n'avez pas l'\xE9"
+    "criture : \"";
 const AnsiString kLineEnd = "\"\r\n";
 const AnsiString kInstalledEnd = "       mais dans tous les cas nous pourrions afficher ceci !";
-const AnsiString kMissingEnd = "mais nous pouvons quand m\xEA" "me afficher ceci !!!";
+const AnsiString kMissingEnd =
+    "mais nous pouvons quand m\xEA"
+    "me afficher ceci !!!";
 const AnsiString kCaption = "Cliquez sur chacune des images";
 constexpr int kBannerStep = 10;
 }  // namespace
 
 const ClassInfo& TForm1::StaticClass() {
-  static const ClassInfo info(
-      "TForm1", &TForm::StaticClass(), nullptr, {},
-      {
-          Method("Timer1Timer", &TForm1::Timer1Timer),
-          Method("FormCreate", &TForm1::FormCreate),
-          Method("FormDestroy", &TForm1::FormDestroy),
-          Method("Letrix6Click", &TForm1::Letrix6Click),
-          Method("Letrix2Click", &TForm1::Letrix2Click),
-      },
-      {
-          Field("Letrix1", &TForm1::Letrix1), Field("Letrix2", &TForm1::Letrix2),
-          Field("Letrix3", &TForm1::Letrix3), Field("Letrix4", &TForm1::Letrix4),
-          Field("Letrix5", &TForm1::Letrix5), Field("Letrix6", &TForm1::Letrix6),
-          Field("Letrix7", &TForm1::Letrix7), Field("Letrix8", &TForm1::Letrix8),
-          Field("Letrix9", &TForm1::Letrix9), Field("ListBox1", &TForm1::ListBox1),
-          Field("Timer1", &TForm1::Timer1),
-      });
+  static const ClassInfo info("TForm1", &TForm::StaticClass(), nullptr, {},
+                              {
+                                  Method("Timer1Timer", &TForm1::Timer1Timer),
+                                  Method("FormCreate", &TForm1::FormCreate),
+                                  Method("FormDestroy", &TForm1::FormDestroy),
+                                  Method("Letrix6Click", &TForm1::Letrix6Click),
+                                  Method("Letrix2Click", &TForm1::Letrix2Click),
+                              },
+                              {
+                                  Field("Letrix1", &TForm1::Letrix1),
+                                  Field("Letrix2", &TForm1::Letrix2),
+                                  Field("Letrix3", &TForm1::Letrix3),
+                                  Field("Letrix4", &TForm1::Letrix4),
+                                  Field("Letrix5", &TForm1::Letrix5),
+                                  Field("Letrix6", &TForm1::Letrix6),
+                                  Field("Letrix7", &TForm1::Letrix7),
+                                  Field("Letrix8", &TForm1::Letrix8),
+                                  Field("Letrix9", &TForm1::Letrix9),
+                                  Field("ListBox1", &TForm1::ListBox1),
+                                  Field("Timer1", &TForm1::Timer1),
+                              });
   return info;
 }
 

@@ -40,8 +40,8 @@ void ExpectFormatTextSettles(const stream::ObjectNode& root) {
   stream::TextNotation notation = stream::TextNotation::Exact;
   const std::string again = stream::WriteText(stream::ReadText(plain, notation), stream::TextNotation::Format);
   if (notation != stream::TextNotation::Format || again != plain) {
-    std::fprintf(stderr, "binary -> format text -> format text changed\n--- first:\n%s\n--- then:\n%s\n",
-                 plain.c_str(), again.c_str());
+    std::fprintf(stderr, "binary -> format text -> format text changed\n--- first:\n%s\n--- then:\n%s\n", plain.c_str(),
+                 again.c_str());
     std::abort();
   }
 }

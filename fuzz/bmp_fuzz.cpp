@@ -32,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TBitmap reloaded;
   reloaded.LoadFromBmp(loaded.SaveToBmp());
   if (!SamePixels(loaded, reloaded)) {
-    std::fprintf(stderr, "BMP %d x %d: saving and loading again changed the pixels\n", loaded.Width(),
-                 loaded.Height());
+    std::fprintf(stderr, "BMP %d x %d: saving and loading again changed the pixels\n", loaded.Width(), loaded.Height());
     std::abort();
   }
   return 0;

@@ -17,8 +17,7 @@ namespace {
 void ExpectEqual(const stream::ObjectNode& read, const stream::ObjectNode& again, const char* path,
                  const std::string& written) {
   if (const auto difference = fuzz::FirstDifference(read, again)) {
-    std::fprintf(stderr, "%s changed the tree at %s\n--- written:\n%s\n", path, difference->c_str(),
-                 written.c_str());
+    std::fprintf(stderr, "%s changed the tree at %s\n--- written:\n%s\n", path, difference->c_str(), written.c_str());
     std::abort();
   }
 }

@@ -16,7 +16,8 @@ using Difference = std::optional<std::string>;
 Difference Compare(const Value& a, const Value& b, const std::string& path);
 
 Difference Compare(const std::vector<Property>& a, const std::vector<Property>& b, const std::string& path) {
-  if (a.size() != b.size()) return path + ": " + std::to_string(a.size()) + " vs " + std::to_string(b.size()) + " properties";
+  if (a.size() != b.size())
+    return path + ": " + std::to_string(a.size()) + " vs " + std::to_string(b.size()) + " properties";
   for (size_t i = 0; i < a.size(); ++i) {
     const std::string here = path + ": property " + std::to_string(i) + " (" + a[i].name + ")";
     if (a[i].name != b[i].name) return here + ": name vs " + b[i].name;
@@ -26,7 +27,8 @@ Difference Compare(const std::vector<Property>& a, const std::vector<Property>& 
 }
 
 Difference Compare(const std::vector<Value>& a, const std::vector<Value>& b, const std::string& path) {
-  if (a.size() != b.size()) return path + ": " + std::to_string(a.size()) + " vs " + std::to_string(b.size()) + " elements";
+  if (a.size() != b.size())
+    return path + ": " + std::to_string(a.size()) + " vs " + std::to_string(b.size()) + " elements";
   for (size_t i = 0; i < a.size(); ++i)
     if (auto d = Compare(a[i], b[i], path + "[" + std::to_string(i) + "]")) return d;
   return {};
@@ -34,7 +36,8 @@ Difference Compare(const std::vector<Value>& a, const std::vector<Value>& b, con
 
 Difference Compare(const std::vector<CollectionItem>& a, const std::vector<CollectionItem>& b,
                    const std::string& path) {
-  if (a.size() != b.size()) return path + ": " + std::to_string(a.size()) + " vs " + std::to_string(b.size()) + " items";
+  if (a.size() != b.size())
+    return path + ": " + std::to_string(a.size()) + " vs " + std::to_string(b.size()) + " items";
   for (size_t i = 0; i < a.size(); ++i) {
     const std::string here = path + "<" + std::to_string(i) + ">";
     if (a[i].order.has_value() != b[i].order.has_value()) return here + ": order present in one only";
@@ -47,8 +50,7 @@ Difference Compare(const std::vector<CollectionItem>& a, const std::vector<Colle
 
 // Floats compare by their bits: a round trip must not turn -0 into 0.
 Difference Compare(const Value& a, const Value& b, const std::string& path) {
-  if (a.tag != b.tag)
-    return path + ": tag " + std::to_string(int(a.tag)) + " vs " + std::to_string(int(b.tag));
+  if (a.tag != b.tag) return path + ": tag " + std::to_string(int(a.tag)) + " vs " + std::to_string(int(b.tag));
   if (a.integer != b.integer || a.bytes != b.bytes || a.wide != b.wide || a.extended != b.extended ||
       std::bit_cast<uint64_t>(a.real) != std::bit_cast<uint64_t>(b.real) || a.set != b.set)
     return path + ": value";

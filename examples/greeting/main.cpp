@@ -10,9 +10,9 @@
 #include <iostream>
 
 #include <letrix/component/Letrix.h>
+#include <letrix/forms/form.h>
 #include <letrix/window/application.h>
 #include <letrix/window/form_window.h>
-#include <letrix/forms/form.h>
 
 // The reader sets the published fields to the components of the same name.
 class TGreetingForm : public TForm {

@@ -12,15 +12,14 @@
 bool TControl::SizeStored(const TPersistent& control) { return static_cast<const TControl&>(control).IsSizeStored(); }
 
 const ClassInfo& TControl::StaticClass() {
-  static const ClassInfo info("TControl", &TComponent::StaticClass(), nullptr,
-                              {
-                                  prop::Integer<TControl>("Left", &TControl::Left, &TControl::SetLeft),
-                                  prop::Integer<TControl>("Top", &TControl::Top, &TControl::SetTop),
-                                  prop::Integer<TControl>("Width", &TControl::Width, &TControl::SetWidth,
-                                                          Stored::When(SizeStored)),
-                                  prop::Integer<TControl>("Height", &TControl::Height, &TControl::SetHeight,
-                                                          Stored::When(SizeStored)),
-                              });
+  static const ClassInfo info(
+      "TControl", &TComponent::StaticClass(), nullptr,
+      {
+          prop::Integer<TControl>("Left", &TControl::Left, &TControl::SetLeft),
+          prop::Integer<TControl>("Top", &TControl::Top, &TControl::SetTop),
+          prop::Integer<TControl>("Width", &TControl::Width, &TControl::SetWidth, Stored::When(SizeStored)),
+          prop::Integer<TControl>("Height", &TControl::Height, &TControl::SetHeight, Stored::When(SizeStored)),
+      });
   return info;
 }
 
@@ -33,11 +32,11 @@ const IdentTable& TControl::AlignIdents() {
 
 const IdentTable& TControl::CursorIdents() {
   static constexpr std::array<IdentEntry, 22> entries = {{
-      {0, "crDefault"},    {-1, "crNone"},     {-2, "crArrow"},     {-3, "crCross"},    {-4, "crIBeam"},
-      {-5, "crSize"},      {-6, "crSizeNESW"}, {-7, "crSizeNS"},    {-8, "crSizeNWSE"}, {-9, "crSizeWE"},
-      {-10, "crUpArrow"},  {-11, "crHourGlass"}, {-12, "crDrag"},   {-13, "crNoDrop"},  {-14, "crHSplit"},
-      {-15, "crVSplit"},   {-16, "crMultiDrag"}, {-17, "crSQLWait"}, {-18, "crNo"},     {-19, "crAppStart"},
-      {-20, "crHelp"},     {-21, "crHandPoint"},
+      {0, "crDefault"},   {-1, "crNone"},       {-2, "crArrow"},    {-3, "crCross"},    {-4, "crIBeam"},
+      {-5, "crSize"},     {-6, "crSizeNESW"},   {-7, "crSizeNS"},   {-8, "crSizeNWSE"}, {-9, "crSizeWE"},
+      {-10, "crUpArrow"}, {-11, "crHourGlass"}, {-12, "crDrag"},    {-13, "crNoDrop"},  {-14, "crHSplit"},
+      {-15, "crVSplit"},  {-16, "crMultiDrag"}, {-17, "crSQLWait"}, {-18, "crNo"},      {-19, "crAppStart"},
+      {-20, "crHelp"},    {-21, "crHandPoint"},
   }};
   static const IdentTable table("TCursor", entries);
   return table;
@@ -125,9 +124,7 @@ void TControl::SetParent(TWinControl* parent) {
   if (FParent != nullptr) FParent->InsertControl(this);
 }
 
-TComponent* TControl::ParentComponent() const {
-  return FParent != nullptr ? FParent : TComponent::ParentComponent();
-}
+TComponent* TControl::ParentComponent() const { return FParent != nullptr ? FParent : TComponent::ParentComponent(); }
 
 void TControl::SetParentComponent(TComponent* parent) {
   // The check that may refuse comes first, so that a refusal changes nothing.
@@ -210,11 +207,25 @@ void TWinControl::Realign() {
     if ((!c->Visible() && !c->IsDesigning()) || c->Align() == TAlign::alNone) continue;
     const int64_t w = c->Width(), h = c->Height();
     switch (c->Align()) {
-      case TAlign::alTop: PlaceClamped(*c, free.Left, free.Top, free.Right - free.Left, h); free.Top += h; break;
-      case TAlign::alBottom: PlaceClamped(*c, free.Left, free.Bottom - h, free.Right - free.Left, h); free.Bottom -= h; break;
-      case TAlign::alLeft: PlaceClamped(*c, free.Left, free.Top, w, free.Bottom - free.Top); free.Left += w; break;
-      case TAlign::alRight: PlaceClamped(*c, free.Right - w, free.Top, w, free.Bottom - free.Top); free.Right -= w; break;
-      case TAlign::alClient: PlaceClamped(*c, free.Left, free.Top, free.Right - free.Left, free.Bottom - free.Top); break;
+      case TAlign::alTop:
+        PlaceClamped(*c, free.Left, free.Top, free.Right - free.Left, h);
+        free.Top += h;
+        break;
+      case TAlign::alBottom:
+        PlaceClamped(*c, free.Left, free.Bottom - h, free.Right - free.Left, h);
+        free.Bottom -= h;
+        break;
+      case TAlign::alLeft:
+        PlaceClamped(*c, free.Left, free.Top, w, free.Bottom - free.Top);
+        free.Left += w;
+        break;
+      case TAlign::alRight:
+        PlaceClamped(*c, free.Right - w, free.Top, w, free.Bottom - free.Top);
+        free.Right -= w;
+        break;
+      case TAlign::alClient:
+        PlaceClamped(*c, free.Left, free.Top, free.Right - free.Left, free.Bottom - free.Top);
+        break;
       case TAlign::alNone: break;
     }
   }

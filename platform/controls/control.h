@@ -79,8 +79,7 @@ class TControl : public TComponent {
   // Asks the parent to repaint this control's rectangle.
   void Invalidate();
 
-  EventHandler OnClick, OnDblClick, OnDragDrop, OnDragOver, OnEndDrag, OnMouseDown, OnMouseMove, OnMouseUp,
-      OnStartDrag;
+  EventHandler OnClick, OnDblClick, OnDragDrop, OnDragOver, OnEndDrag, OnMouseDown, OnMouseMove, OnMouseUp, OnStartDrag;
 
   static const IdentTable& AlignIdents();
   static const IdentTable& CursorIdents();

@@ -48,16 +48,15 @@ PropInfo DragMode() {
 }
 
 PropInfo PopupMenu() {
-  return {.name = "PopupMenu",
-          .kind = PropKind::Reference,
-          .get = [](const TPersistent& o) {
-            return stream::Value::Identifier(static_cast<const TControl&>(o).PopupMenu());
-          },
-          .set = [](TPersistent& o, const stream::Value& v) {
-            static_cast<TControl&>(o).SetPopupMenu(propvalue::ToIdentName(v));
-          },
-          .stored = Stored::When(
-              [](const TPersistent& o) { return !static_cast<const TControl&>(o).PopupMenu().empty(); })};
+  return {
+      .name = "PopupMenu",
+      .kind = PropKind::Reference,
+      .get =
+          [](const TPersistent& o) { return stream::Value::Identifier(static_cast<const TControl&>(o).PopupMenu()); },
+      .set = [](TPersistent& o,
+                const stream::Value& v) { static_cast<TControl&>(o).SetPopupMenu(propvalue::ToIdentName(v)); },
+      .stored =
+          Stored::When([](const TPersistent& o) { return !static_cast<const TControl&>(o).PopupMenu().empty(); })};
 }
 
 PropInfo Font() { return prop::Object<TControl, TFont>("Font", &TControl::Font); }

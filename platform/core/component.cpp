@@ -4,9 +4,9 @@
 #include "core/exceptions.h"
 
 const ClassInfo& TComponent::StaticClass() {
-  static const ClassInfo info("TComponent", &TPersistent::StaticClass(), nullptr,
-                              {prop::Integer<TComponent>("Tag", &TComponent::Tag, &TComponent::SetTag,
-                                                         Stored::Default(0))});
+  static const ClassInfo info(
+      "TComponent", &TPersistent::StaticClass(), nullptr,
+      {prop::Integer<TComponent>("Tag", &TComponent::Tag, &TComponent::SetTag, Stored::Default(0))});
   return info;
 }
 

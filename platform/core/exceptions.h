@@ -10,7 +10,9 @@ class Exception : public std::runtime_error {
 };
 
 // Reading a window description, a stream or a file failed.
-class EReadError : public Exception { using Exception::Exception; };
+class EReadError : public Exception {
+  using Exception::Exception;
+};
 // A stored or loaded picture is not a bitmap we can read.
 class EInvalidGraphic : public Exception {
  public:
@@ -28,13 +30,18 @@ class EInvalidCast : public Exception {
 };
 class EClassNotFound : public Exception {
  public:
-  explicit EClassNotFound(const std::string& className)
-      : Exception("Classe " + className + " non trouvée") {}
+  explicit EClassNotFound(const std::string& className) : Exception("Classe " + className + " non trouvée") {}
 };
 class EResNotFound : public Exception {
  public:
   explicit EResNotFound(const std::string& name) : Exception("Ressource " + name + " non trouvée") {}
 };
-class EConvertError : public Exception { using Exception::Exception; };
-class EComponentError : public Exception { using Exception::Exception; };
-class EListError : public Exception { using Exception::Exception; };
+class EConvertError : public Exception {
+  using Exception::Exception;
+};
+class EComponentError : public Exception {
+  using Exception::Exception;
+};
+class EListError : public Exception {
+  using Exception::Exception;
+};

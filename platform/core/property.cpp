@@ -9,9 +9,7 @@ Stored Stored::Always() { return {Mode::Always, 0, {}}; }
 Stored Stored::Never() { return {Mode::Never, 0, {}}; }
 Stored Stored::Default(int64_t value) { return {Mode::Default, value, {}}; }
 Stored Stored::NotEmpty() { return {Mode::NotEmpty, 0, {}}; }
-Stored Stored::When(std::function<bool(const TPersistent&)> predicate) {
-  return {Mode::When, 0, std::move(predicate)};
-}
+Stored Stored::When(std::function<bool(const TPersistent&)> predicate) { return {Mode::When, 0, std::move(predicate)}; }
 
 bool PropInfo::IsStored(const TPersistent& instance) const {
   switch (stored.mode) {

@@ -44,13 +44,13 @@ struct Stored {
 struct PropInfo {
   std::string name;
   PropKind kind;
-  const IdentTable* idents = nullptr;               // Enum, Set
-  const ClassInfo& (*objectClass)() = nullptr;      // Object
+  const IdentTable* idents = nullptr;           // Enum, Set
+  const ClassInfo& (*objectClass)() = nullptr;  // Object
   std::function<stream::Value(const TPersistent&)> get{};
   std::function<void(TPersistent&, const stream::Value&)> set{};  // throws EConvertError
   Stored stored{};
-  std::function<TPersistent*(TPersistent&)> object{};  // Object: the sub-object
-  std::function<EventHandler*(TPersistent&)> event{};  // Event: the handler slot
+  std::function<TPersistent*(TPersistent&)> object{};    // Object: the sub-object
+  std::function<EventHandler*(TPersistent&)> event{};    // Event: the handler slot
   std::function<int64_t(const TPersistent&)> ordinal{};  // Integer, Boolean, Enum, Set, Color
 
   bool IsStored(const TPersistent& instance) const;
@@ -93,9 +93,13 @@ stream::Value FromStrings(const std::vector<std::string>& lines);
 namespace prop {
 
 template <class C>
-const C& Self(const TPersistent& o) { return static_cast<const C&>(o); }
+const C& Self(const TPersistent& o) {
+  return static_cast<const C&>(o);
+}
 template <class C>
-C& Self(TPersistent& o) { return static_cast<C&>(o); }
+C& Self(TPersistent& o) {
+  return static_cast<C&>(o);
+}
 
 template <class C, class Get, class Setter>
 PropInfo Integer(std::string name, Get get, Setter set, Stored stored = Stored::Always()) {
@@ -129,17 +133,16 @@ PropInfo String(std::string name, Get get, Setter set, Stored stored = Stored::N
 template <class C, class E, class Get, class Setter>
 PropInfo Enum(std::string name, const IdentTable& table, Get get, Setter set, Stored stored) {
   const IdentTable* t = &table;
-  return {.name = std::move(name),
-          .kind = PropKind::Enum,
-          .idents = t,
-          .get = [get, t](const TPersistent& o) {
-            return propvalue::FromIdent(static_cast<int64_t>((Self<C>(o).*get)()), *t);
-          },
-          .set = [set, t](TPersistent& o, const stream::Value& v) {
-            (Self<C>(o).*set)(static_cast<E>(propvalue::ToIdent(v, *t)));
-          },
-          .stored = std::move(stored),
-          .ordinal = [get](const TPersistent& o) { return static_cast<int64_t>((Self<C>(o).*get)()); }};
+  return {
+      .name = std::move(name),
+      .kind = PropKind::Enum,
+      .idents = t,
+      .get = [get,
+              t](const TPersistent& o) { return propvalue::FromIdent(static_cast<int64_t>((Self<C>(o).*get)()), *t); },
+      .set = [set, t](TPersistent& o,
+                      const stream::Value& v) { (Self<C>(o).*set)(static_cast<E>(propvalue::ToIdent(v, *t))); },
+      .stored = std::move(stored),
+      .ordinal = [get](const TPersistent& o) { return static_cast<int64_t>((Self<C>(o).*get)()); }};
 }
 
 template <class C, class Get, class Setter>
@@ -187,9 +190,10 @@ PropInfo Event(std::string name, EventHandler C::*member) {
   return {.name = std::move(name),
           .kind = PropKind::Event,
           .get = [member](const TPersistent& o) { return stream::Value::Identifier((Self<C>(o).*member).name); },
-          .set = [member](TPersistent& o, const stream::Value& v) {
-            Self<C>(o).*member = EventHandler{propvalue::ToIdentName(v), {}};
-          },
+          .set =
+              [member](TPersistent& o, const stream::Value& v) {
+                Self<C>(o).*member = EventHandler{propvalue::ToIdentName(v), {}};
+              },
           .stored = Stored::When([member](const TPersistent& o) { return !(Self<C>(o).*member).name.empty(); }),
           .event = [member](TPersistent& o) { return &(Self<C>(o).*member); }};
 }
@@ -207,8 +211,7 @@ MethodInfo Method(std::string name, void (C::*method)(TObject*)) {
 
 template <class C, class F>
 FieldInfo Field(std::string name, F* C::*field) {
-  return {std::move(name), &F::StaticClass,
-          [field](TPersistent& root, TComponent* component) {
+  return {std::move(name), &F::StaticClass, [field](TPersistent& root, TComponent* component) {
             static_cast<C&>(root).*field = static_cast<F*>(component);
           }};
 }

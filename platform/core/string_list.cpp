@@ -4,15 +4,13 @@
 #include "core/exceptions.h"
 
 const ClassInfo& TStringList::StaticClass() {
-  static const ClassInfo info(
-      "TStringList", &TPersistent::StaticClass(), nullptr,
-      {prop::Strings<TStringList>("Strings", &TStringList::Strings, &TStringList::SetStrings)});
+  static const ClassInfo info("TStringList", &TPersistent::StaticClass(), nullptr,
+                              {prop::Strings<TStringList>("Strings", &TStringList::Strings, &TStringList::SetStrings)});
   return info;
 }
 
 const AnsiString& TStringList::operator[](int index) const {
-  if (index < 0 || index >= Count())
-    throw EListError("Index de liste hors limites (" + std::to_string(index) + ")");
+  if (index < 0 || index >= Count()) throw EListError("Index de liste hors limites (" + std::to_string(index) + ")");
   return FItems[static_cast<size_t>(index)];
 }
 

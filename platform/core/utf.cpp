@@ -26,7 +26,10 @@ void AppendUtf16(std::u16string& out, char32_t cp) {
 std::optional<char32_t> NextUtf8(std::string_view bytes, size_t& pos) {
   const auto lead = static_cast<unsigned char>(bytes[pos]);
   if (lead < 0x80) return bytes[pos++];
-  const size_t extra = lead >= 0xC2 && lead < 0xE0 ? 1 : lead >= 0xE0 && lead < 0xF0 ? 2 : lead >= 0xF0 && lead < 0xF5 ? 3 : 0;
+  const size_t extra = lead >= 0xC2 && lead < 0xE0   ? 1
+                       : lead >= 0xE0 && lead < 0xF0 ? 2
+                       : lead >= 0xF0 && lead < 0xF5 ? 3
+                                                     : 0;
   if (extra == 0 || bytes.size() - pos <= extra) return std::nullopt;
   char32_t cp = lead & (0x3F >> extra);
   for (size_t i = 1; i <= extra; ++i) {

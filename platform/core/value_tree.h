@@ -12,9 +12,28 @@
 namespace stream {
 
 enum class Tag : uint8_t {
-  Null = 0, List = 1, Int8 = 2, Int16 = 3, Int32 = 4, Extended = 5, String = 6, Ident = 7,
-  False = 8, True = 9, Binary = 10, Set = 11, LString = 12, Nil = 13, Collection = 14,
-  Single = 15, Currency = 16, Date = 17, WString = 18, Int64 = 19, Utf8String = 20, Double = 21,
+  Null = 0,
+  List = 1,
+  Int8 = 2,
+  Int16 = 3,
+  Int32 = 4,
+  Extended = 5,
+  String = 6,
+  Ident = 7,
+  False = 8,
+  True = 9,
+  Binary = 10,
+  Set = 11,
+  LString = 12,
+  Nil = 13,
+  Collection = 14,
+  Single = 15,
+  Currency = 16,
+  Date = 17,
+  WString = 18,
+  Int64 = 19,
+  Utf8String = 20,
+  Double = 21,
 };
 constexpr uint8_t kLastTag = 21;
 
@@ -56,7 +75,7 @@ struct Value {
   static Value ListOf(std::vector<Value> values);
 
   bool IsInteger() const;
-  bool IsString() const;   // any of the string tags
+  bool IsString() const;  // any of the string tags
   bool IsBoolean() const { return tag == Tag::True || tag == Tag::False; }
   // The string's text in Windows-1252 for String/LString; UTF-8 and wide
   // strings are converted, unmappable characters becoming '?'.
@@ -80,14 +99,13 @@ struct Property {
 enum ObjectFlags : uint8_t { kInherited = 1, kChildPos = 2, kInline = 4 };
 
 struct ObjectNode {
-  uint8_t flags = 0;                   // ObjectFlags; 0 means no prefix byte
-  std::optional<Value> position;       // the child position, when flags has kChildPos
+  uint8_t flags = 0;              // ObjectFlags; 0 means no prefix byte
+  std::optional<Value> position;  // the child position, when flags has kChildPos
   std::string className;
   std::string name;
   std::vector<Property> properties;
   std::vector<ObjectNode> children;
   SourcePosition where;  // where the object's entry starts; readers fill it
 };
-
 
 }  // namespace stream

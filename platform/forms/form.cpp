@@ -9,12 +9,8 @@
 #include "forms/screen_metrics.h"
 
 const IdentTable& TForm::BorderStyleIdents() {
-  static constexpr std::array<IdentEntry, 6> entries = {{{0, "bsNone"},
-                                                         {1, "bsSingle"},
-                                                         {2, "bsSizeable"},
-                                                         {3, "bsDialog"},
-                                                         {4, "bsToolWindow"},
-                                                         {5, "bsSizeToolWin"}}};
+  static constexpr std::array<IdentEntry, 6> entries = {
+      {{0, "bsNone"}, {1, "bsSingle"}, {2, "bsSizeable"}, {3, "bsDialog"}, {4, "bsToolWindow"}, {5, "bsSizeToolWin"}}};
   static const IdentTable table("TFormBorderStyle", entries);
   return table;
 }

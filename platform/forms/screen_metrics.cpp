@@ -19,8 +19,7 @@ int EngineTextHeight(const TFont& font) {
   try {
     return canvas.TextHeight("0");
   } catch (const Exception& e) {
-    std::cerr << "letrix: cannot measure the window font " << Win1252ToUtf8(font.Name()) << ": " << e.Message()
-              << "\n";
+    std::cerr << "letrix: cannot measure the window font " << Win1252ToUtf8(font.Name()) << ": " << e.Message() << "\n";
     return 0;
   }
 }

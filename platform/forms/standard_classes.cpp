@@ -6,7 +6,7 @@
 #include "forms/form.h"
 
 void RegisterStandardClasses() {
-  for (const ClassInfo* cls : {&TForm::StaticClass(), &TImage::StaticClass(), &TListBox::StaticClass(),
-                               &TTimer::StaticClass()})
+  for (const ClassInfo* cls :
+       {&TForm::StaticClass(), &TImage::StaticClass(), &TListBox::StaticClass(), &TTimer::StaticClass()})
     ClassRegistry::Register(*cls);
 }

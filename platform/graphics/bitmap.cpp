@@ -69,8 +69,8 @@ void TBitmap::EnsurePixels() const {
 
 const uint8_t* TBitmap::ScanLine(int y) const {
   if (y < 0 || y >= FHeight || Empty())
-    throw EInvalidGraphic("Indice de ligne " + std::to_string(y) + " hors limites (hauteur " +
-                          std::to_string(FHeight) + ")");
+    throw EInvalidGraphic("Indice de ligne " + std::to_string(y) + " hors limites (hauteur " + std::to_string(FHeight) +
+                          ")");
   EnsurePixels();
   return FPixels.data() + 3 * static_cast<size_t>(y) * static_cast<size_t>(FWidth);
 }

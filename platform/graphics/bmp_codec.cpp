@@ -15,9 +15,7 @@ constexpr size_t kFileHeaderSize = 14;
 constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kCoreHeaderSize = 12;
 
-[[noreturn]] void Fail(const std::string& detail) {
-  throw EInvalidGraphic("Image bitmap incorrecte : " + detail);
-}
+[[noreturn]] void Fail(const std::string& detail) { throw EInvalidGraphic("Image bitmap incorrecte : " + detail); }
 
 uint32_t ReadLE(std::string_view file, size_t at, size_t bytes, const char* field) {
   if (at + bytes > file.size())
@@ -117,8 +115,8 @@ void DecodeIndexedRow(const uint8_t* src, uint8_t* dst, int64_t width, int bpp, 
     const int64_t bit = x * bpp;
     const unsigned index = (src[bit / 8] >> (8 - bpp - bit % 8)) & mask;
     if (index >= palette.size())
-      Fail("indice de couleur " + std::to_string(index) + " hors de la palette de " +
-           std::to_string(palette.size()) + " couleurs");
+      Fail("indice de couleur " + std::to_string(index) + " hors de la palette de " + std::to_string(palette.size()) +
+           " couleurs");
     std::copy(palette[index].begin(), palette[index].end(), dst + 3 * x);
   }
 }
@@ -165,8 +163,7 @@ Image Read(std::string_view file) {
   const Palette palette = ReadPalette(file, l);
   const uint32_t pixelsAt = U32(file, 10, "la position des pixels");
   const int64_t stride = Stride(l.Width, l.BitsPerPixel);
-  if (pixelsAt < l.PaletteAt)
-    Fail("position des pixels " + std::to_string(pixelsAt) + " à l'octet 10, dans l'en-tête");
+  if (pixelsAt < l.PaletteAt) Fail("position des pixels " + std::to_string(pixelsAt) + " à l'octet 10, dans l'en-tête");
   if (pixelsAt > file.size() || stride * l.Height > static_cast<int64_t>(file.size() - pixelsAt))
     Fail(std::to_string(l.Height) + " lignes de " + std::to_string(stride) + " octets à partir de l'octet " +
          std::to_string(pixelsAt) + " dépassent le fichier de " + std::to_string(file.size()) + " octets");
@@ -177,10 +174,8 @@ Image Read(std::string_view file) {
   for (int64_t row = 0; row < l.Height; ++row) {
     const int64_t y = l.TopDown ? row : l.Height - 1 - row;
     uint8_t* dst = image.Rgb.data() + 3 * l.Width * y;
-    if (l.BitsPerPixel <= 8)
-      DecodeIndexedRow(pixels + row * stride, dst, l.Width, l.BitsPerPixel, palette);
-    else
-      DecodeDirectRow(pixels + row * stride, dst, l.Width, l.BitsPerPixel);
+    if (l.BitsPerPixel <= 8) DecodeIndexedRow(pixels + row * stride, dst, l.Width, l.BitsPerPixel, palette);
+    else DecodeDirectRow(pixels + row * stride, dst, l.Width, l.BitsPerPixel);
   }
   return image;
 }

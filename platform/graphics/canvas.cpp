@@ -61,7 +61,6 @@ void TCanvas::LineTo(int x, int y) {
 
 void TCanvas::TextOut(int x, int y, const AnsiString& text) {
   if (FBrush.Style == TBrushStyle::bsSolid)
-    raster::Fill(FBitmap, x, y, int64_t{x} + TextWidth(text), int64_t{y} + TextHeight(text),
-                 ColorToRGB(FBrush.Color));
+    raster::Fill(FBitmap, x, y, int64_t{x} + TextWidth(text), int64_t{y} + TextHeight(text), ColorToRGB(FBrush.Color));
   text::DrawText(FBitmap, x, y, FFont, text);
 }

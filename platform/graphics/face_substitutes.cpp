@@ -14,9 +14,8 @@ std::string FontconfigRules() {
   std::string rules = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
   for (const FontSubstitute& s : kSubstitutes)
     rules += std::string("  <match target=\"pattern\">\n") + "    <test qual=\"any\" name=\"family\"><string>" +
-             s.face + "</string></test>\n" +
-             "    <edit name=\"family\" mode=\"prepend\" binding=\"strong\"><string>" + s.by +
-             "</string></edit>\n  </match>\n";
+             s.face + "</string></test>\n" + "    <edit name=\"family\" mode=\"prepend\" binding=\"strong\"><string>" +
+             s.by + "</string></edit>\n  </match>\n";
   return rules + "</fontconfig>\n";
 }
 }  // namespace

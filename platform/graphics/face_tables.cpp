@@ -78,8 +78,7 @@ std::optional<LineMetrics> TableLineMetrics(const fonts::FaceFile& file, int emP
   const int64_t unitsPerEm = Be(head, 18, 2);
   const int64_t ascender = BeSigned16(hhea, 4), descender = BeSigned16(hhea, 6);
   const bool useTypoMetrics = (Be(os2, 62, 2) & 0x80) != 0;
-  if (unitsPerEm < 16 || unitsPerEm > 16384 || (ascender == 0 && descender == 0) || useTypoMetrics)
-    return std::nullopt;
+  if (unitsPerEm < 16 || unitsPerEm > 16384 || (ascender == 0 && descender == 0) || useTypoMetrics) return std::nullopt;
   const int64_t yScale = DivFix(int64_t{emPixels} << 6, unitsPerEm);
   // Rounded outwards to whole pixels, as FreeType's size metrics are.
   const int64_t ascent = PixCeil(MulFix(ascender, yScale)), descent = PixFloor(MulFix(descender, yScale));

@@ -40,8 +40,7 @@ const ClassInfo& TFont::StaticClass() {
           prop::Color<TFont>("Color", &TFont::Color, &TFont::SetColor, Stored::Always()),
           prop::Integer<TFont>("Height", &TFont::Height, &TFont::SetHeight, Stored::Always()),
           prop::String<TFont>("Name", &TFont::Name, &TFont::SetName, Stored::Always()),
-          prop::Enum<TFont, TFontPitch>("Pitch", PitchIdents(), &TFont::Pitch, &TFont::SetPitch,
-                                        Stored::Default(0)),
+          prop::Enum<TFont, TFontPitch>("Pitch", PitchIdents(), &TFont::Pitch, &TFont::SetPitch, Stored::Default(0)),
           prop::Integer<TFont>("Size", &TFont::Size, &TFont::SetSize, Stored::Never()),
           prop::Set<TFont>("Style", StyleIdents(), &TFont::Style, &TFont::SetStyle, Stored::Always()),
       });
@@ -98,7 +97,8 @@ void TFont::Assign(const TPersistent* source) {
   const auto* other = dynamic_cast<const TFont*>(source);
   if (other == nullptr) return TPersistent::Assign(source);
   // Face, height, pitch and style travel as one unit and notify once.
-  if (std::tie(FName, FHeight, FPitch, FStyle) != std::tie(other->FName, other->FHeight, other->FPitch, other->FStyle)) {
+  if (std::tie(FName, FHeight, FPitch, FStyle) !=
+      std::tie(other->FName, other->FHeight, other->FPitch, other->FStyle)) {
     std::tie(FName, FHeight, FPitch, FStyle) = std::tie(other->FName, other->FHeight, other->FPitch, other->FStyle);
     Changed();
   }

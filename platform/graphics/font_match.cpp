@@ -22,8 +22,7 @@ FcPtr<FcPattern> Request(const std::string& family, bool bold, bool italic) {
 std::vector<const FcChar8*> Families(const FcPattern& pattern) {
   std::vector<const FcChar8*> families;
   FcChar8* family = nullptr;
-  for (int i = 0; FcPatternGetString(&pattern, FC_FAMILY, i, &family) == FcResultMatch; ++i)
-    families.push_back(family);
+  for (int i = 0; FcPatternGetString(&pattern, FC_FAMILY, i, &family) == FcResultMatch; ++i) families.push_back(family);
   return families;
 }
 

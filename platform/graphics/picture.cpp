@@ -29,8 +29,9 @@ uint32_t GetU32(std::string_view bytes) {
 const ClassInfo& TPicture::StaticClass() {
   static const ClassInfo info(
       "TPicture", &TPersistent::StaticClass(), nullptr,
-      {prop::Binary<TPicture>("Data", &TPicture::Data, &TPicture::SetData,
-                              Stored::When([](const TPersistent& p) { return !static_cast<const TPicture&>(p).Empty(); }))});
+      {prop::Binary<TPicture>("Data", &TPicture::Data, &TPicture::SetData, Stored::When([](const TPersistent& p) {
+                                return !static_cast<const TPicture&>(p).Empty();
+                              }))});
   return info;
 }
 

@@ -83,8 +83,8 @@ bool DecodePng(std::string_view file, Decoded& out) {
 
 std::string SaveToPng(const TBitmap& bitmap) {
   if (bitmap.Empty())
-    throw EInvalidGraphic("Image vide (" + std::to_string(bitmap.Width()) + " × " +
-                          std::to_string(bitmap.Height()) + ") : pas de PNG possible");
+    throw EInvalidGraphic("Image vide (" + std::to_string(bitmap.Width()) + " × " + std::to_string(bitmap.Height()) +
+                          ") : pas de PNG possible");
   const std::vector<uint8_t> rows = RowsOf(bitmap);
   png_image image{};
   image.version = PNG_IMAGE_VERSION;

@@ -43,8 +43,7 @@ class BinaryReader {
     FPos += kSignature.size();
     ObjectNode root;
     ReadObject(root);
-    if (FPos != FBytes.size())
-      Fail(FPos, ByteCount(Left()) + " follow the end of the stream");
+    if (FPos != FBytes.size()) Fail(FPos, ByteCount(Left()) + " follow the end of the stream");
     return root;
   }
 
@@ -121,8 +120,8 @@ class BinaryReader {
     const size_t at = FPos;
     const uint64_t size = Fixed(4, "the resource size");
     if (size != Left())
-      Fail(at, "the resource size " + std::to_string(size) + " does not match the " + ByteCount(Left()) +
-                   " that follow");
+      Fail(at,
+           "the resource size " + std::to_string(size) + " does not match the " + ByteCount(Left()) + " that follow");
   }
 
   // Objects, properties and values are read into their places in the tree

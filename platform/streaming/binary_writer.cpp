@@ -11,8 +11,8 @@ namespace {
 void AppendShortString(std::string& out, const std::string& text) {
   // A longer one would not read back; the builders never make one.
   if (text.size() > 255)
-    throw Exception("cannot write a " + std::to_string(text.size()) + "-byte short string (at most 255): " +
-                    text.substr(0, 40) + "...");
+    throw Exception("cannot write a " + std::to_string(text.size()) +
+                    "-byte short string (at most 255): " + text.substr(0, 40) + "...");
   out += static_cast<char>(text.size());
   out += text;
 }

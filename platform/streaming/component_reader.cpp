@@ -153,8 +153,7 @@ void ReadInto(const ObjectNode& node, TComponent& root, const ReadOptions& optio
 ReadResult ReadRoot(const ObjectNode& node, const ClassInfo& unregisteredAs, const ReadOptions& options) {
   const ClassInfo* cls = ClassRegistry::Find(node.className);
   if (cls == nullptr) cls = &unregisteredAs;
-  if (!cls->CanCreate())
-    throw EReadError(Where(options, node.where) + EClassNotFound(node.className).Message());
+  if (!cls->CanCreate()) throw EReadError(Where(options, node.where) + EClassNotFound(node.className).Message());
   ReadResult result{std::unique_ptr<TComponent>(cls->Create(nullptr)), node.className};
   ReadInto(node, *result.root, options);
   return result;

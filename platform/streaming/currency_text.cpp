@@ -75,7 +75,8 @@ CurrencyParse ParseCurrencySpelling(std::string_view spelling) {
   }
   if (decimal->scale < 0) return {std::nullopt, "has more than " + std::to_string(kDecimals) + " decimals"};
   const uint64_t limit = kMaxMagnitude - (decimal->negative ? 0 : 1);
-  const CurrencyParse outOfRange{std::nullopt, "is out of the range of a currency amount (about ±922337203685477.5807)"};
+  const CurrencyParse outOfRange{std::nullopt,
+                                 "is out of the range of a currency amount (about ±922337203685477.5807)"};
   if (static_cast<int64_t>(digits.size()) + decimal->scale > 19) return outOfRange;
   uint64_t magnitude = 0;
   for (const char c : digits) magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');

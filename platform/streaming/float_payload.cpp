@@ -19,7 +19,8 @@ constexpr uint64_t kDoubleExponent = 0x7FF0000000000000;
 uint32_t SingleBits(double real) {
   const auto bits = std::bit_cast<uint64_t>(real);
   if (real != real)
-    return static_cast<uint32_t>(bits >> 32 & 0x80000000) | kSingleExponent | static_cast<uint32_t>(bits >> 29 & 0x7FFFFF);
+    return static_cast<uint32_t>(bits >> 32 & 0x80000000) | kSingleExponent |
+           static_cast<uint32_t>(bits >> 29 & 0x7FFFFF);
   return std::bit_cast<uint32_t>(static_cast<float>(real));
 }
 
@@ -75,8 +76,6 @@ long double ExtendedValue(const Value& value) {
   return x;
 }
 
-void SetExtendedValue(Value& value, long double x) {
-  std::memcpy(value.extended.data(), &x, value.extended.size());
-}
+void SetExtendedValue(Value& value, long double x) { std::memcpy(value.extended.data(), &x, value.extended.size()); }
 
 }  // namespace stream

@@ -1,8 +1,8 @@
 #include "streaming/text_lexer.h"
 
 #include "core/exceptions.h"
-#include "streaming/text_notation.h"
 #include "core/utf.h"
+#include "streaming/text_notation.h"
 
 namespace stream {
 namespace {
@@ -138,7 +138,8 @@ void TextLexer::LexIdentifier(Token& token) {
   token.text = FText.substr(start, FPos - start);
   // The stream keeps names and identifiers in short strings.
   if (token.text.size() > 255)
-    TextError(token.where, "a name of " + std::to_string(token.text.size()) + " characters, past the 255 a short string holds");
+    TextError(token.where,
+              "a name of " + std::to_string(token.text.size()) + " characters, past the 255 a short string holds");
 }
 
 void TextLexer::LexDigits(bool hex, const char* what) {

@@ -178,7 +178,8 @@ class TextParser {
     while (FLexer.Peek().IsSymbol('+')) {
       FLexer.Next();
       const Token part = FLexer.Next();
-      if (part.kind != TokenKind::String) TextError(part.where, "expected a string after '+', found " + part.Describe());
+      if (part.kind != TokenKind::String)
+        TextError(part.where, "expected a string after '+', found " + part.Describe());
       text.Append(part.str);
     }
     return text;

@@ -3,11 +3,11 @@
 #include <charconv>
 #include <limits>
 
+#include "core/utf.h"
 #include "streaming/currency_text.h"
 #include "streaming/float_payload.h"
 #include "streaming/float_text.h"
 #include "streaming/text_notation.h"
-#include "core/utf.h"
 
 namespace stream {
 namespace {
@@ -90,8 +90,8 @@ Value AnnotatedFloat(Tag tag, const Token& inner, const std::string& what) {
     SetFloatPayload(value, inner.text);
     return value;
   }
-  const bool decimal = inner.kind == TokenKind::Number && !NumberSpelling(inner.text).hex &&
-                       NumberSpelling(inner.text).suffix == 0;
+  const bool decimal =
+      inner.kind == TokenKind::Number && !NumberSpelling(inner.text).hex && NumberSpelling(inner.text).suffix == 0;
   if (!decimal) TextError(inner.where, what + " needs a decimal number or its bytes in { }, found " + inner.Describe());
   return ParseFloat(tag, inner.text, inner);
 }
@@ -145,7 +145,8 @@ std::string ShortText(const TextString& string, const SourcePosition& where, con
   const StringChars text = string.Decode();
   if (!text.ansiOk) TextError(where, what + " has characters with no Windows-1252 byte");
   if (text.ansi.size() > 255)
-    TextError(where, what + " is " + std::to_string(text.ansi.size()) + " bytes long, past the 255 a short string holds");
+    TextError(where,
+              what + " is " + std::to_string(text.ansi.size()) + " bytes long, past the 255 a short string holds");
   return text.ansi;
 }
 

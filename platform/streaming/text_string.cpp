@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/win1252.h"
 #include "core/utf.h"
+#include "core/win1252.h"
 
 namespace stream {
 namespace {

@@ -39,13 +39,13 @@
 #include <optional>
 
 #include "core/exceptions.h"
+#include "core/utf.h"
 #include "core/win1252.h"
 #include "streaming/codecs.h"
 #include "streaming/currency_text.h"
 #include "streaming/float_payload.h"
 #include "streaming/float_text.h"
 #include "streaming/text_notation.h"
-#include "core/utf.h"
 
 namespace stream {
 namespace {
@@ -132,7 +132,8 @@ class TextWriter {
       path += name;
     }
     if (!FProperty.empty()) path.append(".").append(FProperty);
-    throw EConvertError(path + ": " + what + " has no notation in the format's text; only the exact notation writes it");
+    throw EConvertError(path + ": " + what +
+                        " has no notation in the format's text; only the exact notation writes it");
   }
 
   template <class Body>

@@ -9,11 +9,11 @@
 #include <QWidget>
 
 #include "controls/guarded_call.h"
+#include "forms/screen.h"
 #include "window/dialogs.h"
 #include "window/fontconfig_teardown.h"
 #include "window/form_window.h"
 #include "window/icon_image.h"
-#include "forms/screen.h"
 #include "window/session_end.h"
 #include "window/widget_fonts.h"
 #include "window/window_peers.h"

@@ -2,9 +2,9 @@
 #include <QFile>
 
 #include "core/exceptions.h"
-#include "window/application.h"
 #include "streaming/codecs.h"
 #include "streaming/component_reader.h"
+#include "window/application.h"
 
 void ReadFormDescription(TForm& form, std::string_view bytes, const std::string& sourceName) {
   stream::ReadInto(stream::ReadNamed(bytes, sourceName, stream::ReadBinary), form, {false, sourceName});

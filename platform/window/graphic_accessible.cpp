@@ -8,8 +8,8 @@
 
 #include "controls/graphic_control.h"
 #include "controls/guarded_call.h"
-#include "window/qt_values.h"
 #include "forms/form.h"
+#include "window/qt_values.h"
 
 namespace {
 
@@ -91,9 +91,7 @@ void* GraphicAccessible::interface_cast(QAccessible::InterfaceType type) {
   return nullptr;
 }
 
-QStringList GraphicAccessible::actionNames() const {
-  return Clickable() ? QStringList{ClickAction()} : QStringList{};
-}
+QStringList GraphicAccessible::actionNames() const { return Clickable() ? QStringList{ClickAction()} : QStringList{}; }
 
 QString GraphicAccessible::localizedActionDescription(const QString& actionName) const {
   return actionName == ClickAction() ? QStringLiteral("Clicks the picture, as the mouse does") : QString();

@@ -39,9 +39,7 @@ QPalette ListPalette(TColor background, TColor text) {
 // hidden list needs none.
 class ListWidget : public ControlPeer {
  public:
-  ListWidget(TListBox& list, QWidget* parent) : FList(list), FParent(parent), FIndexed(list, *this) {
-    PlaceChanged();
-  }
+  ListWidget(TListBox& list, QWidget* parent) : FList(list), FParent(parent), FIndexed(list, *this) { PlaceChanged(); }
   ~ListWidget() override { delete FWidget; }
   ListWidget(const ListWidget&) = delete;
   ListWidget& operator=(const ListWidget&) = delete;
@@ -70,7 +68,7 @@ void ListWidget::Make() {
   FWidget->setFont(ListFont(font));
   FWidget->setPalette(ListPalette(FList.Color(), font.Color()));
   FWidget->setFrameStyle(FList.BorderStyle() == TBorderStyle::bsSingle ? QFrame::WinPanel | QFrame::Sunken
-                                                                      : QFrame::NoFrame);
+                                                                       : QFrame::NoFrame);
   FWidget->setSelectionMode(QAbstractItemView::SingleSelection);
   FWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   FWidget->setTextElideMode(Qt::ElideNone);

@@ -39,7 +39,9 @@ TComponent& DesignerTest::Component(const std::string& name) {
 
 TLetrix& DesignerTest::Letrix(const std::string& name) { return dynamic_cast<TLetrix&>(Component(name)); }
 
-void DesignerTest::ClickAt(QPoint point) { QTest::mouseClick(&Window().Surface(), Qt::LeftButton, {}, OnCanvas(point)); }
+void DesignerTest::ClickAt(QPoint point) {
+  QTest::mouseClick(&Window().Surface(), Qt::LeftButton, {}, OnCanvas(point));
+}
 
 QPoint DesignerTest::OnCanvas(QPoint client) { return Window().Surface().ToWidget(client).toPoint(); }
 

@@ -45,7 +45,7 @@ class DesignerTest : public ::testing::Test {
   static const std::string kDemoText;
   QTemporaryDir FDir;
   QTemporaryDir FSettings;  // the user's settings while a test runs
-  std::string FFile;  // the copy of the demo description being designed
+  std::string FFile;        // the copy of the demo description being designed
   std::unique_ptr<designer::DesignerWindow> FWindow;
 };
 

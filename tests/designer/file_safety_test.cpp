@@ -56,7 +56,8 @@ TEST_F(DesignerTest, ASaveKeepsTheFilesModeAndLinksAndSaysTheFilesName) {
 
 TEST_F(DesignerTest, ABareBinaryStreamIsSavedBare) {
   const std::string bare = Path("bare.bin");
-  design::WriteFileSafely(bare, stream::WriteBinary(stream::ReadBinary(design::ReadFile(LETRIX_SOURCE_DIR "/demo/Form1.bin"))));
+  design::WriteFileSafely(
+      bare, stream::WriteBinary(stream::ReadBinary(design::ReadFile(LETRIX_SOURCE_DIR "/demo/Form1.bin"))));
   ASSERT_TRUE(Window().OpenFile(QString::fromStdString(bare)));
   ClickAt({170, 135});
   Type("Titre", "Aide");

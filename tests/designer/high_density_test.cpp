@@ -18,7 +18,8 @@ TEST_F(DesignerTest, HighDensityAtOneHundredPercentAPictureIsShownPixelForPixel)
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x) {
       const TColor c = picture.Pixel(x, y);
-      differing += shot.pixelColor(client + QPoint(164 + x, 128 + y)) != QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+      differing +=
+          shot.pixelColor(client + QPoint(164 + x, 128 + y)) != QColor(GetRValue(c), GetGValue(c), GetBValue(c));
     }
   EXPECT_EQ(differing, 0);
   ClickAt({170, 135});  // in the window's pixels, whatever the density

@@ -3,15 +3,15 @@
 // reason while nothing is lost.
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QLabel>
-#include <QSpinBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QProcess>
 #include <QScrollBar>
-#include <QWheelEvent>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "design_host.h"
 #include "designer_fixture.h"
@@ -157,8 +157,8 @@ TEST_F(DesignerTest, BadValuesAreRefusedWithTheirReasonAndChangeNothing) {
     std::string property;
     QString typed;
   } cases[] = {
-      {"CouleurFond", "clPink"},   {"DecalHor", "deux"},  {"DecalHor", "99999999999"},
-      {"Font.Height", "'grand'"}, {"Font.Color", "("},   {"Titre", "✓ vu"},
+      {"CouleurFond", "clPink"},  {"DecalHor", "deux"}, {"DecalHor", "99999999999"},
+      {"Font.Height", "'grand'"}, {"Font.Color", "("},  {"Titre", "✓ vu"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.property + " = " + c.typed.toStdString());
@@ -405,9 +405,8 @@ TEST_F(DesignerTest, ExtremeGeometryIsShownWithoutOverflow) {
     const char* property;
     const char* value;
   } cases[] = {
-      {"ListBox1", "Width", "-2147483648"}, {"ListBox1", "Height", "-2147483648"},
-      {"Timer1", "Left", "2147483647"},     {"Timer1", "Top", "2147483647"},
-      {"Form1", "ClientWidth", "2147483647"},
+      {"ListBox1", "Width", "-2147483648"}, {"ListBox1", "Height", "-2147483648"},  {"Timer1", "Left", "2147483647"},
+      {"Timer1", "Top", "2147483647"},      {"Form1", "ClientWidth", "2147483647"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.component) + "." + c.property);

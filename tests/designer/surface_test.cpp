@@ -9,12 +9,10 @@ TEST_F(DesignerTest, AClickSelectsTheTopmostThingUnderIt) {
     QPoint at;
     const char* expected;
   } cases[] = {
-      {{250, 140}, "Letrix6"},   // over Letrix8, and later in component order
-      {{300, 200}, "Letrix8"},
-      {{100, 100}, "Letrix2"},   // over Letrix4
-      {{140, 120}, "Letrix4"},
-      {{200, 350}, "ListBox1"},  // hidden, but nothing else is there
-      {{390, 25}, "Timer1"},     // its design-time symbol
+      {{250, 140}, "Letrix6"},                            // over Letrix8, and later in component order
+      {{300, 200}, "Letrix8"}, {{100, 100}, "Letrix2"},   // over Letrix4
+      {{140, 120}, "Letrix4"}, {{200, 350}, "ListBox1"},  // hidden, but nothing else is there
+      {{390, 25}, "Timer1"},                              // its design-time symbol
       {{5, 5}, "Form1"},
   };
   for (const auto& c : cases) {
@@ -128,9 +126,9 @@ TEST_F(DesignerTest, ArrowsMoveTheSelectionByAPixelAndWithShiftToTheGrid) {
     Qt::KeyboardModifiers modifiers;
     int left, top;
   } presses[] = {
-      {Qt::Key_Right, Qt::NoModifier, 165, 128},  {Qt::Key_Down, Qt::ShiftModifier, 165, 136},
+      {Qt::Key_Right, Qt::NoModifier, 165, 128},   {Qt::Key_Down, Qt::ShiftModifier, 165, 136},
       {Qt::Key_Left, Qt::ShiftModifier, 160, 136}, {Qt::Key_Left, Qt::ShiftModifier, 152, 136},
-      {Qt::Key_Up, Qt::NoModifier, 152, 135},     {Qt::Key_Up, Qt::ShiftModifier, 152, 128},
+      {Qt::Key_Up, Qt::NoModifier, 152, 135},      {Qt::Key_Up, Qt::ShiftModifier, 152, 128},
   };
   for (const auto& p : presses) {
     QTest::keyClick(&surface, p.key, p.modifiers);

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "designer_fixture.h"
-#include "streaming/codecs.h"
 #include "component_text.h"
+#include "designer_fixture.h"
 #include "file_io.h"
+#include "streaming/codecs.h"
 #include "streaming/component_writer.h"
 
 namespace {
@@ -27,11 +27,14 @@ class UndoTest : public DesignerTest {
   // Letrix6 at about 3000 × 3000 pixels, 27 MB.
   TLetrix& MakeLargePicture() {
     TLetrix& large = Letrix("Letrix6");
-    EXPECT_TRUE(Session().SetProperties(large, {{"DecalHor", Value::Integer(1500)}, {"DecalVert", Value::Integer(1500)}}));
+    EXPECT_TRUE(
+        Session().SetProperties(large, {{"DecalHor", Value::Integer(1500)}, {"DecalVert", Value::Integer(1500)}}));
     EXPECT_GT(PictureSize(large), size_t{25} << 20);
     return large;
   }
-  bool SetTitre(const std::string& titre) { return Session().SetPropertyText(Letrix("Letrix6"), "Titre", "'" + titre + "'"); }
+  bool SetTitre(const std::string& titre) {
+    return Session().SetPropertyText(Letrix("Letrix6"), "Titre", "'" + titre + "'");
+  }
 };
 }  // namespace
 
@@ -130,12 +133,13 @@ TEST_F(UndoTest, UndoingAValueKeepsTheComponentsThemselves) {
 // each removal, rename and value comes back written exactly as it was.
 TEST_F(UndoTest, NestingAndEntriesComeBackExactly) {
   const std::string path = Path("Nested.txt");
-  design::WriteFileSafely(path,
-                          "object Form1: TForm1\n  ClientHeight = 200\n  ClientWidth = 300\n"
-                          "  object ListBox1: TListBox\n    Left = 10\n    Top = 10\n    Width = 200\n    Height = 150\n"
-                          "    object Letrix1: TLetrix\n      Left = 4\n      Titre = 'dedans'\n    end\n  end\n"
-                          "  inherited Letrix2: TLetrix [2]\n    Left = 50\n    Titre = 'h\xE9rit\xE9'\n  end\n"
-                          "  object Timer1: TTimer\n    Left = 250\n  end\nend\n");
+  design::WriteFileSafely(
+      path,
+      "object Form1: TForm1\n  ClientHeight = 200\n  ClientWidth = 300\n"
+      "  object ListBox1: TListBox\n    Left = 10\n    Top = 10\n    Width = 200\n    Height = 150\n"
+      "    object Letrix1: TLetrix\n      Left = 4\n      Titre = 'dedans'\n    end\n  end\n"
+      "  inherited Letrix2: TLetrix [2]\n    Left = 50\n    Titre = 'h\xE9rit\xE9'\n  end\n"
+      "  object Timer1: TTimer\n    Left = 250\n  end\nend\n");
   ASSERT_TRUE(Window().OpenFile(path));
   designer::DesignSession& s = Session();
   ASSERT_TRUE(s.RenderAll());

@@ -64,8 +64,8 @@ TEST_F(Accessibility, ItListsThePicturesInPaintOrderThenTheList) {
 
 TEST_F(Accessibility, TheBannerIsOffscreenExactlyWhileOutsideTheClientArea) {
   ShowActive();
-  const std::vector<std::pair<int, bool>> cases = {
-      {-1027, true}, {-959, true}, {-958, false}, {0, false}, {426, false}, {427, true}};
+  const std::vector<std::pair<int, bool>> cases = {{-1027, true}, {-959, true}, {-958, false},
+                                                   {0, false},    {426, false}, {427, true}};
   for (const auto& [left, offscreen] : cases) {
     Form1->Letrix1->SetLeft(left);
     const QAccessible::State state = PictureInterface(0)->state();

@@ -26,8 +26,8 @@ TEST_F(ClickRouting, AClickGoesToThePictureOnTop) {
       {{180, 100}, "Lucida Bright Math Symbol", false},
       {{20, 200}, "Vacation MT", false},
       {{300, 200}, "Sports Three MT", false},
-      {{10, 10}, "", false},   // the banner's band, banner out of sight
-      {{300, 300}, "", false}, // the blue background
+      {{10, 10}, "", false},    // the banner's band, banner out of sight
+      {{300, 300}, "", false},  // the blue background
   };
   for (const Expected& e : cases) {
     FBoxes.clear();

@@ -26,13 +26,11 @@ QImage DemoWindowTest::Grab() const {
   return FormWidget(*Form1)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-TLetrix* DemoWindowTest::Picture(const char* name) const {
-  return dynamic_cast<TLetrix*>(Form1->FindComponent(name));
-}
+TLetrix* DemoWindowTest::Picture(const char* name) const { return dynamic_cast<TLetrix*>(Form1->FindComponent(name)); }
 
 AnsiString NamedFont(const TBoxRequest& box) {
   const size_t open = box.text.find('"');
   const size_t close = box.text.find('"', open + 1);
   return open == std::string::npos || close == std::string::npos ? AnsiString()
-                                                                  : box.text.substr(open + 1, close - open - 1);
+                                                                 : box.text.substr(open + 1, close - open - 1);
 }

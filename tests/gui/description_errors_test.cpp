@@ -4,8 +4,8 @@
 
 #include "Unit1.h"
 #include "core/exceptions.h"
-#include "window/application.h"
 #include "streaming/codecs.h"
+#include "window/application.h"
 
 #include <gtest/gtest.h>
 
@@ -74,9 +74,7 @@ TEST(DescriptionErrors, AnUnreadableDescriptionSaysWhatAndWhere) {
        [] { return Changed([](auto& root) { Child(root, "ListBox1").className = "TButton"; }); },
        {"TFORM1: ", "Classe TButton non trouvée"}},
       {"wrong kind of value",
-       [] {
-         return Changed([](auto& root) { root.properties[0].value = stream::Value::Str("deux cents"); });
-       },
+       [] { return Changed([](auto& root) { root.properties[0].value = stream::Value::Str("deux cents"); }); },
        {"Form1.Left"}},
   };
   for (const BadCase& c : cases) {

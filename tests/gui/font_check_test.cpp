@@ -2,17 +2,20 @@
 // exact comparison against the list taken at start.
 #include "demo_fixture.h"
 #include "demo_layout.h"
-#include "window/application.h"
 #include "forms/screen.h"
+#include "window/application.h"
 
 namespace {
 
 const AnsiString kInstalled =
-    "Heureux utilisateur, vous avez l' \xE9" "criture : \"Monotype Corsiva\"\r\n"
+    "Heureux utilisateur, vous avez l' \xE9"
+    "criture : \"Monotype Corsiva\"\r\n"
     "       mais dans tous les cas nous pourrions afficher ceci !";
 const AnsiString kMissing =
-    "D\xE9sol\xE9, vous n'avez pas l'\xE9" "criture : \"Monotype Corsiva\"\r\n"
-    "mais nous pouvons quand m\xEA" "me afficher ceci !!!";
+    "D\xE9sol\xE9, vous n'avez pas l'\xE9"
+    "criture : \"Monotype Corsiva\"\r\n"
+    "mais nous pouvons quand m\xEA"
+    "me afficher ceci !!!";
 
 const QPoint kBonjour{75, 85};  // Letrix2, on top there
 
@@ -59,8 +62,12 @@ TEST_F(FontCheck, AnEmptyScreenFontListGivesTheSecondMessageForEverySample) {
     TLetrix* sample = Picture(s.name);
     Form1->Letrix2Click(sample);
     ASSERT_EQ(FBoxes.size(), 1u) << s.name;
-    EXPECT_EQ(FBoxes[0].text, "D\xE9sol\xE9, vous n'avez pas l'\xE9" "criture : \"" + AnsiString(s.fontName) +
-                                  "\"\r\nmais nous pouvons quand m\xEA" "me afficher ceci !!!")
+    EXPECT_EQ(FBoxes[0].text,
+              "D\xE9sol\xE9, vous n'avez pas l'\xE9"
+              "criture : \"" +
+                  AnsiString(s.fontName) +
+                  "\"\r\nmais nous pouvons quand m\xEA"
+                  "me afficher ceci !!!")
         << s.name;
   }
 }

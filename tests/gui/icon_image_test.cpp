@@ -2,10 +2,10 @@
 // pixels and transparency as Qt's icon reader gives, for the demo's icon and
 // for icons of other palette depths and widths; files it cannot read give no
 // image.
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
@@ -93,9 +93,7 @@ TEST(IconImage, TheDemosIconAsQtReadsIt) {
 }
 
 TEST(IconImage, OtherDepthsAndWidthsAsQtReadsThem) {
-  const struct {
-    int width, height, bpp;
-  } cases[] = {{16, 16, 1}, {5, 3, 1}, {7, 4, 4}, {33, 2, 8}, {48, 48, 8}};
+  const struct { int width, height, bpp; } cases[] = {{16, 16, 1}, {5, 3, 1}, {7, 4, 4}, {33, 2, 8}, {48, 48, 8}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.bpp));
     const std::string icon = MakeIcon(c.width, c.height, c.bpp);
@@ -106,8 +104,8 @@ TEST(IconImage, OtherDepthsAndWidthsAsQtReadsThem) {
 TEST(IconImage, AFileItCannotReadGivesNoImage) {
   const std::string good = MakeIcon(8, 8, 4);
   std::string wrongType = good, hugeEntry = good, manyColours = good;
-  wrongType[2] = 2;                         // a cursor
-  hugeEntry[14] = static_cast<char>(0x7F);  // the image's size past the file's end
+  wrongType[2] = 2;                                // a cursor
+  hugeEntry[14] = static_cast<char>(0x7F);         // the image's size past the file's end
   manyColours[22 + 35] = static_cast<char>(0x7F);  // a palette of 2^30 colours for 4 bits
   const struct {
     const char* what;

@@ -2,9 +2,9 @@
 // there is none, and once made it looks as one made with its window.
 #include <QTest>
 
-#include <memory>
-#include <QListWidget>
 #include <gtest/gtest.h>
+#include <QListWidget>
+#include <memory>
 
 #include "controls/listbox.h"
 #include "forms/form.h"

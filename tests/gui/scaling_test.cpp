@@ -2,9 +2,9 @@
 // pixels high, and grows with the text otherwise; pictures keep their size.
 #include "demo_fixture.h"
 #include "demo_layout.h"
-#include "window/application.h"
 #include "forms/screen.h"
 #include "forms/screen_metrics.h"
+#include "window/application.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ TEST_F(ScaledScreen, A16PixelZeroGrowsEveryRectangleBy16Over13) {
     EXPECT_EQ(picture->Picture()->Graphic()->Height(), s.height) << s.name;
   }
   const TListBox* list = Form1->ListBox1;
-  EXPECT_EQ((std::array{list->Left(), list->Top(), list->Width(), list->Height()}),
-            (std::array{0, 340, 526, 149}));
+  EXPECT_EQ((std::array{list->Left(), list->Top(), list->Width(), list->Height()}), (std::array{0, 340, 526, 149}));
 }
 
 TEST_F(ScaledScreen, AGrownPictureShowsItsPictureAtItsOwnSizeFromTheTopLeft) {
@@ -56,8 +55,7 @@ TEST_F(ScaledScreen, AGrownPictureShowsItsPictureAtItsOwnSizeFromTheTopLeft) {
   const TColor corner = bitmap.Pixel(bitmap.Width() - 1, bitmap.Height() - 1);
   EXPECT_EQ(shot.pixel(sample->Left() + bitmap.Width() - 1, sample->Top() + bitmap.Height() - 1) & 0xFFFFFF,
             qRgb(GetRValue(corner), GetGValue(corner), GetBValue(corner)) & 0xFFFFFF);
-  EXPECT_EQ(shot.pixel(sample->Left() + bitmap.Width() + 2, sample->Top() + bitmap.Height() + 2) & 0xFFFFFF,
-            0x0000FFu);
+  EXPECT_EQ(shot.pixel(sample->Left() + bitmap.Width() + 2, sample->Top() + bitmap.Height() + 2) & 0xFFFFFF, 0x0000FFu);
 }
 
 TEST_F(ScaledScreen, AnotherPixelsPerInchKeepsTheFontsPointSize) {

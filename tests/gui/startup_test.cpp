@@ -7,9 +7,9 @@
 #include <QTimer>
 
 #include "demo_fixture.h"
-#include "window/application.h"
 #include "forms/screen.h"
 #include "graphics/font_list.h"
+#include "window/application.h"
 
 namespace {
 
@@ -24,9 +24,9 @@ TEST_F(StartUp, CreateFormLeavesAHiddenBoundWindowWithTheFrenchCaption) {
   EXPECT_EQ(Form1->Caption(), "Cliquez sur chacune des images");
   EXPECT_EQ(FormWidget(*Form1)->windowTitle(), QStringLiteral("Cliquez sur chacune des images"));
   const std::vector<std::pair<const char*, TComponent*>> fields = {
-      {"Letrix1", Form1->Letrix1}, {"Letrix2", Form1->Letrix2}, {"Letrix3", Form1->Letrix3},
-      {"Letrix4", Form1->Letrix4}, {"Letrix5", Form1->Letrix5}, {"Letrix6", Form1->Letrix6},
-      {"Letrix7", Form1->Letrix7}, {"Letrix8", Form1->Letrix8}, {"Letrix9", Form1->Letrix9},
+      {"Letrix1", Form1->Letrix1},   {"Letrix2", Form1->Letrix2}, {"Letrix3", Form1->Letrix3},
+      {"Letrix4", Form1->Letrix4},   {"Letrix5", Form1->Letrix5}, {"Letrix6", Form1->Letrix6},
+      {"Letrix7", Form1->Letrix7},   {"Letrix8", Form1->Letrix8}, {"Letrix9", Form1->Letrix9},
       {"ListBox1", Form1->ListBox1}, {"Timer1", Form1->Timer1}};
   for (const auto& [name, field] : fields) {
     ASSERT_NE(field, nullptr) << name;

@@ -18,9 +18,10 @@ TEST(Timer, RunsOnlyOnceItsHandlerIsBoundAndNeverWhileDesigning) {
     int interval;
     bool runs;
   };
-  for (const Case& c : {Case{"bound", false, true, true, 200, true}, Case{"not bound", false, true, false, 200, false},
-                        Case{"designing", true, true, true, 200, false}, Case{"disabled", false, false, true, 200, false},
-                        Case{"interval 0", false, true, true, 0, false}}) {
+  for (const Case& c :
+       {Case{"bound", false, true, true, 200, true}, Case{"not bound", false, true, false, 200, false},
+        Case{"designing", true, true, true, 200, false}, Case{"disabled", false, false, true, 200, false},
+        Case{"interval 0", false, true, true, 0, false}}) {
     TTimer timer(nullptr);
     timer.SetDesigning(c.designing);
     timer.SetEnabled(c.enabled);

@@ -12,7 +12,11 @@ TEST(Title, IsTheFileNameCutAtItsFirstStopWithAllButTheFirstLetterLowered) {
   };
   for (const Case& c : {Case{"/usr/local/bin/letrix-demo", "letrix-demo"}, Case{"PROGRAM.EXE", "Program"},
                         Case{"/opt/Letrix-Demo", "Letrix-demo"}, Case{"./a.b.c", "a"},
-                        Case{"/x/\xC3\x89" "COLE.exe", "\xC9" "cole"}, Case{"/x/.hidden", ""}})
+                        Case{"/x/\xC3\x89"
+                             "COLE.exe",
+                             "\xC9"
+                             "cole"},
+                        Case{"/x/.hidden", ""}})
     EXPECT_EQ(TitleFromFileName(c.path), c.title) << c.path;
 }
 

@@ -21,7 +21,8 @@ TEST_F(WrittenBack, TheWindowWritesBackItsStoredDescription) {
   const std::string expected = stream::WriteText(stored), got = stream::WriteText(written);
   size_t line = 1, i = 0;
   for (; i < expected.size() && i < got.size() && expected[i] == got[i]; ++i) line += expected[i] == '\n';
-  EXPECT_TRUE(expected == got) << "first difference on line " << line << ":\n" << got.substr(i - std::min<size_t>(i, 80), 200);
+  EXPECT_TRUE(expected == got) << "first difference on line " << line << ":\n"
+                               << got.substr(i - std::min<size_t>(i, 80), 200);
 }
 
 }  // namespace

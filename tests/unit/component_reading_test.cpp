@@ -13,10 +13,9 @@ namespace {
 class TTestWindow : public TWinControl {
  public:
   static const ClassInfo& StaticClass() {
-    static const ClassInfo info("TTestWindow", &TWinControl::StaticClass(),
-                                [](TComponent* owner) { return new TTestWindow(owner); }, {},
-                                {Method("Letrix1Click", &TTestWindow::Letrix1Click)},
-                                {Field("Letrix1", &TTestWindow::Letrix1)});
+    static const ClassInfo info(
+        "TTestWindow", &TWinControl::StaticClass(), [](TComponent* owner) { return new TTestWindow(owner); }, {},
+        {Method("Letrix1Click", &TTestWindow::Letrix1Click)}, {Field("Letrix1", &TTestWindow::Letrix1)});
     return info;
   }
   const ClassInfo& ClassType() const override { return StaticClass(); }
@@ -97,8 +96,7 @@ TEST(ComponentReading, EventsBindByNameWhenRunningAndKeepTheirNameWhenDesigning)
   const auto designing = Read(text, true);
   designing->Letrix1->Click();
   EXPECT_TRUE(designing->clicks.empty());
-  EXPECT_NE(stream::WriteText(stream::WriteComponents(*designing)).find("OnClick = Letrix1Click"),
-            std::string::npos);
+  EXPECT_NE(stream::WriteText(stream::WriteComponents(*designing)).find("OnClick = Letrix1Click"), std::string::npos);
 }
 
 struct BadCase {
@@ -121,18 +119,18 @@ TEST_P(ComponentReadingErrors, NameTheComponentThePropertyAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ComponentReadingErrors,
-    ::testing::Values(
-        BadCase{"unknown class", "object W: TTestWindow\n  object X1: TNoSuchThing\n  end\nend\n",
-                "Classe TNoSuchThing non trouvée"},
-        BadCase{"unknown property", Description("    Titles = 'x'\n"),
-                "Erreur de lecture de Letrix1.Titles : no property Titles in TLetrix"},
-        BadCase{"unknown sub-property", Description("    Font.Colour = clRed\n"), "Letrix1.Font.Colour"},
-        BadCase{"wrong kind", Description("    Titre = 12\n"), "Erreur de lecture de Letrix1.Titre : "},
-        BadCase{"unknown identifier", Description("    Cadre = caRound\n"), "caRound"},
-        BadCase{"integer out of range", Description("    DecalHor = 9999999999\n"), "Letrix1.DecalHor"},
-        BadCase{"unknown handler", Description("    OnClick = NoSuchMethod\n"), "NoSuchMethod"},
-        BadCase{"bad bitmap", Description("    Picture.Data = {\n      07544269746D61700400000042580000}\n"),
-                "Image bitmap incorrecte"}),
+    ::testing::Values(BadCase{"unknown class", "object W: TTestWindow\n  object X1: TNoSuchThing\n  end\nend\n",
+                              "Classe TNoSuchThing non trouvée"},
+                      BadCase{"unknown property", Description("    Titles = 'x'\n"),
+                              "Erreur de lecture de Letrix1.Titles : no property Titles in TLetrix"},
+                      BadCase{"unknown sub-property", Description("    Font.Colour = clRed\n"), "Letrix1.Font.Colour"},
+                      BadCase{"wrong kind", Description("    Titre = 12\n"), "Erreur de lecture de Letrix1.Titre : "},
+                      BadCase{"unknown identifier", Description("    Cadre = caRound\n"), "caRound"},
+                      BadCase{"integer out of range", Description("    DecalHor = 9999999999\n"), "Letrix1.DecalHor"},
+                      BadCase{"unknown handler", Description("    OnClick = NoSuchMethod\n"), "NoSuchMethod"},
+                      BadCase{"bad bitmap",
+                              Description("    Picture.Data = {\n      07544269746D61700400000042580000}\n"),
+                              "Image bitmap incorrecte"}),
     [](const auto& testInfo) {
       std::string name = testInfo.param.what;
       for (char& c : name)

@@ -20,10 +20,10 @@ std::vector<const Entry*> Pointers(const std::vector<Entry>& entries) {
 
 // Names alike in length and in the bytes the hash reads, so that they share
 // slots and are told apart by probing.
-const std::vector<Entry> kEntries = {{"Left"}, {"Lift"}, {"Loft"}, {"Top"}, {"Tap"}, {"Width"}, {"Height"},
-                                     {"Font"}, {"Font.Name"}, {"Font.Nome"}, {"A"}, {"B"}, {"OnClick"},
-                                     {"OnDblClick"}, {"Picture"}, {"Data"}, {"CouleurFond"}, {"DecalHor"},
-                                     {"DecalVert"}, {"Cadre"}, {"Titre"}};
+const std::vector<Entry> kEntries = {
+    {"Left"},    {"Lift"},      {"Loft"},        {"Top"},      {"Tap"},       {"Width"},   {"Height"},
+    {"Font"},    {"Font.Name"}, {"Font.Nome"},   {"A"},        {"B"},         {"OnClick"}, {"OnDblClick"},
+    {"Picture"}, {"Data"},      {"CouleurFond"}, {"DecalHor"}, {"DecalVert"}, {"Cadre"},   {"Titre"}};
 
 TEST(NameIndex, FindsEveryEntryByItsName) {
   NameIndex<Entry> index;

@@ -59,8 +59,7 @@ class DesignFontTest : public testing::TestWithParam<Picture> {
     const auto* dir = reinterpret_cast<const FcChar8*>(kFontDir.c_str());
     const std::string conf = kFontDir + "/fonts.conf";
     ASSERT_TRUE(FcConfigAppFontAddDir(config_, dir)) << kFontDir << ": build the target design_fonts";
-    ASSERT_TRUE(FcConfigParseAndLoad(config_, reinterpret_cast<const FcChar8*>(conf.c_str()), FcTrue))
-        << conf;
+    ASSERT_TRUE(FcConfigParseAndLoad(config_, reinterpret_cast<const FcChar8*>(conf.c_str()), FcTrue)) << conf;
     ASSERT_EQ(FT_Init_FreeType(&library_), 0);
   }
 
@@ -237,9 +236,9 @@ TEST_P(LetteringFontTest, AccentedLetterIsItsBaseLetterWithTheAccent) {
     char base;
     const char* accented;  // UTF-8
   } kLetters[] = {
-      {'A', "ÀÁÂÃÄÅ"}, {'C', "Ç"}, {'E', "ÈÉÊË"}, {'N', "Ñ"}, {'O', "ÒÓÔÕÖ"}, {'S', "Š"},
-      {'U', "ÙÚÛÜ"},   {'Y', "ÝŸ"}, {'Z', "Ž"},  {'a', "àáâãäå"}, {'c', "ç"}, {'e', "èéêë"},
-      {'n', "ñ"},      {'o', "òóôõö"}, {'s', "š"}, {'u', "ùúûü"}, {'y', "ýÿ"}, {'z', "ž"},
+      {'A', "ÀÁÂÃÄÅ"}, {'C', "Ç"},     {'E', "ÈÉÊË"}, {'N', "Ñ"},      {'O', "ÒÓÔÕÖ"}, {'S', "Š"},
+      {'U', "ÙÚÛÜ"},   {'Y', "ÝŸ"},    {'Z', "Ž"},    {'a', "àáâãäå"}, {'c', "ç"},     {'e', "èéêë"},
+      {'n', "ñ"},      {'o', "òóôõö"}, {'s', "š"},    {'u', "ùúûü"},   {'y', "ýÿ"},    {'z', "ž"},
   };
   for (const auto& letter : kLetters) {
     const Box base = BoxOf(InkOf(static_cast<unsigned char>(letter.base)));

@@ -60,18 +60,17 @@ TEST_P(Form1Picture, IsItsComponentsSizeAndFollowsThePictureRules) {
   EXPECT_GT(ExpectPictureRules(b, e.cadre, e.background, e.text), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Nine, Form1Picture,
-    ::testing::Values(Expected{"Letrix1", 959, 67, clBlue, clNavy, TCadreType::caNone},
-                      Expected{"Letrix3", 100, 100, clBlack, clLime, TCadreType::ca3DRaised},
-                      Expected{"Letrix4", 100, 96, 16759413, clYellow, TCadreType::ca3DRaised},
-                      Expected{"Letrix7", 88, 68, clRed, clBlack, TCadreType::ca3DLowered},
-                      Expected{"Letrix8", 178, 164, 12451806, clBlack, TCadreType::ca3DLowered},
-                      Expected{"Letrix9", 80, 52, clYellow, clBlue, TCadreType::caStandard},
-                      Expected{"Letrix6", 99, 36, clWhite, clRed, TCadreType::caStandard},
-                      Expected{"Letrix5", 80, 55, 15192015, clBlack, TCadreType::ca3DRaised},
-                      Expected{"Letrix2", 96, 43, 10337791, clBlack, TCadreType::ca3DRaised}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Nine, Form1Picture,
+                         ::testing::Values(Expected{"Letrix1", 959, 67, clBlue, clNavy, TCadreType::caNone},
+                                           Expected{"Letrix3", 100, 100, clBlack, clLime, TCadreType::ca3DRaised},
+                                           Expected{"Letrix4", 100, 96, 16759413, clYellow, TCadreType::ca3DRaised},
+                                           Expected{"Letrix7", 88, 68, clRed, clBlack, TCadreType::ca3DLowered},
+                                           Expected{"Letrix8", 178, 164, 12451806, clBlack, TCadreType::ca3DLowered},
+                                           Expected{"Letrix9", 80, 52, clYellow, clBlue, TCadreType::caStandard},
+                                           Expected{"Letrix6", 99, 36, clWhite, clRed, TCadreType::caStandard},
+                                           Expected{"Letrix5", 80, 55, 15192015, clBlack, TCadreType::ca3DRaised},
+                                           Expected{"Letrix2", 96, 43, 10337791, clBlack, TCadreType::ca3DRaised}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 std::vector<std::string> Names(const stream::ObjectNode& node) {
   std::vector<std::string> names;
@@ -82,10 +81,10 @@ std::vector<std::string> Names(const stream::ObjectNode& node) {
 TEST(Form1Description, StoresComponentsAndPropertiesInTheirOrder) {
   const stream::ObjectNode root = stream::ReadBinary(design::ReadFile(kBuilt));
   EXPECT_EQ(root.className, "TForm1");
-  EXPECT_EQ(Names(root), (std::vector<std::string>{"Left", "Top", "BorderStyle", "Caption", "ClientHeight",
-                                                   "ClientWidth", "Color", "Font.Color", "Font.Height", "Font.Name",
-                                                   "Font.Style", "Position", "OnCreate", "OnDestroy",
-                                                   "PixelsPerInch", "TextHeight"}));
+  EXPECT_EQ(Names(root),
+            (std::vector<std::string>{"Left", "Top", "BorderStyle", "Caption", "ClientHeight", "ClientWidth", "Color",
+                                      "Font.Color", "Font.Height", "Font.Name", "Font.Style", "Position", "OnCreate",
+                                      "OnDestroy", "PixelsPerInch", "TextHeight"}));
   std::vector<std::string> order;
   for (const auto& child : root.children) order.push_back(child.name);
   EXPECT_EQ(order, (std::vector<std::string>{"Letrix1", "Letrix3", "Letrix4", "Letrix7", "Letrix8", "Letrix9",
@@ -95,8 +94,8 @@ TEST(Form1Description, StoresComponentsAndPropertiesInTheirOrder) {
                                       "Font.Height", "Font.Name", "Font.Style", "CouleurFond", "Cadre"}));
   EXPECT_EQ(Names(root.children[8]),
             (std::vector<std::string>{"Left", "Top", "Width", "Height", "Picture.Data", "OnClick", "Titre",
-                                      "Font.Color", "Font.Height", "Font.Name", "Font.Style", "CouleurFond",
-                                      "Cadre", "DecalHor", "DecalVert"}));
+                                      "Font.Color", "Font.Height", "Font.Name", "Font.Style", "CouleurFond", "Cadre",
+                                      "DecalHor", "DecalVert"}));
   EXPECT_EQ(Names(root.children[6]),
             (std::vector<std::string>{"Left", "Top", "Width", "Height", "Picture.Data", "OnClick", "Titre",
                                       "Font.Color", "Font.Height", "Font.Name", "Font.Style", "Cadre"}));

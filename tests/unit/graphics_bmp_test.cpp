@@ -37,8 +37,7 @@ std::vector<TColor> PixelsOf(const TBitmap& b) {
 // the header and palette.
 std::string File(const std::string& header, const std::string& palette, const std::string& rows) {
   const auto offset = static_cast<uint32_t>(14 + header.size() + palette.size());
-  return "BM" + LE(offset + static_cast<uint32_t>(rows.size()), 4) + LE(0, 4) + LE(offset, 4) + header + palette +
-         rows;
+  return "BM" + LE(offset + static_cast<uint32_t>(rows.size()), 4) + LE(0, 4) + LE(offset, 4) + header + palette + rows;
 }
 
 std::string InfoHeader(int32_t width, int32_t height, int bpp, uint32_t colorsUsed = 0) {
@@ -60,7 +59,8 @@ const std::string kPalette4 = Bytes({0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 2
 TEST(BmpWrite, OddWidthImageHasExactHeaderAndZeroFiller) {
   TBitmap b;
   b.SetSize(3, 2);
-  const TColor pixels[2][3] = {{RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9)}, {RGB(10, 11, 12), RGB(13, 14, 15), RGB(16, 17, 18)}};
+  const TColor pixels[2][3] = {{RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9)},
+                               {RGB(10, 11, 12), RGB(13, 14, 15), RGB(16, 17, 18)}};
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x) b.SetPixel(x, y, pixels[y][x]);
 
@@ -136,17 +136,17 @@ TEST_P(BmpRead, DecodesTheSameImage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, BmpRead,
-    testing::Values(
-        ReadCase{"BottomUp24", File(InfoHeader(2, 2, 24), "", kBottomRow24 + kTopRow24)},
-        ReadCase{"TopDown24", File(InfoHeader(2, -2, 24), "", kTopRow24 + kBottomRow24)},
-        ReadCase{"NonzeroFiller",
-                 File(InfoHeader(2, 2, 24), "",
-                      Bytes({255, 0, 0, 255, 255, 255, 0xAB, 0xCD, 0, 0, 255, 0, 255, 0, 0xEF, 0x12}))},
-        ReadCase{"CoreHeader24", File(CoreHeader(2, 2, 24), "", kBottomRow24 + kTopRow24)},
-        ReadCase{"Bgrx32", File(InfoHeader(2, 2, 32), "",
-                                Bytes({255, 0, 0, 9, 255, 255, 255, 9, 0, 0, 255, 9, 0, 255, 0, 9}))},
-        ReadCase{"Palette8", File(InfoHeader(2, 2, 8, 4), kPalette4, Bytes({2, 3, 0, 0, 0, 1, 0, 0}))},
-        ReadCase{"Palette4", File(InfoHeader(2, 2, 4, 4), kPalette4, Bytes({0x23, 0, 0, 0, 0x01, 0, 0, 0}))}),
+    testing::Values(ReadCase{"BottomUp24", File(InfoHeader(2, 2, 24), "", kBottomRow24 + kTopRow24)},
+                    ReadCase{"TopDown24", File(InfoHeader(2, -2, 24), "", kTopRow24 + kBottomRow24)},
+                    ReadCase{"NonzeroFiller",
+                             File(InfoHeader(2, 2, 24), "",
+                                  Bytes({255, 0, 0, 255, 255, 255, 0xAB, 0xCD, 0, 0, 255, 0, 255, 0, 0xEF, 0x12}))},
+                    ReadCase{"CoreHeader24", File(CoreHeader(2, 2, 24), "", kBottomRow24 + kTopRow24)},
+                    ReadCase{"Bgrx32", File(InfoHeader(2, 2, 32), "",
+                                            Bytes({255, 0, 0, 9, 255, 255, 255, 9, 0, 0, 255, 9, 0, 255, 0, 9}))},
+                    ReadCase{"Palette8", File(InfoHeader(2, 2, 8, 4), kPalette4, Bytes({2, 3, 0, 0, 0, 1, 0, 0}))},
+                    ReadCase{"Palette4",
+                             File(InfoHeader(2, 2, 4, 4), kPalette4, Bytes({0x23, 0, 0, 0, 0x01, 0, 0, 0}))}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Two colours only, red and blue, in 3-byte entries after a 12-byte header.
@@ -189,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadCase{"Empty", ""}, BadCase{"NotBM", WithByte(File(InfoHeader(2, 2, 24), "", kRows24), 1, 'A')},
         BadCase{"HeaderSize64", File(LE(64, 4) + InfoHeader(2, 2, 24).substr(4) + std::string(24, '\0'), "", kRows24)},
-        BadCase{"HeaderSize108", File(LE(108, 4) + InfoHeader(2, 2, 24).substr(4) + std::string(68, '\0'), "", kRows24)},
+        BadCase{"HeaderSize108",
+                File(LE(108, 4) + InfoHeader(2, 2, 24).substr(4) + std::string(68, '\0'), "", kRows24)},
         BadCase{"TwoPlanes", WithByte(File(InfoHeader(2, 2, 24), "", kRows24), 26, 2)},
         BadCase{"SixteenBits", File(InfoHeader(2, 2, 16), "", kRows24)},
         BadCase{"Compressed", WithByte(File(InfoHeader(2, 2, 24), "", kRows24), 30, 1)},
@@ -200,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"PixelOffsetPastTheEnd", WithByte(File(InfoHeader(2, 2, 24), "", kRows24), 11, 0x10)},
         BadCase{"PixelOffsetInHeader", WithByte(File(InfoHeader(2, 2, 24), "", kRows24), 10, 20)},
         BadCase{"TooManyColours", File(InfoHeader(2, 2, 1, 3), std::string(12, '\0'), std::string(8, '\0'))},
-        BadCase{"IndexPastShortPalette", File(InfoHeader(2, 2, 8, 2), std::string(8, '\0'), Bytes({0, 5, 0, 0, 0, 0, 0, 0}))},
+        BadCase{"IndexPastShortPalette",
+                File(InfoHeader(2, 2, 8, 2), std::string(8, '\0'), Bytes({0, 5, 0, 0, 0, 0, 0, 0}))},
         BadCase{"PaletteTruncated", "BM" + LE(0, 8) + LE(54, 4) + InfoHeader(2, 2, 8)}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 

@@ -118,14 +118,14 @@ TEST_P(BadRecord, ThrowsInvalidGraphicAndKeepsThePicture) {
 
 const std::string kGoodFile = SmallBitmap()->SaveToBmp();
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, BadRecord,
-    testing::Values(std::make_pair("NameTruncated", std::string("\x07TBit")),
-                    std::make_pair("SizeTruncated", std::string("\x07TBitmap\x4E\0", 10)),
-                    std::make_pair("FileShorterThanDeclared", Record(kGoodFile.substr(0, 60), 0x4E)),
-                    std::make_pair("FileLongerThanDeclared", Record(kGoodFile + "xx", 0x4E)),
-                    std::make_pair("NotABitmapFile", Record("XM" + kGoodFile.substr(2), 0x4E))),
-    [](const auto& testCase) { return std::string(testCase.param.first); });
+INSTANTIATE_TEST_SUITE_P(Records, BadRecord,
+                         testing::Values(std::make_pair("NameTruncated", std::string("\x07TBit")),
+                                         std::make_pair("SizeTruncated", std::string("\x07TBitmap\x4E\0", 10)),
+                                         std::make_pair("FileShorterThanDeclared",
+                                                        Record(kGoodFile.substr(0, 60), 0x4E)),
+                                         std::make_pair("FileLongerThanDeclared", Record(kGoodFile + "xx", 0x4E)),
+                                         std::make_pair("NotABitmapFile", Record("XM" + kGoodFile.substr(2), 0x4E))),
+                         [](const auto& testCase) { return std::string(testCase.param.first); });
 
 TEST(PictureClass, DataIsStoredOnlyWhenThePictureHoldsABitmap) {
   const PropInfo* data = TPicture::StaticClass().FindProperty("Data");

@@ -54,7 +54,7 @@ TEST_P(SwapRedBlue, EveryPathOfThisProcessorDoesTheSame) {
 // Blocks hold ten or twenty-one pixels; one short of, at and just past
 // each multiple, and the widths of the demo's pictures.
 INSTANTIATE_TEST_SUITE_P(Widths, SwapRedBlue,
-                         testing::Values(0, 1, 2, 5, 9, 10, 11, 12, 19, 20, 21, 22, 23, 31, 32, 33, 41, 42, 43, 44,
-                                         63, 64, 80, 96, 99, 100, 101, 178, 959));
+                         testing::Values(0, 1, 2, 5, 9, 10, 11, 12, 19, 20, 21, 22, 23, 31, 32, 33, 41, 42, 43, 44, 63,
+                                         64, 80, 96, 99, 100, 101, 178, 959));
 
 }  // namespace

@@ -67,9 +67,12 @@ void Draw(TBitmap& b, const TFont& font, int x, int y, const AnsiString& text, b
 }
 
 const TFont kFonts[] = {
-    Font("Liberation Sans", -27),          Font("Liberation Serif", -20, fsBold | fsItalic),
-    Font("DejaVu Sans", 18),               Font("Symbola", -24, fsBold),  // bold synthesised
-    Font("TeX Gyre Heros", -30, fsItalic), Font("No Such Face At All", -16),
+    Font("Liberation Sans", -27),
+    Font("Liberation Serif", -20, fsBold | fsItalic),
+    Font("DejaVu Sans", 18),
+    Font("Symbola", -24, fsBold),  // bold synthesised
+    Font("TeX Gyre Heros", -30, fsItalic),
+    Font("No Such Face At All", -16),
 };
 
 class EachFont : public testing::TestWithParam<TFont> {};
@@ -116,7 +119,7 @@ TEST(Text, UprightGlyphsSitOnTheBaselineInsideTheCell) {
   EXPECT_EQ(red.Bottom, 10 + m.Ascent - 1);  // H has no descender
   EXPECT_GE(red.Left, 20);
   EXPECT_LT(red.Right, 20 + Width(font, "HHH"));
-  EXPECT_GT(red.Top, 10);  // the cell has room above capitals
+  EXPECT_GT(red.Top, 10);                                      // the cell has room above capitals
   EXPECT_EQ(PixelsOf(b, clBlue).Count, 200 * 80 - red.Count);  // a clear brush paints glyphs only
 }
 

@@ -57,10 +57,9 @@ TEST(LetrixStoring, ChangedValuesAreStoredInDeclaredOrder) {
   l.SetDecalVert(5);
   l.Font()->SetPitch(TFontPitch::fpFixed);
   l.OnClick = {"Letrix2Click", {}};
-  EXPECT_EQ(StoredNames(l),
-            (std::vector<std::string>{"Left", "Top", "Width", "Height", "OnClick", "Titre", "Font.Color", "Font.Height",
-                                      "Font.Name", "Font.Pitch", "Font.Style", "CouleurFond", "Cadre", "DecalHor",
-                                      "DecalVert"}));
+  EXPECT_EQ(StoredNames(l), (std::vector<std::string>{"Left", "Top", "Width", "Height", "OnClick", "Titre",
+                                                      "Font.Color", "Font.Height", "Font.Name", "Font.Pitch",
+                                                      "Font.Style", "CouleurFond", "Cadre", "DecalHor", "DecalVert"}));
   EXPECT_EQ(StoredValue(l, "CouleurFond").integer, 16759413);
   l.SetCouleurFond(clBlue);
   EXPECT_EQ(StoredValue(l, "CouleurFond").bytes, "clBlue");

@@ -1,8 +1,8 @@
 // The application icon demo/MAINICON.ico, written byte by byte by
 // demo/make_icon.py: one image of 32 x 32 pixels in 16 colours, which Qt
 // reads with its transparent surround.
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include <cstdint>
 #include <fstream>

@@ -45,8 +45,8 @@ TEST_P(RenderedFace, WarnsOfASubstituteAndStillSucceeds) {
   const Ran ran = Tool({"render", "Titre='Abc'", std::string("Font.Name='") + GetParam().face + "'", "-o", out});
   fs::remove(out);
   EXPECT_EQ(ran.status, 0) << ran.err;
-  const bool warned = ran.err.find("warning: Letrix1 asks for the face '" + std::string(GetParam().face)) !=
-                      std::string::npos;
+  const bool warned =
+      ran.err.find("warning: Letrix1 asks for the face '" + std::string(GetParam().face)) != std::string::npos;
   EXPECT_EQ(warned, GetParam().warns) << ran.err;
   if (GetParam().warns) {
     EXPECT_NE(ran.err.find("rendered with /"), std::string::npos) << ran.err;

@@ -112,7 +112,9 @@ struct Malformed {
   const char* message;
 };
 
-std::string Nested(int depth) { return std::string(static_cast<size_t>(depth), '\x01') + std::string(static_cast<size_t>(depth), '\0'); }
+std::string Nested(int depth) {
+  return std::string(static_cast<size_t>(depth), '\x01') + std::string(static_cast<size_t>(depth), '\0');
+}
 
 TEST(StreamBinary, MalformedInputIsNamedWithItsOffset) {
   const std::string header = Hex("FF 0A 00") + "TFORM1" + Hex("00 30 10");
@@ -132,7 +134,8 @@ TEST(StreamBinary, MalformedInputIsNamedWithItsOffset) {
       {"item without list", Stream(Prop("P", "0E 06 01 41 00")),
        "offset 20: a collection item starts with tag 6 where a list (tag 1) was expected"},
       {"trailing bytes", Stream("") + Hex("00 00"), "offset 19: 2 bytes follow the end of the stream"},
-      {"resource size", header + Hex("05 00 00 00") + "TPF0", "offset 12: the resource size 5 does not match the 4 bytes"},
+      {"resource size", header + Hex("05 00 00 00") + "TPF0",
+       "offset 12: the resource size 5 does not match the 4 bytes"},
       {"resource name open", Hex("FF 0A 00 54 46"), "offset 3: the resource name is not ended by a 0 byte"},
       {"resource without stream", header + Hex("04 00 00 00") + "TPF1", "offset 16: the resource holds no form stream"},
       {"int32 cut", Stream(Prop("P", "04 01 02")).substr(0, 22),
@@ -160,8 +163,7 @@ std::string Numbered(const char* prefix, int i) { return std::string(prefix).app
 
 std::string NumberedProperties(int count) {
   std::string out;
-  for (int i = 0; i < count; ++i)
-    out += Short(Numbered("P", i)) + Hex("02") + std::string(1, static_cast<char>(i));
+  for (int i = 0; i < count; ++i) out += Short(Numbered("P", i)) + Hex("02") + std::string(1, static_cast<char>(i));
   return out;
 }
 

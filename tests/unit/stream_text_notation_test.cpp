@@ -135,7 +135,8 @@ TEST(StreamTextNotation, AUtf16FileIsNamedAsSuch) {
     std::string text;
     std::string_view message;
   } cases[] = {
-      {std::string("\xFF\xFEo\0b\0j\0", 8), "line 1, column 1: the text looks like UTF-16 (it starts with the bytes FF FE)"},
+      {std::string("\xFF\xFEo\0b\0j\0", 8),
+       "line 1, column 1: the text looks like UTF-16 (it starts with the bytes FF FE)"},
       {std::string("\xFE\xFF\0o\0b", 6), "the text looks like UTF-16 (it starts with the bytes FE FF)"},
       {std::string("o\0b\0j\0", 6), "the text looks like UTF-16 (it starts with the bytes 6F 00)"},
       {std::string("\0o\0b", 4), "the text looks like UTF-16 (it starts with the bytes 00 6F)"},

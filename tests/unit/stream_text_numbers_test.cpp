@@ -65,8 +65,14 @@ TEST(StreamTextNumbers, CurrencyIsWrittenAsItsValue) {
     int64_t scaled;
     std::string_view text;
   } cases[] = {
-      {123400, "12.34c"}, {5000, "0.5c"}, {-70000, "-7c"}, {0, "0c"}, {1, "0.0001c"}, {-1, "-0.0001c"},
-      {kMax, "922337203685477.5807c"}, {kMin, "-922337203685477.5808c"},
+      {123400, "12.34c"},
+      {5000, "0.5c"},
+      {-70000, "-7c"},
+      {0, "0c"},
+      {1, "0.0001c"},
+      {-1, "-0.0001c"},
+      {kMax, "922337203685477.5807c"},
+      {kMin, "-922337203685477.5808c"},
   };
   for (const auto& c : cases)
     for (const TextNotation notation : {TextNotation::Format, TextNotation::Exact})
@@ -117,7 +123,8 @@ TEST(StreamTextNumbers, EveryNotationOfRealFilesReadsWithItsExactValue) {
       {"1E2s", WithReal(Tag::Single, 100.0)},
       {"39836.6614283102d", WithReal(Tag::Date, 39836.6614283102)},
       {"7d", WithReal(Tag::Date, 7.0)},
-      {"3.14159265358979323846264338327950288419716939937510582097494459", Extended(3.14159265358979323846264338327950288L)},
+      {"3.14159265358979323846264338327950288419716939937510582097494459",
+       Extended(3.14159265358979323846264338327950288L)},
       {"1.000000059604644775390625000000000001s", WithReal(Tag::Single, 1.0 + 0x1p-23)},
       {"1.000000059604644775390625s", WithReal(Tag::Single, 1.0)},  // exactly halfway: to even
       {"1.00000000000000011102230246251565404236316680908203125000001d", WithReal(Tag::Date, 1.0 + 0x1p-52)},

@@ -12,14 +12,14 @@
 namespace {
 
 using namespace stream;
+using streamtest::Extended;
 using streamtest::FirstDifference;
 using streamtest::OneProperty;
 using streamtest::Tagged;
+using streamtest::Wide;
+using streamtest::WithBytes;
 using streamtest::WithInteger;
 using streamtest::WithReal;
-using streamtest::WithBytes;
-using streamtest::Wide;
-using streamtest::Extended;
 
 // The text of streamtest::AllTagsStream(): the plain syntax where it keeps
 // the tag, the annotations where it would not.
@@ -115,7 +115,8 @@ TEST(StreamText, ReadsOneValue) {
       {"[fsBold, fsItalic]", Value::SetOf({"fsBold", "fsItalic"})},
       {"[]", Value::SetOf({})},
       {"['a b', x]", Value::SetOf({"a b", "x"})},
-      {"'a'#233'b'", Value::Str("a\xE9" "b")},
+      {"'a'#233'b'", Value::Str("a\xE9"
+                                "b")},
       {"'it''s'#39", Value::Str("it's'")},
       {"'ab' +\n  'cd'", Value::Str("abcd")},
       {"''", Value::Str("")},
@@ -218,19 +219,28 @@ TEST(StreamText, LongStringsAndDataWrapAsTheCorpusDoes) {
   ObjectNode node = OneProperty(Value::Str(std::string(64, 'a') + "'" + std::string(70, 'b')));
   node.properties.push_back(Property{"Data", Value::Bytes(std::string(33, '\x11')), {}});
   node.properties.push_back(Property{"Lines", Value::ListOf({Value::Str(std::string(65, 'c'))}), {}});
-  EXPECT_EQ(WriteText(node), "object Form1: TForm1\n"
-                             "  P = \n"
-                             "    '" + std::string(64, 'a') + "' +\n"
-                             "    #39'" + std::string(63, 'b') + "' +\n"
-                             "    'bbbbbbb'\n"
-                             "  Data = {\n"
-                             "    " + std::string(64, '1') + "\n"
-                             "    11}\n"
-                             "  Lines = (\n"
-                             "    \n"
-                             "      '" + std::string(64, 'c') + "' +\n"
-                             "      'c')\n"
-                             "end\n");
+  EXPECT_EQ(WriteText(node),
+            "object Form1: TForm1\n"
+            "  P = \n"
+            "    '" +
+                std::string(64, 'a') +
+                "' +\n"
+                "    #39'" +
+                std::string(63, 'b') +
+                "' +\n"
+                "    'bbbbbbb'\n"
+                "  Data = {\n"
+                "    " +
+                std::string(64, '1') +
+                "\n"
+                "    11}\n"
+                "  Lines = (\n"
+                "    \n"
+                "      '" +
+                std::string(64, 'c') +
+                "' +\n"
+                "      'c')\n"
+                "end\n");
 }
 
 TEST(StreamText, RecordsWhereEachEntryStarts) {
@@ -260,12 +270,15 @@ TEST(StreamText, BadSyntaxNamesLineAndColumn) {
   } cases[] = {
       {"", "line 1, column 1: expected 'object', 'inherited' or 'inline', found the end of the text"},
       {"object A: TA\n  P = 'abc\nend\n", "line 2, column 7: the string is not closed on its line"},
-      {"object A: TA\n  Left 5\nend\n", "line 2, column 8: expected '=' after the property name 'Left', found the number 5"},
-      {"object A: TA\n  Left = 5\n", "line 3, column 1: the text ends before the 'end' of the object at line 1, column 1"},
+      {"object A: TA\n  Left 5\nend\n",
+       "line 2, column 8: expected '=' after the property name 'Left', found the number 5"},
+      {"object A: TA\n  Left = 5\n",
+       "line 3, column 1: the text ends before the 'end' of the object at line 1, column 1"},
       {"object A: TA\n  P = {0A0}\nend\n", "line 2, column 7: binary data has an odd number of hexadecimal digits"},
       {"object A: TA\n  P = {0G}\nend\n", "line 2, column 9: unexpected character 'G' in binary data"},
       {"object A: TA\n  P = {0A\n", "line 2, column 7: binary data is not closed by '}'"},
-      {"object A: TA\n  object B: TB\n  end\n  P = 1\nend\n", "line 4, column 3: expected an object or 'end' after a child object"},
+      {"object A: TA\n  object B: TB\n  end\n  P = 1\nend\n",
+       "line 4, column 3: expected an object or 'end' after a child object"},
       {"object A: TA\n  P = Foo(1)\nend\n", "line 2, column 7: 'Foo(' is not a known tag annotation"},
       {"object A: TA\n  P = Int8(300)\nend\n", "line 2, column 12: the integer 300 does not fit in Int8( )"},
       {"object A: TA\n  P = Int32('x')\nend\n", "line 2, column 13: Int32( ) needs an integer, found a string"},
@@ -273,24 +286,32 @@ TEST(StreamText, BadSyntaxNamesLineAndColumn) {
       {"object A: TA\n  P = (1 Null)\nend\n", "line 2, column 10: Null cannot be an element of a list"},
       {"object A: TA\n  P = [a b]\nend\n", "line 2, column 10: expected ',' or ']' in the set, found 'b'"},
       {"object A: TA\n  P = ['']\nend\n", "line 2, column 8: a set element cannot be empty"},
-      {"object A: TA\n  P = 99999999999999999999\nend\n", "line 2, column 7: the integer 99999999999999999999 does not fit in 64 bits"},
+      {"object A: TA\n  P = 99999999999999999999\nend\n",
+       "line 2, column 7: the integer 99999999999999999999 does not fit in 64 bits"},
       {"object A: TA\n  P = 1e5000\nend\n", "line 2, column 7: the number 1e5000 does not fit in Extended"},
       {"object A: TA\n  P = 12px\nend\n", "line 2, column 9: unexpected character 'p' in a number"},
       {"object A: TA\n  P = -x\nend\n", "line 2, column 8: unexpected character 'x' where a digit was expected"},
-      {"object A: TA\n  P = #\nend\n", "line 2, column 8: unexpected character #10 where a character code was expected"},
+      {"object A: TA\n  P = #\nend\n",
+       "line 2, column 8: unexpected character #10 where a character code was expected"},
       {"object A: TA\n  P = #1114112\nend\n", "line 2, column 7: character code past #1114111"},
       {"object A: TA\n  P = 'a' + 5\nend\n", "line 2, column 13: expected a string after '+', found the number 5"},
-      {"object A: TA\n  P = UTF8String(#55296)\nend\n", "line 2, column 18: UTF8String( ) holds a surrogate code with no partner"},
+      {"object A: TA\n  P = UTF8String(#55296)\nend\n",
+       "line 2, column 18: UTF8String( ) holds a surrogate code with no partner"},
       {"object A: TA\n  P = Single({00})\nend\n", "line 2, column 14: Single( ) needs 4 bytes, found 1"},
-      {"object A: TA\n  P = String('" + std::string(256, 'x') + "')\nend\n", "line 2, column 14: String( ) is 256 bytes long"},
-      {"object A: TA\n  P = " + std::string(256, 'x') + "\nend\n", "line 2, column 7: a name of 256 characters, past the 255"},
-      {"object A: TA\n  P = LString(#1046)\nend\n", "line 2, column 15: LString( ) has characters with no Windows-1252 byte"},
+      {"object A: TA\n  P = String('" + std::string(256, 'x') + "')\nend\n",
+       "line 2, column 14: String( ) is 256 bytes long"},
+      {"object A: TA\n  P = " + std::string(256, 'x') + "\nend\n",
+       "line 2, column 7: a name of 256 characters, past the 255"},
+      {"object A: TA\n  P = LString(#1046)\nend\n",
+       "line 2, column 15: LString( ) has characters with no Windows-1252 byte"},
       {"object A: TA\n  P = ~\nend\n", "line 2, column 7: unexpected character '~'"},
       {"object A: TA\n  P = )\nend\n", "line 2, column 7: expected a value, found ')'"},
       {"object A: TA [x]\nend\n", "line 1, column 15: the child position is an identifier, not an integer"},
-      {"object A: TA\n  P = <item [1.5] end>\nend\n", "line 2, column 14: the item's order is a floating-point number, not an integer"},
+      {"object A: TA\n  P = <item [1.5] end>\nend\n",
+       "line 2, column 14: the item's order is a floating-point number, not an integer"},
       {"object A: TA\n  P = <end>\nend\n", "line 2, column 8: expected 'item' or '>' in the collection, found 'end'"},
-      {"object A: TA\nend\nextra\n", "line 3, column 1: expected the end of the text after the 'end' of the root object, found 'extra'"},
+      {"object A: TA\nend\nextra\n",
+       "line 3, column 1: expected the end of the text after the 'end' of the root object, found 'extra'"},
       {"object 5: TA\nend\n", "line 1, column 8: expected an object name, found the number 5"},
   };
   for (const auto& c : cases) {

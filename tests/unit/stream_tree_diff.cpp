@@ -2,9 +2,9 @@
 
 #include <bit>
 
+#include "core/utf.h"
 #include "core/win1252.h"
 #include "streaming/float_payload.h"
-#include "core/utf.h"
 
 namespace streamtest {
 namespace {
@@ -102,8 +102,9 @@ std::string CompareObjects(const ObjectNode& a, const ObjectNode& b, Compare how
   if (a.position)
     if (std::string d = CompareValues(*a.position, *b.position, how); !d.empty()) return here + ": position " + d;
   if (std::string d = CompareProperties(a.properties, b.properties, how); !d.empty()) return here + ": " + d;
-  if (std::string d = CompareEach(a.children, b.children, "child",
-                                  [how](const ObjectNode& x, const ObjectNode& y) { return CompareObjects(x, y, how); });
+  if (std::string d =
+          CompareEach(a.children, b.children, "child",
+                      [how](const ObjectNode& x, const ObjectNode& y) { return CompareObjects(x, y, how); });
       !d.empty())
     return here + ": " + d;
   return {};

@@ -13,10 +13,18 @@ TEST(StreamValue, IntegerTakesTheSmallestTag) {
     int64_t value;
     Tag tag;
   } cases[] = {
-      {0, Tag::Int8},           {-128, Tag::Int8},         {127, Tag::Int8},
-      {128, Tag::Int16},        {-129, Tag::Int16},        {32767, Tag::Int16},
-      {-32768, Tag::Int16},     {32768, Tag::Int32},       {-32769, Tag::Int32},
-      {2147483647, Tag::Int32}, {-2147483648LL, Tag::Int32}, {2147483648LL, Tag::Int64},
+      {0, Tag::Int8},
+      {-128, Tag::Int8},
+      {127, Tag::Int8},
+      {128, Tag::Int16},
+      {-129, Tag::Int16},
+      {32767, Tag::Int16},
+      {-32768, Tag::Int16},
+      {32768, Tag::Int32},
+      {-32769, Tag::Int32},
+      {2147483647, Tag::Int32},
+      {-2147483648LL, Tag::Int32},
+      {2147483648LL, Tag::Int64},
       {std::numeric_limits<int64_t>::min(), Tag::Int64},
   };
   for (const auto& c : cases) EXPECT_EQ(Value::Integer(c.value).tag, c.tag) << c.value;

@@ -70,7 +70,8 @@ TEST_F(ToolExtract, AFailureLeavesTheFolderAsItWas) {
   const HalfwayFailure cases[] = {
       {"a name taken by a folder", [](ToolFolderTest& t) { fs::create_directory(t.Path("pictures/Letrix2.png")); },
        "Letrix2.png: is a folder: not written"},
-      {"a read-only picture", [](ToolFolderTest& t) {
+      {"a read-only picture",
+       [](ToolFolderTest& t) {
          t.Write("pictures/Letrix3.bmp", "old");
          ::chmod(t.Path("pictures/Letrix3.bmp").c_str(), 0444);
        },
@@ -80,7 +81,7 @@ TEST_F(ToolExtract, AFailureLeavesTheFolderAsItWas) {
          t.Write("pictures/Letrix1.png", "old");
          fs::create_symlink("Letrix1.png", t.Path("pictures/Letrix3.png"));
        },
-       "Letrix3.png: is the same file as " },
+       "Letrix3.png: is the same file as "},
   };
   for (const HalfwayFailure& c : cases) {
     SCOPED_TRACE(c.name);

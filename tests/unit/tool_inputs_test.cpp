@@ -43,8 +43,7 @@ const RefusedInput kRefused[] = {
        return t.Path("fifo");
      },
      "fifo: is a FIFO"},
-    {"a file past the bound",
-     [](ToolInputs& t) { return t.Sparse("huge.bin", design::kMaxDescriptionBytes + 1); },
+    {"a file past the bound", [](ToolInputs& t) { return t.Sparse("huge.bin", design::kMaxDescriptionBytes + 1); },
      "huge.bin: 2147483648 bytes, more than the 2147483647 bytes read at most"},
 };
 

@@ -3,8 +3,8 @@
 // termination signal also removes its unfinished file.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -40,8 +40,7 @@ TEST_F(ToolOutputs, ATargetThatIsNotARegularFileIsWrittenAndNeverReplaced) {
   if (null.empty() || full.empty()) GTEST_SKIP() << "root cannot make a working device node in " << FDir;
   const SpecialTarget cases[] = {
       {"/dev/null", [&](const ToolFolderTest&) { return null; }, 0, "", S_IFCHR},
-      {"/dev/full", [&](const ToolFolderTest&) { return full; }, 1, ": cannot write: No space left on device",
-       S_IFCHR},
+      {"/dev/full", [&](const ToolFolderTest&) { return full; }, 1, ": cannot write: No space left on device", S_IFCHR},
       {"a link to /dev/null",
        [&](const ToolFolderTest& t) {
          std::filesystem::create_symlink(null, t.Path("null-link"));
@@ -120,14 +119,10 @@ TEST_F(ToolOutputs, AReplacedFileKeepsItsModeOwnerLinksAndName) {
   const std::string expected = Expected();
   const KeptAttribute cases[] = {
       {"mode 0600", false, "target.txt", [](ToolFolderTest& t) { ::chmod(t.Path("target.txt").c_str(), 0600); },
-       [](ToolFolderTest& t, const std::string&) {
-         EXPECT_EQ(t.Stat(t.Path("target.txt")).st_mode & 07777, 0600u);
-       }},
+       [](ToolFolderTest& t, const std::string&) { EXPECT_EQ(t.Stat(t.Path("target.txt")).st_mode & 07777, 0600u); }},
       {"mode 0664, whatever the umask", false, "target.txt",
        [](ToolFolderTest& t) { ::chmod(t.Path("target.txt").c_str(), 0664); },
-       [](ToolFolderTest& t, const std::string&) {
-         EXPECT_EQ(t.Stat(t.Path("target.txt")).st_mode & 07777, 0664u);
-       }},
+       [](ToolFolderTest& t, const std::string&) { EXPECT_EQ(t.Stat(t.Path("target.txt")).st_mode & 07777, 0664u); }},
       {"a symbolic link, written through to its target", false, "link.txt",
        [](ToolFolderTest& t) { std::filesystem::create_symlink("target.txt", t.Path("link.txt")); },
        [](ToolFolderTest& t, const std::string& content) {

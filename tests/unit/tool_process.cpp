@@ -24,8 +24,8 @@ std::string Slurp(const std::string& path) {
 }
 
 // In the child: only calls that are safe after fork, then exec.
-[[noreturn]] void StartTool(const std::vector<std::string>& args, const ToolSetup& setup, int inputFd,
-                            int outFd, int errFd) {
+[[noreturn]] void StartTool(const std::vector<std::string>& args, const ToolSetup& setup, int inputFd, int outFd,
+                            int errFd) {
   ::umask(setup.umask);
   if (setup.runAs && (::setgid(*setup.runAs) != 0 || ::setuid(*setup.runAs) != 0)) ::_exit(126);
   if (inputFd >= 0) ::dup2(inputFd, STDIN_FILENO);
@@ -124,9 +124,8 @@ const std::string kForm1Bin = std::string(LETRIX_SOURCE_DIR) + "/demo/Form1.bin"
 const std::string kForm1Txt = std::string(LETRIX_SOURCE_DIR) + "/demo/Form1.txt";
 
 void ToolFolderTest::SetUp() {
-  FDir = std::filesystem::temp_directory_path() /
-         ("letrix-files-" + std::to_string(::getpid()) + "-" +
-          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  FDir = std::filesystem::temp_directory_path() / ("letrix-files-" + std::to_string(::getpid()) + "-" +
+                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::remove_all(FDir);
   std::filesystem::create_directories(FDir);
 }

@@ -20,7 +20,8 @@ CreatedFolders::CreatedFolders(const std::string& given) {
   try {
     for (auto p = missing.rbegin(); p != missing.rend(); ++p) {
       const TerminationHeld held;
-      if (::mkdir(p->c_str(), 0777) != 0) throw Exception(path + ": cannot make the folder " + *p + ": " + std::strerror(errno));
+      if (::mkdir(p->c_str(), 0777) != 0)
+        throw Exception(path + ": cannot make the folder " + *p + ": " + std::strerror(errno));
       FCreated.push_back(*p);
       FRemovals.emplace_back(*p);
     }

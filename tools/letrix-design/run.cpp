@@ -26,7 +26,7 @@ namespace {
 
 int RunVerb(const CommandLine& cmd, Streams io) {
   const std::map<std::string, int (*)(const CommandLine&, Streams)> verbs = {
-      {"convert", Convert}, {"resave", Resave}, {"render", Render},
+      {"convert", Convert}, {"resave", Resave},   {"render", Render},
       {"build", Build},     {"extract", Extract}, {"fonts", Fonts},
   };
   if (cmd.help) {

@@ -71,8 +71,8 @@ int Extract(const CommandLine& cmd, Streams io) {
     std::string name = c->Name();
     if (name.empty()) {
       name = "unnamed-" + std::to_string(place);
-      notes.push_back("the picture component at place " + std::to_string(place) + " has no name: written as " +
-                      dir + "/" + name + ".bmp and .png");
+      notes.push_back("the picture component at place " + std::to_string(place) + " has no name: written as " + dir +
+                      "/" + name + ".bmp and .png");
     }
     const TBitmap& bitmap = *letrix->Picture()->Graphic();
     outputs.Add(dir + "/" + name + ".bmp", bitmap.SaveToBmp());

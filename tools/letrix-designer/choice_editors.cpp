@@ -6,8 +6,8 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QToolButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 #include "editor_widgets.h"
 
@@ -114,8 +114,6 @@ PropertyEditor* MakeBooleanEditor(const EditorContext& context, QWidget* parent)
 PropertyEditor* MakeEnumEditor(const EditorContext& context, QWidget* parent) {
   return new EnumEditor(context, parent);
 }
-PropertyEditor* MakeSetEditor(const EditorContext& context, QWidget* parent) {
-  return new SetEditor(context, parent);
-}
+PropertyEditor* MakeSetEditor(const EditorContext& context, QWidget* parent) { return new SetEditor(context, parent); }
 
 }  // namespace designer

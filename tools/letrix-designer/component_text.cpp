@@ -16,7 +16,9 @@ namespace designer {
 namespace {
 const std::string kWhere = "the clipboard";
 
-int Moved(int value, int by) { return static_cast<int>(std::clamp<int64_t>(int64_t{value} + by, INT32_MIN, INT32_MAX)); }
+int Moved(int value, int by) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{value} + by, INT32_MIN, INT32_MAX));
+}
 
 std::string Stem(const std::string& name) {
   size_t end = name.size();
@@ -25,9 +27,7 @@ std::string Stem(const std::string& name) {
 }
 }  // namespace
 
-std::string ComponentText(const TComponent& component) {
-  return stream::WriteText(stream::WriteComponents(component));
-}
+std::string ComponentText(const TComponent& component) { return stream::WriteText(stream::WriteComponents(component)); }
 
 std::string NextFreeName(const TComponent& root, const std::string& base) {
   for (int n = 1;; ++n) {

@@ -4,14 +4,14 @@
 
 #include <QStringList>
 
+#include "component_text.h"
 #include "controls/control.h"
 #include "controls/image.h"
-#include "forms/form.h"
 #include "core/exceptions.h"
-#include "component_text.h"
 #include "file_io.h"
-#include "property_rows.h"
+#include "forms/form.h"
 #include "graphics/picture.h"
+#include "property_rows.h"
 #include "streaming/codecs.h"
 #include "streaming/component_reader.h"
 #include "value_text.h"
@@ -99,7 +99,8 @@ void DesignSession::Open(const std::string& path) {
 void DesignSession::Save() { SaveAs(FPath, FDocument.encoding); }
 
 void DesignSession::SaveAs(const std::string& path, design::Encoding encoding) {
-  design::WriteFileSafely(path, design::SaveDocument(FDocument, encoding, FDocument.resourceHeader, FDocument.notation));
+  design::WriteFileSafely(path,
+                          design::SaveDocument(FDocument, encoding, FDocument.resourceHeader, FDocument.notation));
   FPath = path;
   FDocument.encoding = encoding;
   FHistory.SetClean();
@@ -213,7 +214,8 @@ void DesignSession::WriteBack(const UndoStep& step, bool undo) {
   // window), so a second pass settles what the first left moved.
   std::vector<std::string> wrong;
   for (int pass = 0; pass < 2; ++pass) {
-    for (const ComponentChange& c : step.changed) WriteValues(*ComponentAt(*Root(), undo ? c.before : c.after), c, undo);
+    for (const ComponentChange& c : step.changed)
+      WriteValues(*ComponentAt(*Root(), undo ? c.before : c.after), c, undo);
     wrong.clear();
     for (const ComponentChange& c : step.changed) {
       const std::vector<std::string> names = Mismatches(*ComponentAt(*Root(), undo ? c.before : c.after), c, undo);
@@ -227,7 +229,8 @@ void DesignSession::WriteBack(const UndoStep& step, bool undo) {
 }
 
 void DesignSession::Rebuild(const DocumentState& state) {
-  stream::ReadResult read = stream::ReadRoot(DescriptionOf(state, FDocument.className), TForm::StaticClass(), {true, FPath});
+  stream::ReadResult read =
+      stream::ReadRoot(DescriptionOf(state, FDocument.className), TForm::StaticClass(), {true, FPath});
   for (size_t i = 0; i < state.size(); ++i)
     for (const PictureValue& p : state[i].pictures) PictureOf(*ComponentAt(*read.root, i), p.name).SetGraphic(p.bitmap);
   FDocument.root = std::move(read.root);

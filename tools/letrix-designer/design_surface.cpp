@@ -7,9 +7,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QStringList>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 
 #include "surface_grid.h"
 #include "surface_painter.h"
@@ -77,8 +77,9 @@ void DesignSurface::paintEvent(QPaintEvent* event) {
                          moving ? FDrag->components : std::vector<TComponent*>(), moving ? FDrag->offset : QPoint()});
   // Only while a drag snaps to it: otherwise the window is shown as it will look.
   if (moving && FSnap)
-    PaintGrid(painter, painter.transform().inverted().mapRect(QRect(event->rect())) &
-                           QRect(QPoint(0, 0), ClientSize(*FSession.Root())),
+    PaintGrid(painter,
+              painter.transform().inverted().mapRect(QRect(event->rect())) &
+                  QRect(QPoint(0, 0), ClientSize(*FSession.Root())),
               kGridStep);
 }
 
@@ -117,9 +118,12 @@ void DesignSurface::mouseReleaseEvent(QMouseEvent* event) {
   if (!drag.moving || drag.offset.isNull()) return;
   // In 64 bits: a stored place near the end of the range must not wrap.
   const int step = FSnap ? kGridStep : 1;
-  MoveSelection(drag.components, [&](int value, int by) {
-    return Snapped(static_cast<int>(std::clamp<int64_t>(int64_t{value} + by, INT32_MIN, INT32_MAX)), step);
-  }, drag.offset.x(), drag.offset.y());
+  MoveSelection(
+      drag.components,
+      [&](int value, int by) {
+        return Snapped(static_cast<int>(std::clamp<int64_t>(int64_t{value} + by, INT32_MIN, INT32_MAX)), step);
+      },
+      drag.offset.x(), drag.offset.y());
 }
 
 void DesignSurface::keyPressEvent(QKeyEvent* event) {
@@ -130,11 +134,12 @@ void DesignSurface::keyPressEvent(QKeyEvent* event) {
   const std::vector<TComponent*> movable = FSession.HasDocument() ? Movable() : std::vector<TComponent*>();
   if ((dx == 0 && dy == 0) || others != Qt::NoModifier || movable.empty()) return QWidget::keyPressEvent(event);
   const int step = event->modifiers() & Qt::ShiftModifier ? kGridStep : 1;
-  MoveSelection(movable, [step](int value, int by) { return Nudged(value, by, step); }, dx, dy);
+  MoveSelection(
+      movable, [step](int value, int by) { return Nudged(value, by, step); }, dx, dy);
 }
 
-void DesignSurface::MoveSelection(const std::vector<TComponent*>& components,
-                                  const std::function<int(int, int)>& moved, int dx, int dy) {
+void DesignSurface::MoveSelection(const std::vector<TComponent*>& components, const std::function<int(int, int)>& moved,
+                                  int dx, int dy) {
   if (components.size() == 1) {
     TComponent& c = *components.front();
     FSession.MoveTo(c, moved(IntegerProperty(c, "Left", 0), dx), moved(IntegerProperty(c, "Top", 0), dy));

@@ -52,8 +52,8 @@ class DesignSurface : public QWidget {
   // The selection without the window, which does not move.
   std::vector<TComponent*> Movable() const;
   // As one step; moved(value, by) gives a place's new value.
-  void MoveSelection(const std::vector<TComponent*>& components,
-                     const std::function<int(int, int)>& moved, int dx, int dy);
+  void MoveSelection(const std::vector<TComponent*>& components, const std::function<int(int, int)>& moved, int dx,
+                     int dy);
 
   struct Drag {
     std::vector<TComponent*> components;

@@ -32,8 +32,7 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   Arguments parsed;
   for (size_t i = 1; i < args.size(); ++i) {
     // Absolute, since fontconfig reads relative paths from elsewhere.
-    if (args[i] == "--fonts" && i + 1 < args.size())
-      parsed.fonts = std::filesystem::absolute(args[++i]).string();
+    if (args[i] == "--fonts" && i + 1 < args.size()) parsed.fonts = std::filesystem::absolute(args[++i]).string();
     else if (args[i].starts_with("-") || parsed.file) throw std::invalid_argument(args[i]);
     else parsed.file = args[i];
   }

@@ -2,28 +2,28 @@
 
 #include "arrangement.h"
 #include "component_text.h"
-#include "run_time_preview.h"
 #include "controls/control.h"
 #include "controls/image.h"
 #include "document_state.h"
+#include "run_time_preview.h"
 #include "surface_grid.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
-#include <QGuiApplication>
-#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStringList>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace designer {
@@ -31,8 +31,7 @@ namespace {
 constexpr size_t kLargestCopy = size_t{32} << 20;
 }  // namespace
 
-DesignerWindow::DesignerWindow(QWidget* parent)
-    : QMainWindow(parent), FSurface(new DesignSurface(FSession)) {
+DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent), FSurface(new DesignSurface(FSession)) {
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(FSurface);
   scroll->setAlignment(Qt::AlignCenter);
@@ -155,17 +154,23 @@ void DesignerWindow::BuildArrangeMenu(QMenu& menu) {
     const char* text;
     Arrangement how;
   } entries[] = {
-      {"&Left edges", Arrangement::Lefts},     {"&Centres", Arrangement::Centres},
-      {"&Right edges", Arrangement::Rights},   {"&Top edges", Arrangement::Tops},
-      {"&Middles", Arrangement::Middles},      {"&Bottom edges", Arrangement::Bottoms},
-      {"Spread &across", Arrangement::SpreadAcross}, {"Spread &down", Arrangement::SpreadDown},
+      {"&Left edges", Arrangement::Lefts},
+      {"&Centres", Arrangement::Centres},
+      {"&Right edges", Arrangement::Rights},
+      {"&Top edges", Arrangement::Tops},
+      {"&Middles", Arrangement::Middles},
+      {"&Bottom edges", Arrangement::Bottoms},
+      {"Spread &across", Arrangement::SpreadAcross},
+      {"Spread &down", Arrangement::SpreadDown},
   };
   for (const auto& entry : entries) {
     if (entry.how == Arrangement::Tops || entry.how == Arrangement::SpreadAcross) menu.addSeparator();
     QAction* action = menu.addAction(entry.text, this, [this, how = entry.how, text = QString(entry.text)] {
       Arrange(how, QString(text).remove('&'));
     });
-    const auto enable = [this, action, how = entry.how] { action->setEnabled(ArrangeableSelection().size() >= BoxesNeeded(how)); };
+    const auto enable = [this, action, how = entry.how] {
+      action->setEnabled(ArrangeableSelection().size() >= BoxesNeeded(how));
+    };
     connect(&FSession, &DesignSession::SelectionChanged, action, enable);
     connect(&FSession, &DesignSession::DocumentReplaced, action, enable);
     enable();
@@ -176,7 +181,8 @@ std::vector<TControl*> DesignerWindow::ArrangeableSelection() const {
   std::vector<TControl*> controls;
   if (!FSession.HasDocument()) return controls;
   for (TComponent* c : FSession.Selection())
-    if (auto* control = dynamic_cast<TControl*>(c); control != nullptr && c != FSession.Root()) controls.push_back(control);
+    if (auto* control = dynamic_cast<TControl*>(c); control != nullptr && c != FSession.Root())
+      controls.push_back(control);
   return controls;
 }
 

@@ -17,8 +17,8 @@
 #include "design_session.h"
 #include "design_surface.h"
 #include "font_panel.h"
-#include "property_inspector.h"
 #include "forms/form.h"
+#include "property_inspector.h"
 #include "recent_files.h"
 
 namespace designer {

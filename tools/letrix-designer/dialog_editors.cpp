@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "dialog_values.h"
 #include "editor_widgets.h"
 #include "font_dialog.h"
 #include "graphics/picture.h"
-#include "dialog_values.h"
 #include "value_text.h"
 
 namespace designer {

@@ -15,8 +15,7 @@ void CaptureProperties(TPersistent& object, const std::string& prefix, Component
       TPersistent* sub = prop->object(object);
       if (const auto* picture = dynamic_cast<const TPicture*>(sub))
         state.pictures.push_back({name, picture->SharedGraphic()});
-      else if (sub != nullptr)
-        CaptureProperties(*sub, name + ".", state);
+      else if (sub != nullptr) CaptureProperties(*sub, name + ".", state);
     } else if (prop->get && prop->set) {
       state.properties.push_back({name, prop->get(object), prop->IsStored(object)});
     }
@@ -51,8 +50,13 @@ bool SameItems(const std::vector<stream::CollectionItem>& a, const std::vector<s
 ComponentState CaptureComponent(const TComponent& component, const TComponent& root) {
   const TComponent* parent = component.ParentComponent();
   const bool nested = parent != nullptr && parent != &root && parent != &component && parent->Owner() == &root;
-  ComponentState state{&component, component.ClassName(), component.Name(), nested ? parent->Name() : std::string(),
-                       component.Entry(), {}, {}};
+  ComponentState state{&component,
+                       component.ClassName(),
+                       component.Name(),
+                       nested ? parent->Name() : std::string(),
+                       component.Entry(),
+                       {},
+                       {}};
   // The property tables read through non-const sub-object getters; reading changes nothing.
   CaptureProperties(const_cast<TComponent&>(component), "", state);
   return state;
@@ -110,8 +114,8 @@ TComponent* ComponentAt(TComponent& root, size_t place) {
 
 bool SameValue(const stream::Value& a, const stream::Value& b) {
   return a.tag == b.tag && a.integer == b.integer && a.bytes == b.bytes && a.wide == b.wide &&
-         a.extended == b.extended && std::bit_cast<uint64_t>(a.real) == std::bit_cast<uint64_t>(b.real) && a.set == b.set &&
-         SameList(a.list, b.list) && SameItems(a.items, b.items);
+         a.extended == b.extended && std::bit_cast<uint64_t>(a.real) == std::bit_cast<uint64_t>(b.real) &&
+         a.set == b.set && SameList(a.list, b.list) && SameItems(a.items, b.items);
 }
 
 size_t HeldBytes(const stream::Value& value) {

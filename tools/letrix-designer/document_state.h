@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/component.h"
-#include "graphics/bitmap.h"
 #include "core/value_tree.h"
+#include "graphics/bitmap.h"
 
 namespace designer {
 
@@ -28,8 +28,8 @@ struct ComponentState {
   const TComponent* component;  // identity while one change runs; never followed later
   std::string className;
   std::string name;
-  std::string nestedIn;  // the component it is nested in; empty for the root
-  StreamEntry entry;     // its entry's flags and child position, as read
+  std::string nestedIn;                   // the component it is nested in; empty for the root
+  StreamEntry entry;                      // its entry's flags and child position, as read
   std::vector<PropertyValue> properties;  // every property that has a writer
   std::vector<PictureValue> pictures;
 };

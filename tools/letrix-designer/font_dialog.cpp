@@ -150,8 +150,7 @@ std::vector<Assignment> FontDialog::Changes(const std::string& prefix) const {
     changes.push_back({prefix + ".Height", stream::Value::Integer(FChosen.Height())});
   if (FChosen.Style() != FInitial.Style())
     changes.push_back({prefix + ".Style", stream::Value::SetOf(StyleNames(FChosen.Style()))});
-  if (FChosen.Color() != FInitial.Color())
-    changes.push_back({prefix + ".Color", ColorProperty().get(FChosen)});
+  if (FChosen.Color() != FInitial.Color()) changes.push_back({prefix + ".Color", ColorProperty().get(FChosen)});
   return changes;
 }
 

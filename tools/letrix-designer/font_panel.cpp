@@ -18,9 +18,9 @@ void AddRow(QTreeWidget& tree, const FaceUse& use) {
   const QString file = QString::fromStdString(std::filesystem::path(use.file).filename().string());
   const bool missing = use.substitute || !use.error.empty();
   const QString state = !use.error.empty() ? "cannot be drawn" : use.substitute ? "substitute" : "present";
-  auto* item = new QTreeWidgetItem(&tree, {QString::fromStdString(Win1252ToUtf8(use.face)),
-                                           use.error.empty() ? file : QString::fromStdString(use.error), state,
-                                           pictures.join(", ")});
+  auto* item = new QTreeWidgetItem(
+      &tree, {QString::fromStdString(Win1252ToUtf8(use.face)),
+              use.error.empty() ? file : QString::fromStdString(use.error), state, pictures.join(", ")});
   item->setToolTip(1, QString::fromStdString(use.error.empty() ? use.file : use.error));
   if (!missing) return;
   for (int column = 0; column < 3; ++column) item->setForeground(column, kMissing);

@@ -11,10 +11,10 @@
 namespace designer {
 
 struct FaceUse {
-  AnsiString face;          // as the pictures' fonts name it
-  std::string file;         // the font file used here; empty when none can be
-  bool substitute = false;  // fontconfig's fallback for a face it lacks
-  std::string error;        // why the face cannot be used here
+  AnsiString face;                    // as the pictures' fonts name it
+  std::string file;                   // the font file used here; empty when none can be
+  bool substitute = false;            // fontconfig's fallback for a face it lacks
+  std::string error;                  // why the face cannot be used here
   std::vector<std::string> pictures;  // component names, in component order
 };
 

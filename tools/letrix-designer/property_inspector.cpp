@@ -86,15 +86,15 @@ void PropertyInspector::Rebuild() {
 
 void PropertyInspector::BuildRows(TComponent* component) {
   DesignSession* session = &FSession;
-  AddRow("Name", nullptr, "Name",
-         MakeNameEditor(
-             *component, [session, component](const std::string& name) { return session->Rename(*component, name); },
-             [session, component](const QString& typed) {
-               emit session->Failed(QString::fromStdString(component->Name() + ".Name = ") + typed + " : " +
-                                    kNotApplied);
-             },
-             this),
-         std::nullopt);
+  AddRow(
+      "Name", nullptr, "Name",
+      MakeNameEditor(
+          *component, [session, component](const std::string& name) { return session->Rename(*component, name); },
+          [session, component](const QString& typed) {
+            emit session->Failed(QString::fromStdString(component->Name() + ".Name = ") + typed + " : " + kNotApplied);
+          },
+          this),
+      std::nullopt);
   std::vector<QTreeWidgetItem*> parents;  // the last item at each depth
   for (const PropertyRow& row : OwnPropertiesFirst(*component)) {
     parents.resize(static_cast<size_t>(row.depth));
@@ -161,9 +161,8 @@ std::unique_ptr<QMenu> PropertyInspector::MenuFor(const std::string& name) {
   const PropertyRow* property = row->property ? &*row->property : nullptr;
   reset->setEnabled(value && !SameValue(property->prop->get(*property->object), *value));
   DesignSession* session = &FSession;
-  connect(reset, &QAction::triggered, this, [session, component, name, value] {
-    session->SetProperty(*component, name, *value);
-  });
+  connect(reset, &QAction::triggered, this,
+          [session, component, name, value] { session->SetProperty(*component, name, *value); });
   return menu;
 }
 

@@ -8,8 +8,8 @@ namespace designer {
 
 std::unique_ptr<TForm> ShowPreview(const TComponent& root, const std::string& rootClassName) {
   // Read as designing, so that no handler is looked for; then run time.
-  stream::ReadResult read = stream::ReadRoot(stream::WriteComponents(root, rootClassName), TForm::StaticClass(),
-                                             {true, "the preview"});
+  stream::ReadResult read =
+      stream::ReadRoot(stream::WriteComponents(root, rootClassName), TForm::StaticClass(), {true, "the preview"});
   std::unique_ptr<TForm> form(dynamic_cast<TForm*>(read.root.get()));
   if (!form) return nullptr;
   read.root.release();

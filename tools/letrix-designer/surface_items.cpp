@@ -23,13 +23,15 @@ int Clamped(int64_t value) { return static_cast<int>(std::clamp(value, -kLargest
 
 QRect ClampedRect(int64_t left, int64_t top, int64_t width, int64_t height) {
   const QPoint topLeft(Clamped(left), Clamped(top));
-  return {topLeft, QPoint(Clamped(left + std::max<int64_t>(width, 0) - 1), Clamped(top + std::max<int64_t>(height, 0) - 1))};
+  return {topLeft,
+          QPoint(Clamped(left + std::max<int64_t>(width, 0) - 1), Clamped(top + std::max<int64_t>(height, 0) - 1))};
 }
 }  // namespace
 
 QSize ClientSize(const TComponent& root) {
   if (const auto* window = dynamic_cast<const TWinControl*>(&root))
-    return {std::clamp(window->ClientWidth(), 0, kLargestCanvas), std::clamp(window->ClientHeight(), 0, kLargestCanvas)};
+    return {std::clamp(window->ClientWidth(), 0, kLargestCanvas),
+            std::clamp(window->ClientHeight(), 0, kLargestCanvas)};
   return {400, 300};
 }
 
@@ -46,7 +48,8 @@ SurfaceItem ItemFor(TComponent* c) {
     const ItemKind kind = dynamic_cast<TWinControl*>(c) != nullptr ? ItemKind::Windowed : ItemKind::Graphic;
     return {c, rect, kind, control->Visible(), PictureOutOfDate(*c)};
   }
-  const QRect rect = ClampedRect(IntegerProperty(*c, "Left", 0), IntegerProperty(*c, "Top", 0), kSymbolSize, kSymbolSize);
+  const QRect rect =
+      ClampedRect(IntegerProperty(*c, "Left", 0), IntegerProperty(*c, "Top", 0), kSymbolSize, kSymbolSize);
   return {c, rect, ItemKind::NonVisual, true};
 }
 }  // namespace

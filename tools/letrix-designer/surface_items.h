@@ -18,7 +18,7 @@ struct SurfaceItem {
   TComponent* component;
   QRect rect;  // in the window's client coordinates
   ItemKind kind;
-  bool visible;  // a hidden control is still shown while designing, as an outline
+  bool visible;            // a hidden control is still shown while designing, as an outline
   bool outOfDate = false;  // a picture that no longer follows its properties
 };
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "controls/graphic_control.h"
-#include "window/graphic_paint.h"
 #include "controls/image.h"
 #include "dialog_values.h"
+#include "window/graphic_paint.h"
 
 namespace designer {
 namespace {

@@ -71,9 +71,7 @@ QHBoxLayout* TightLayout(QWidget* widget) {
   return layout;
 }
 
-QString CurrentText(const EditorContext& context) {
-  return FormatValue(context.row.prop->get(*context.row.object));
-}
+QString CurrentText(const EditorContext& context) { return FormatValue(context.row.prop->get(*context.row.object)); }
 
 std::function<void(const QString&)> SayDiscarded(const EditorContext& context) {
   return [context](const QString& typed) { context.fail(typed, kNotApplied); };
@@ -109,13 +107,13 @@ PropertyEditor* MakeTextEditor(const EditorContext& context, QWidget* parent) {
 PropertyEditor* MakeStringEditor(const EditorContext& context, QWidget* parent) {
   return new LineField({[context] { return CurrentText(context); },
                         [context](const QString& text) {
-                         AnsiString ansi;
-                         try {
-                           ansi = ToAnsiStrict(text);
-                         } catch (const std::exception& error) {
-                           context.fail(text, error.what());
-                           return false;
-                         }
+                          AnsiString ansi;
+                          try {
+                            ansi = ToAnsiStrict(text);
+                          } catch (const std::exception& error) {
+                            context.fail(text, error.what());
+                            return false;
+                          }
                           return context.apply({{context.row.name, stream::Value::Str(ansi)}});
                         },
                         SayDiscarded(context)},
@@ -124,10 +122,10 @@ PropertyEditor* MakeStringEditor(const EditorContext& context, QWidget* parent) 
 
 PropertyEditor* MakeNameEditor(TComponent& component, std::function<bool(const std::string&)> rename,
                                std::function<void(const QString&)> discarded, QWidget* parent) {
-  return new LineField({[&component] { return QString::fromStdString(component.Name()); },
-                        [rename](const QString& text) { return rename(text.trimmed().toStdString()); },
-                        std::move(discarded)},
-                       parent);
+  return new LineField(
+      {[&component] { return QString::fromStdString(component.Name()); },
+       [rename](const QString& text) { return rename(text.trimmed().toStdString()); }, std::move(discarded)},
+      parent);
 }
 
 }  // namespace designer

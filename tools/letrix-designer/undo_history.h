@@ -60,8 +60,8 @@ class UndoHistory : public QObject {
 
   Apply FApply;
   std::deque<UndoStep> FSteps;
-  size_t FIndex = 0;            // steps before it are done
-  std::ptrdiff_t FClean = 0;    // the index of the saved state; -1 once it cannot come back
+  size_t FIndex = 0;          // steps before it are done
+  std::ptrdiff_t FClean = 0;  // the index of the saved state; -1 once it cannot come back
   size_t FBudget = kDefaultBudget;
 };
 

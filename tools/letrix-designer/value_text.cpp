@@ -34,8 +34,7 @@ AnsiString ToAnsiStrict(const QString& text) {
   for (const char32_t cp : text.toUcs4()) {
     const unsigned char c = CodePointToWin1252(cp);
     if (c == '?' && cp != U'?')
-      throw EConvertError("the character '" + QString::fromUcs4(&cp, 1).toStdString() +
-                          "' has no Windows-1252 code");
+      throw EConvertError("the character '" + QString::fromUcs4(&cp, 1).toStdString() + "' has no Windows-1252 code");
     out += static_cast<char>(c);
   }
   return out;

@@ -56,8 +56,8 @@ bool DesignerWindow::SaveFileAs() {
   if (!FSession.HasDocument() || !ConfirmOutOfDate()) return false;
   const bool text = FSession.Encoding() == design::Encoding::Text;
   QString filter = text ? kTextFilter : kBinaryFilter;
-  const QString path = QFileDialog::getSaveFileName(this, "Save as", DocumentName(),
-                                                    kTextFilter + ";;" + kBinaryFilter, &filter);
+  const QString path =
+      QFileDialog::getSaveFileName(this, "Save as", DocumentName(), kTextFilter + ";;" + kBinaryFilter, &filter);
   if (path.isEmpty()) return false;
   try {
     FSession.SaveAs(QFile::encodeName(path).toStdString(),
