@@ -55,7 +55,11 @@ TEST_F(DesignerTest, OpenedAndSavedFilesAreOfferedAgainNewestFirst) {
   EXPECT_EQ(Session().Path(), second);
 
   designer::RecentFiles files;
-  for (int i = 0; i < 12; ++i) files.Add(Path("f" + std::to_string(i) + ".txt"));
+  for (int i = 0; i < 12; ++i) {
+    std::string name = "f";  // appended: GCC 12 at -O3 sees a false overlap in "f" + std::string
+    name += std::to_string(i) + ".txt";
+    files.Add(Path(name));
+  }
   EXPECT_EQ(files.Paths().size(), designer::RecentFiles::kKept);
   EXPECT_EQ(files.Paths().front(), Path("f11.txt"));
 }
