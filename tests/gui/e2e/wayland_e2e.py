@@ -3,7 +3,9 @@ headless weston: what the window asks of the compositor (its French title,
 a fixed size, never a maximised or minimised state), what its client area
 shows pixel for pixel, and clicks through the compositor's own pointer: a
 click on the help picture shows the list and a second hides it, a click on
-a sample opens the font message box. A compositor places windows itself,
+a sample opens the font message box. A click on the maximise box Qt's
+frame draws there is refused: the program runs on, its window shown anew
+at its fixed size and pixel for pixel. A compositor places windows itself,
 so where the window opens is not checked. Skips, saying what is missing, on
 a machine without weston, Qt's Wayland platform or the test input module."""
 
@@ -13,6 +15,7 @@ import re
 import sys
 import tempfile
 import time
+from dataclasses import dataclass, field
 
 from PIL import ImageChops
 
@@ -27,6 +30,14 @@ BONJOUR_POINT = (75, 85)
 # A second press within the double-click interval (400 ms) is a double-click.
 DOUBLE_CLICK_PAUSE = 0.6
 REQUEST = re.compile(r"-> xdg_toplevel@(\d+)\.(\w+)\((.*)\)$")
+XDG_SURFACE = re.compile(r"-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)$")
+NEW_TOPLEVEL = re.compile(r"-> xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)$")
+ENTERED = re.compile(r"\] wl_surface@(\d+)\.enter\(")
+# Where Qt 6.4's frame draws the maximise box, from the client area's
+# top-left: its outline and a point inside it.
+MAXIMISE_BOX = ((385, -19), (395, -11))
+MAXIMISE_POINT = (390, -15)
+STATE_REQUESTS = ("set_maximized", "set_fullscreen", "set_minimized")
 
 
 def check(condition, message):
@@ -48,6 +59,9 @@ class Demo:
             self.process = session.start([program], env=dict(session.env, WAYLAND_DEBUG="client"), stderr=log)
         # The compositor draws its pointer into screenshots: keep it in a corner.
         session.send(f"move {session.size[0] - 1} {session.size[1] - 1}")
+        self.find_window()
+
+    def find_window(self):
         self.origin = wait_for(self.find_client, 20, "the window's blue client area")
 
     def find_client(self):
@@ -73,21 +87,44 @@ class Demo:
         self.session.click(x + point[0], y + point[1])
         self.session.send(f"move {self.session.size[0] - 1} {self.session.size[1] - 1}")
 
-    def toplevel_requests(self):
-        """Each toplevel's requests, by object id, in the order they were made."""
-        requests = {}
+    def toplevels(self):
+        """Each toplevel the program made, in the order it made them (object
+        ids are reused once freed): its requests in order, and whether the
+        compositor has shown it, which it tells by the surface entering an
+        output."""
+        made, by_id, surfaces = [], {}, {}
         with open(self.protocol_log, encoding="utf-8", errors="replace") as log:
-            for line in log:
-                found = REQUEST.search(line.rstrip())
-                if found:
-                    requests.setdefault(found[1], []).append((found[2], found[3]))
-        return requests
+            for line in map(str.rstrip, log):
+                if found := XDG_SURFACE.search(line):
+                    surfaces[found[1]] = found[2]
+                elif found := NEW_TOPLEVEL.search(line):
+                    by_id[found[2]] = Toplevel(surfaces.get(found[1]))
+                    made.append(by_id[found[2]])
+                elif (found := REQUEST.search(line)) and found[1] in by_id:
+                    by_id[found[1]].requests.append((found[2], found[3]))
+                elif found := ENTERED.search(line):
+                    shown = [toplevel for toplevel in made if toplevel.surface == found[1]]
+                    if shown:
+                        shown[-1].shown = True
+        return made
+
+    def toplevels_titled(self, title):
+        return [toplevel for toplevel in self.toplevels() if ("set_title", f'"{title}"') in toplevel.requests]
 
     def toplevel_titled(self, title):
-        for requests in self.toplevel_requests().values():
-            if ("set_title", f'"{title}"') in requests:
-                return requests
-        return None
+        titled = self.toplevels_titled(title)
+        return titled[-1].requests if titled else None
+
+    def connection_error(self):
+        with open(self.protocol_log, encoding="utf-8", errors="replace") as log:
+            return next((line.strip() for line in log if "wl_display@1.error" in line), None)
+
+
+@dataclass
+class Toplevel:
+    surface: str
+    requests: list = field(default_factory=list)
+    shown: bool = False
 
 
 def blue_mask(shot):
@@ -106,19 +143,55 @@ def check_what_the_window_asks(demo):
           f"its size is fixed at the client area's: {sizes}")
 
 
-def check_never_asked_a_state(demo):
-    asked = [(toplevel, name) for toplevel, requests in demo.toplevel_requests().items() for name, _ in requests
-             if name in ("set_maximized", "set_fullscreen", "set_minimized")]
+def check_never_asked_a_state(demo, but=()):
+    """but: (which toplevel, request) pairs asked by a click on Qt's frame."""
+    asked = [(made, name) for made, toplevel in enumerate(demo.toplevels()) for name, _ in toplevel.requests
+             if name in STATE_REQUESTS and (made, name) not in but]
     check(not asked, f"no window asked to be maximised, full screen or minimised: {asked}")
 
 
-def check_client_area(demo):
+def maximise_box_drawn(shot, origin):
+    """The box's outline in the frame's dark ink, its inside light."""
+    (left, top), (right, bottom) = MAXIMISE_BOX
+    outline = [(x, y) for x in range(left, right + 1) for y in (top, bottom)] + \
+              [(x, y) for x in (left, right) for y in range(top, bottom + 1)]
+    dark = lambda point: sum(shot.getpixel((origin[0] + point[0], origin[1] + point[1]))) < 300
+    return all(map(dark, outline)) and not dark(MAXIMISE_POINT)
+
+
+def check_maximise_box_refused(demo):
+    """Qt's frame asks to maximise even a window of fixed size; the
+    compositor would demand the maximised size and end the connection of a
+    window that keeps its own. The program refuses the request."""
+    check(maximise_box_drawn(demo.session.screenshot(), demo.origin), "Qt's frame draws a maximise box")
+    demo.click(MAXIMISE_POINT)
+
+    def shown_anew():
+        error = demo.connection_error()
+        if error:
+            raise AssertionError(f"the compositor ended the program's connection: {error}")
+        return next((toplevel for toplevel in demo.toplevels_titled(CAPTION)[1:] if toplevel.shown), None)
+    anew = wait_for(shown_anew, 10, "the window shown anew")
+    first = demo.toplevels_titled(CAPTION)[0]
+    check(("set_maximized", "") in first.requests, "a click on it asks to maximise the window, which is shown anew")
+    # Time for a late answer of the compositor's to end the connection.
+    time.sleep(DOUBLE_CLICK_PAUSE)
+    check(demo.process.poll() is None and demo.connection_error() is None,
+          f"and the program runs on, its connection kept: {demo.connection_error()}")
+    sizes = {name: args for name, args in anew.requests if name in ("set_min_size", "set_max_size")}
+    check(sizes == {"set_min_size": "427, 397", "set_max_size": "427, 397"}, f"at its fixed size: {sizes}")
+    demo.find_window()
+    check_client_area(demo, "wayland-04-maximise-refused")
+    return [(demo.toplevels().index(first), "set_maximized")]
+
+
+def check_client_area(demo, name="wayland-01-started"):
     def banner_in_sight():
         client = demo.client_shot()
         left = demo.picture.banner_left(client)
         return (client, left) if isinstance(left, int) and left != -1027 else None
     client, left = wait_for(banner_in_sight, 10, "the banner to come into sight")
-    demo.client_shot("wayland-01-started")
+    demo.client_shot(name)
     check(demo.picture.differences(client, left) is None,
           f"every stored picture shows pixel for pixel, blue elsewhere (banner at {left})")
 
@@ -167,8 +240,10 @@ def main():
         check_what_the_window_asks(demo)
         check_client_area(demo)
         check_help_list(demo)
-        check_message_box(demo, title)
         check_never_asked_a_state(demo)
+        refused = check_maximise_box_refused(demo)
+        check_message_box(demo, title)
+        check_never_asked_a_state(demo, but=refused)
         demo.process.terminate()
         check(demo.process.wait(10) == 0, "ended with the session (SIGTERM) it ends with exit code 0")
     return 0
