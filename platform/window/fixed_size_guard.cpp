@@ -1,6 +1,7 @@
 #include "window/fixed_size_guard.h"
 
 #include <QGuiApplication>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -42,11 +43,31 @@ class FixedSizeGuard : public QObject {
   bool FRefusing = false;
 };
 
+// Every window is guarded as it is first shown, when it has its handle.
+class ShownWindowWatcher : public QObject {
+ public:
+  using QObject::QObject;
+  static constexpr const char* kName = "letrix-shown-window-watcher";
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    QWindow* handle = widget != nullptr && widget->isWindow() ? widget->windowHandle() : nullptr;
+    if (handle != nullptr && handle->findChild<QObject*>(FixedSizeGuard::kName, Qt::FindDirectChildrenOnly) == nullptr)
+      new FixedSizeGuard(*widget, *handle);
+    return false;
+  }
+};
+
 }  // namespace
 
-void GuardFixedSize(QWidget& window) {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
-  QWindow* handle = window.windowHandle();
-  if (handle == nullptr || handle->findChild<QObject*>(FixedSizeGuard::kName, Qt::FindDirectChildrenOnly)) return;
-  new FixedSizeGuard(window, *handle);
+void GuardFixedSizeWindows() {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+      application->findChild<QObject*>(ShownWindowWatcher::kName, Qt::FindDirectChildrenOnly) != nullptr)
+    return;
+  auto* watcher = new ShownWindowWatcher(application);
+  watcher->setObjectName(ShownWindowWatcher::kName);
+  application->installEventFilter(watcher);
 }

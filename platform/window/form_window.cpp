@@ -13,7 +13,6 @@
 #include "controls/graphic_control.h"
 #include "controls/guarded_call.h"
 #include "controls/listbox.h"
-#include "window/fixed_size_guard.h"
 #include "window/form_accessible.h"
 #include "window/graphic_paint.h"
 #include "window/qt_values.h"
@@ -108,7 +107,6 @@ bool FormWindow::event(QEvent* event) {
   }
   // A modal box of the program's own is another window: the form is inactive then.
   if (event->type() == QEvent::ActivationChange) FForm.WindowActivation(QApplication::activeWindow() == this);
-  if (event->type() == QEvent::Show) GuardFixedSize(*this);
   return QWidget::event(event);
 }
 
