@@ -5,7 +5,7 @@ shows pixel for pixel, and clicks through the compositor's own pointer: a
 click on the help picture shows the list and a second hides it, a click on
 a sample opens the font message box. A click on the maximise box Qt's
 frame draws there is refused: the program runs on, its window shown anew
-at its fixed size and pixel for pixel. A compositor places windows itself,
+at its fixed size and pixel for pixel; the message box's closes the box. A compositor places windows itself,
 so where the window opens is not checked. Skips, saying what is missing, on
 a machine without weston, Qt's Wayland platform or the test input module."""
 
@@ -109,11 +109,13 @@ class Demo:
         return made
 
     def toplevels_titled(self, title):
-        return [toplevel for toplevel in self.toplevels() if ("set_title", f'"{title}"') in toplevel.requests]
+        """(which one it was made, the toplevel) of each titled so."""
+        return [(made, toplevel) for made, toplevel in enumerate(self.toplevels())
+                if ("set_title", f'"{title}"') in toplevel.requests]
 
     def toplevel_titled(self, title):
         titled = self.toplevels_titled(title)
-        return titled[-1].requests if titled else None
+        return titled[-1][1].requests if titled else None
 
     def connection_error(self):
         with open(self.protocol_log, encoding="utf-8", errors="replace") as log:
@@ -150,39 +152,68 @@ def check_never_asked_a_state(demo, but=()):
     check(not asked, f"no window asked to be maximised, full screen or minimised: {asked}")
 
 
-def maximise_box_drawn(shot, origin):
-    """The box's outline in the frame's dark ink, its inside light."""
+def maximise_box_outline():
     (left, top), (right, bottom) = MAXIMISE_BOX
-    outline = [(x, y) for x in range(left, right + 1) for y in (top, bottom)] + \
-              [(x, y) for x in (left, right) for y in range(top, bottom + 1)]
-    dark = lambda point: sum(shot.getpixel((origin[0] + point[0], origin[1] + point[1]))) < 300
-    return all(map(dark, outline)) and not dark(MAXIMISE_POINT)
+    return [(x - left, y - top) for x in range(left, right + 1) for y in (top, bottom)] + \
+           [(x - left, y - top) for x in (left, right) for y in range(top, bottom + 1)]
+
+
+def dark_pixels(shot):
+    """The pixels in the dark ink of an active frame's title and boxes."""
+    width = shot.size[0]
+    ink = shot.convert("L").point(lambda v: 255 if v < 100 else 0).getdata()
+    return {(i % width, i // width) for i, v in enumerate(ink) if v}
+
+
+def maximise_boxes(shot):
+    """Where maximise boxes are drawn: each one's outline in dark ink, its
+    inside light, by its top-left corner."""
+    dark = dark_pixels(shot)
+    inside = (MAXIMISE_POINT[0] - MAXIMISE_BOX[0][0], MAXIMISE_POINT[1] - MAXIMISE_BOX[0][1])
+    outline = maximise_box_outline()
+    return [(x, y) for x, y in dark
+            if (x + inside[0], y + inside[1]) not in dark and all((x + dx, y + dy) in dark for dx, dy in outline)]
+
+
+def maximise_box_of_main_window(demo):
+    return demo.origin[0] + MAXIMISE_BOX[0][0], demo.origin[1] + MAXIMISE_BOX[0][1]
+
+
+def click_maximise_box(demo, corner):
+    inside = (MAXIMISE_POINT[0] - MAXIMISE_BOX[0][0], MAXIMISE_POINT[1] - MAXIMISE_BOX[0][1])
+    demo.session.click(corner[0] + inside[0], corner[1] + inside[1])
+    demo.session.send(f"move {demo.session.size[0] - 1} {demo.session.size[1] - 1}")
+
+
+def check_connection_kept(demo):
+    # Time for a late answer of the compositor's to end the connection.
+    time.sleep(DOUBLE_CLICK_PAUSE)
+    check(demo.process.poll() is None and demo.connection_error() is None,
+          f"and the program runs on, its connection kept: {demo.connection_error()}")
 
 
 def check_maximise_box_refused(demo):
     """Qt's frame asks to maximise even a window of fixed size; the
     compositor would demand the maximised size and end the connection of a
     window that keeps its own. The program refuses the request."""
-    check(maximise_box_drawn(demo.session.screenshot(), demo.origin), "Qt's frame draws a maximise box")
-    demo.click(MAXIMISE_POINT)
+    corner = maximise_box_of_main_window(demo)
+    check(corner in maximise_boxes(demo.session.screenshot()), "Qt's frame draws a maximise box")
+    click_maximise_box(demo, corner)
 
     def shown_anew():
         error = demo.connection_error()
         if error:
             raise AssertionError(f"the compositor ended the program's connection: {error}")
-        return next((toplevel for toplevel in demo.toplevels_titled(CAPTION)[1:] if toplevel.shown), None)
+        return next((toplevel for _, toplevel in demo.toplevels_titled(CAPTION)[1:] if toplevel.shown), None)
     anew = wait_for(shown_anew, 10, "the window shown anew")
-    first = demo.toplevels_titled(CAPTION)[0]
+    made, first = demo.toplevels_titled(CAPTION)[0]
     check(("set_maximized", "") in first.requests, "a click on it asks to maximise the window, which is shown anew")
-    # Time for a late answer of the compositor's to end the connection.
-    time.sleep(DOUBLE_CLICK_PAUSE)
-    check(demo.process.poll() is None and demo.connection_error() is None,
-          f"and the program runs on, its connection kept: {demo.connection_error()}")
+    check_connection_kept(demo)
     sizes = {name: args for name, args in anew.requests if name in ("set_min_size", "set_max_size")}
     check(sizes == {"set_min_size": "427, 397", "set_max_size": "427, 397"}, f"at its fixed size: {sizes}")
     demo.find_window()
     check_client_area(demo, "wayland-04-maximise-refused")
-    return [(demo.toplevels().index(first), "set_maximized")]
+    return [(made, "set_maximized")]
 
 
 def check_client_area(demo, name="wayland-01-started"):
@@ -219,6 +250,26 @@ def check_message_box(demo, title):
     check(True, f"a click on a sample opens a box titled {title!r}")
 
 
+def check_box_maximise_refused(demo, title):
+    """The message box is of fixed size too. Waiting for its OK, it cannot
+    be shown anew: it closes as its OK would."""
+    boxes = [corner for corner in maximise_boxes(demo.session.screenshot())
+             if corner != maximise_box_of_main_window(demo)]
+    check(len(boxes) == 1, f"the box's frame draws a maximise box too: {boxes}")
+    made, _ = demo.toplevels_titled(title)[-1]
+    click_maximise_box(demo, boxes[0])
+
+    def closed():
+        error = demo.connection_error()
+        if error:
+            raise AssertionError(f"the compositor ended the program's connection: {error}")
+        return all(("destroy", "") in toplevel.requests for _, toplevel in demo.toplevels_titled(title))
+    wait_for(closed, 10, "the box to close")
+    check(("set_maximized", "") in demo.toplevels()[made].requests, "a click on it asks to maximise the box, which closes")
+    check_connection_kept(demo)
+    return [(made, "set_maximized")]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
@@ -243,6 +294,8 @@ def main():
         check_never_asked_a_state(demo)
         refused = check_maximise_box_refused(demo)
         check_message_box(demo, title)
+        refused += check_box_maximise_refused(demo, title)
+        check_help_list(demo)
         check_never_asked_a_state(demo, but=refused)
         demo.process.terminate()
         check(demo.process.wait(10) == 0, "ended with the session (SIGTERM) it ends with exit code 0")
