@@ -29,14 +29,17 @@ HELP_POINT = (213, 146)
 BONJOUR_POINT = (75, 85)
 # A second press within the double-click interval (400 ms) is a double-click.
 DOUBLE_CLICK_PAUSE = 0.6
+# Time for a late answer of the compositor's to end the connection.
+ANSWER_PAUSE = 0.6
 REQUEST = re.compile(r"-> xdg_toplevel@(\d+)\.(\w+)\((.*)\)$")
 XDG_SURFACE = re.compile(r"-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)$")
 NEW_TOPLEVEL = re.compile(r"-> xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)$")
 ENTERED = re.compile(r"\] wl_surface@(\d+)\.enter\(")
-# Where Qt 6.4's frame draws the maximise box, from the client area's
-# top-left: its outline and a point inside it.
-MAXIMISE_BOX = ((385, -19), (395, -11))
-MAXIMISE_POINT = (390, -15)
+# Qt 6.4's frame draws the maximise box as an outline this big, its
+# top-left corner here from the client area's; a point inside it.
+MAXIMISE_CORNER = (385, -19)
+MAXIMISE_SIZE = (11, 9)
+MAXIMISE_INSIDE = (5, 4)
 STATE_REQUESTS = ("set_maximized", "set_fullscreen", "set_minimized")
 
 
@@ -153,9 +156,9 @@ def check_never_asked_a_state(demo, but=()):
 
 
 def maximise_box_outline():
-    (left, top), (right, bottom) = MAXIMISE_BOX
-    return [(x - left, y - top) for x in range(left, right + 1) for y in (top, bottom)] + \
-           [(x - left, y - top) for x in (left, right) for y in range(top, bottom + 1)]
+    right, bottom = MAXIMISE_SIZE[0] - 1, MAXIMISE_SIZE[1] - 1
+    return [(x, y) for x in range(right + 1) for y in (0, bottom)] + \
+           [(x, y) for x in (0, right) for y in range(bottom + 1)]
 
 
 def dark_pixels(shot):
@@ -169,25 +172,33 @@ def maximise_boxes(shot):
     """Where maximise boxes are drawn: each one's outline in dark ink, its
     inside light, by its top-left corner."""
     dark = dark_pixels(shot)
-    inside = (MAXIMISE_POINT[0] - MAXIMISE_BOX[0][0], MAXIMISE_POINT[1] - MAXIMISE_BOX[0][1])
     outline = maximise_box_outline()
-    return [(x, y) for x, y in dark
-            if (x + inside[0], y + inside[1]) not in dark and all((x + dx, y + dy) in dark for dx, dy in outline)]
+    return [(x, y) for x, y in dark if (x + MAXIMISE_INSIDE[0], y + MAXIMISE_INSIDE[1]) not in dark
+            and all((x + dx, y + dy) in dark for dx, dy in outline)]
 
 
 def maximise_box_of_main_window(demo):
-    return demo.origin[0] + MAXIMISE_BOX[0][0], demo.origin[1] + MAXIMISE_BOX[0][1]
+    return demo.origin[0] + MAXIMISE_CORNER[0], demo.origin[1] + MAXIMISE_CORNER[1]
 
 
 def click_maximise_box(demo, corner):
-    inside = (MAXIMISE_POINT[0] - MAXIMISE_BOX[0][0], MAXIMISE_POINT[1] - MAXIMISE_BOX[0][1])
-    demo.session.click(corner[0] + inside[0], corner[1] + inside[1])
+    demo.session.click(corner[0] + MAXIMISE_INSIDE[0], corner[1] + MAXIMISE_INSIDE[1])
     demo.session.send(f"move {demo.session.size[0] - 1} {demo.session.size[1] - 1}")
 
 
+def unless_disconnected(condition):
+    """condition, failing at once once the compositor has ended the
+    program's connection."""
+    def checked(demo):
+        error = demo.connection_error()
+        if error:
+            raise AssertionError(f"the compositor ended the program's connection: {error}")
+        return condition(demo)
+    return checked
+
+
 def check_connection_kept(demo):
-    # Time for a late answer of the compositor's to end the connection.
-    time.sleep(DOUBLE_CLICK_PAUSE)
+    time.sleep(ANSWER_PAUSE)
     check(demo.process.poll() is None and demo.connection_error() is None,
           f"and the program runs on, its connection kept: {demo.connection_error()}")
 
@@ -200,12 +211,10 @@ def check_maximise_box_refused(demo):
     check(corner in maximise_boxes(demo.session.screenshot()), "Qt's frame draws a maximise box")
     click_maximise_box(demo, corner)
 
-    def shown_anew():
-        error = demo.connection_error()
-        if error:
-            raise AssertionError(f"the compositor ended the program's connection: {error}")
+    @unless_disconnected
+    def shown_anew(demo):
         return next((toplevel for _, toplevel in demo.toplevels_titled(CAPTION)[1:] if toplevel.shown), None)
-    anew = wait_for(shown_anew, 10, "the window shown anew")
+    anew = wait_for(lambda: shown_anew(demo), 10, "the window shown anew")
     made, first = demo.toplevels_titled(CAPTION)[0]
     check(("set_maximized", "") in first.requests, "a click on it asks to maximise the window, which is shown anew")
     check_connection_kept(demo)
@@ -259,12 +268,10 @@ def check_box_maximise_refused(demo, title):
     made, _ = demo.toplevels_titled(title)[-1]
     click_maximise_box(demo, boxes[0])
 
-    def closed():
-        error = demo.connection_error()
-        if error:
-            raise AssertionError(f"the compositor ended the program's connection: {error}")
+    @unless_disconnected
+    def closed(demo):
         return all(("destroy", "") in toplevel.requests for _, toplevel in demo.toplevels_titled(title))
-    wait_for(closed, 10, "the box to close")
+    wait_for(lambda: closed(demo), 10, "the box to close")
     check(("set_maximized", "") in demo.toplevels()[made].requests, "a click on it asks to maximise the box, which closes")
     check_connection_kept(demo)
     return [(made, "set_maximized")]
