@@ -11,6 +11,7 @@
 #include "controls/guarded_call.h"
 #include "forms/screen.h"
 #include "window/dialogs.h"
+#include "window/fixed_size_guard.h"
 #include "window/fontconfig_teardown.h"
 #include "window/form_window.h"
 #include "window/icon_image.h"
@@ -121,6 +122,7 @@ void TApplication::ConnectWindowSystem() {
   // Only the main form's closing ends the run, not the last box closed.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(ResourceIcon(QStringLiteral(":/ICON/MAINICON")));
+  GuardFixedSizeWindows();
   LoadWidgetFontSubstitutions();
   SetExceptionHandler([this](std::exception_ptr error) { HandleException(error); });
   WatchSessionEnd([this] { Terminate(); });
