@@ -54,7 +54,10 @@ void WriteEntry(const TComponent& component, ObjectNode& node) {
   }
 }
 
-ObjectNode WriteComponent(const TComponent& component, const std::string& className, const Nesting& nesting) {
+// Each entry is handed over and dropped before the next is made, so that
+// only the entries being written are held, not the whole window.
+void WriteComponent(const TComponent& component, const std::string& className, const Nesting& nesting,
+                    EntrySink& sink) {
   ObjectNode node;
   WriteEntry(component, node);
   node.className = className;
@@ -62,17 +65,39 @@ ObjectNode WriteComponent(const TComponent& component, const std::string& classN
   // The property tables read values through non-const sub-object getters;
   // writing changes nothing.
   WriteProperties(const_cast<TComponent&>(component), "", node.properties);
+  sink.Begin(node);
   const auto nested = nesting.find(&component);
-  if (nested == nesting.end()) return node;
-  for (const TComponent* child : nested->second)
-    node.children.push_back(WriteComponent(*child, child->ClassName(), nesting));
-  return node;
+  if (nested != nesting.end())
+    for (const TComponent* child : nested->second) WriteComponent(*child, child->ClassName(), nesting, sink);
+  sink.End();
 }
+
+// Gathers the entries back into a tree.
+class TreeSink final : public EntrySink {
+ public:
+  void Begin(const ObjectNode& entry) override {
+    ObjectNode& node = FOpen.empty() ? FRoot : FOpen.back()->children.emplace_back();
+    node = entry;
+    FOpen.push_back(&node);
+  }
+  void End() override { FOpen.pop_back(); }
+  ObjectNode Take() { return std::move(FRoot); }
+
+ private:
+  ObjectNode FRoot;
+  std::vector<ObjectNode*> FOpen;  // a child is added only to the last, so these stay valid
+};
 
 }  // namespace
 
+void WriteComponents(const TComponent& root, const std::string& rootClassName, EntrySink& sink) {
+  WriteComponent(root, rootClassName.empty() ? root.ClassName() : rootClassName, NestingOf(root), sink);
+}
+
 ObjectNode WriteComponents(const TComponent& root, const std::string& rootClassName) {
-  return WriteComponent(root, rootClassName.empty() ? root.ClassName() : rootClassName, NestingOf(root));
+  TreeSink tree;
+  WriteComponents(root, rootClassName, tree);
+  return tree.Take();
 }
 
 }  // namespace stream
