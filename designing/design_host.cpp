@@ -79,8 +79,8 @@ std::string SaveDocument(const Document& document, Encoding encoding, bool withH
   // Written as the components are visited, so the window is never held
   // twice, once as components and once as a tree.
   const std::string& className = document.className.empty() ? document.root->ClassName() : document.className;
-  return Encode([&](stream::EntrySink& sink) { stream::WriteComponents(*document.root, className, sink); },
-                className, encoding, withHeader, notation);
+  return Encode([&](stream::EntrySink& sink) { stream::WriteComponents(*document.root, className, sink); }, className,
+                encoding, withHeader, notation);
 }
 
 bool IsAssignment(const std::string& argument) {
