@@ -55,10 +55,13 @@ void WriteEntry(const TComponent& component, ObjectNode& node) {
 }
 
 // Each entry is handed over and dropped before the next is made, so that
-// only the entries being written are held, not the whole window.
+// only the entries being written are held, not the whole window. Siblings
+// share one node, so its list of properties is allocated once for them all.
 void WriteComponent(const TComponent& component, const std::string& className, const Nesting& nesting,
-                    EntrySink& sink) {
-  ObjectNode node;
+                    EntrySink& sink, ObjectNode& node) {
+  node.flags = 0;
+  node.position.reset();
+  node.properties.clear();
   WriteEntry(component, node);
   node.className = className;
   node.name = component.Name();
@@ -67,8 +70,10 @@ void WriteComponent(const TComponent& component, const std::string& className, c
   WriteProperties(const_cast<TComponent&>(component), "", node.properties);
   sink.Begin(node);
   const auto nested = nesting.find(&component);
-  if (nested != nesting.end())
-    for (const TComponent* child : nested->second) WriteComponent(*child, child->ClassName(), nesting, sink);
+  if (nested != nesting.end()) {
+    ObjectNode child;
+    for (const TComponent* c : nested->second) WriteComponent(*c, c->ClassName(), nesting, sink, child);
+  }
   sink.End();
 }
 
@@ -91,7 +96,8 @@ class TreeSink final : public EntrySink {
 }  // namespace
 
 void WriteComponents(const TComponent& root, const std::string& rootClassName, EntrySink& sink) {
-  WriteComponent(root, rootClassName.empty() ? root.ClassName() : rootClassName, NestingOf(root), sink);
+  ObjectNode node;
+  WriteComponent(root, rootClassName.empty() ? root.ClassName() : rootClassName, NestingOf(root), sink, node);
 }
 
 ObjectNode WriteComponents(const TComponent& root, const std::string& rootClassName) {
