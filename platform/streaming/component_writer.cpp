@@ -57,8 +57,8 @@ void WriteEntry(const TComponent& component, ObjectNode& node) {
 // Each entry is handed over and dropped before the next is made, so that
 // only the entries being written are held, not the whole window. Siblings
 // share one node, so its list of properties is allocated once for them all.
-void WriteComponent(const TComponent& component, const std::string& className, const Nesting& nesting,
-                    EntrySink& sink, ObjectNode& node) {
+void WriteComponent(const TComponent& component, const std::string& className, const Nesting& nesting, EntrySink& sink,
+                    ObjectNode& node) {
   node.flags = 0;
   node.position.reset();
   node.properties.clear();
