@@ -77,6 +77,9 @@ class TComponent : public TPersistent {
 
  private:
   void Unnest();
+  // Files component by name in place of its current one; refuses a name
+  // another has.
+  void FileUnder(const std::string& name, TComponent& component);
 
   TComponent* FOwner = nullptr;
   std::string FName;
