@@ -97,3 +97,8 @@ void TComponent::RemoveComponent(TComponent* component) {
   }
   component->FOwner = nullptr;
 }
+
+void TComponent::ReserveComponents(size_t count) {
+  FComponents.reserve(FComponents.size() + count);
+  FComponentsByName.reserve(FComponentsByName.size() + count);
+}
