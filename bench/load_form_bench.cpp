@@ -1,9 +1,11 @@
 // Loading the demo window's description as the program does at start-up,
 // from the bytes of demo/Form1.bin to a TForm1 with its components, their
 // pictures and bound events, against a plain copy of the same bytes; and
-// resaving generated windows of many pictures, whose time must grow with
-// their number, not its square.
+// resaving generated windows of many pictures, up to a million, whose time
+// must grow with their number, not its square, with the peak memory.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <iostream>
@@ -40,8 +42,16 @@ std::string ManyPictures(int64_t n) {
   std::string text = "object Form1: TForm1\n";
   for (int64_t i = 1; i <= n; ++i)
     text += "  object Letrix" + std::to_string(i) + ": TLetrix\n    Left = " + std::to_string(i % 500) +
-            "\n    Titre = 'x" + std::to_string(i) + "'\n  end\n";
+            "\n    Top = " + std::to_string(i % 700) + "\n    Titre = 'x" + std::to_string(i) + "'\n  end\n";
   return text + "end\n";
+}
+
+// The process's peak resident memory so far; the largest window runs last,
+// so that its figure is its own.
+void ReportPeakMemory(benchmark::State& state) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 void ResavePictures(benchmark::State& state, int64_t pictures) {
@@ -50,6 +60,7 @@ void ResavePictures(benchmark::State& state, int64_t pictures) {
     const design::Document doc = design::OpenDocument(text, "many.txt");
     benchmark::DoNotOptimize(design::SaveDocument(doc, design::Encoding::Text));
   }
+  ReportPeakMemory(state);
 }
 
 }  // namespace
@@ -64,7 +75,14 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("CopyBytes", CopyBytes, bytes);
   benchmark::RegisterBenchmark("Resave1000Pictures", ResavePictures, 1000)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Resave100000Pictures", ResavePictures, 100000)->Unit(benchmark::kMillisecond);
-  // A hundred times the pictures: linear is 100, quadratic 10,000.
+  // About 87 MB of text: once is enough.
+  benchmark::RegisterBenchmark("Resave1000000Pictures", ResavePictures, 1000000)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
+  // A hundred and a thousand times the pictures: linear is 100 and 1,000,
+  // quadratic 10,000 and 1,000,000; the rest is the caches'.
   return bench::RunAndCompare(argc, argv,
-                              {{"LoadForm1", "CopyBytes", 5.0}, {"Resave100000Pictures", "Resave1000Pictures", 200.0}});
+                              {{"LoadForm1", "CopyBytes", 5.0},
+                               {"Resave100000Pictures", "Resave1000Pictures", 200.0},
+                               {"Resave1000000Pictures", "Resave1000Pictures", 2000.0}});
 }

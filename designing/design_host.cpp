@@ -31,10 +31,11 @@ stream::ObjectNode Parse(const std::string& bytes, const std::string& sourceName
   return stream::ReadNamed(bytes, sourceName, [&](std::string_view text) { return stream::ReadText(text, notation); });
 }
 
-std::string Encode(const stream::ObjectNode& node, Encoding encoding, bool withHeader, stream::TextNotation notation) {
-  if (encoding == Encoding::Text) return stream::WriteText(node, notation);
-  const std::string bytes = stream::WriteBinary(node);
-  return withHeader ? stream::WithResourceHeader(node, bytes) : bytes;
+std::string Encode(const stream::EntrySource& entries, const std::string& rootClassName, Encoding encoding,
+                   bool withHeader, stream::TextNotation notation) {
+  if (encoding == Encoding::Text) return stream::WriteText(entries, notation);
+  const std::string bytes = stream::WriteBinary(entries);
+  return withHeader ? stream::WithResourceHeader(rootClassName, bytes) : bytes;
 }
 // The reader words its errors for a file being read; nothing was read here,
 // so only its reason is kept.
@@ -48,7 +49,9 @@ std::string ConvertDescription(const std::string& bytes, const std::string& sour
                                stream::TextNotation notation) {
   stream::TextNotation readIn;  // the output's notation is the caller's choice
   const bool withHeader = !stream::LooksBinary(bytes) || stream::HasResourceHeader(bytes);
-  return Encode(Parse(bytes, sourceName, readIn), to, withHeader, notation);
+  const stream::ObjectNode root = Parse(bytes, sourceName, readIn);
+  return Encode([&](stream::EntrySink& sink) { stream::SendEntries(root, sink); }, root.className, to, withHeader,
+                notation);
 }
 
 Document OpenDocument(const std::string& bytes, const std::string& sourceName) {
@@ -73,7 +76,11 @@ void RenderAll(Document& document) {
 }
 
 std::string SaveDocument(const Document& document, Encoding encoding, bool withHeader, stream::TextNotation notation) {
-  return Encode(stream::WriteComponents(*document.root, document.className), encoding, withHeader, notation);
+  // Written as the components are visited, so the window is never held
+  // twice, once as components and once as a tree.
+  const std::string& className = document.className.empty() ? document.root->ClassName() : document.className;
+  return Encode([&](stream::EntrySink& sink) { stream::WriteComponents(*document.root, className, sink); }, className,
+                encoding, withHeader, notation);
 }
 
 bool IsAssignment(const std::string& argument) {

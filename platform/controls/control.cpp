@@ -59,18 +59,16 @@ int Clamp(int64_t v, int64_t low = INT_MIN, int64_t high = INT_MAX) {
   return static_cast<int>(std::clamp(v, std::max<int64_t>(low, INT_MIN), std::min<int64_t>(high, INT_MAX)));
 }
 
-// Aligned children of extreme sizes may not fit what is left: each gets
-// the part of its rectangle that an int can hold.
-void PlaceClamped(TControl& c, int64_t left, int64_t top, int64_t width, int64_t height) {
-  const int l = Clamp(left), t = Clamp(top);
-  c.SetBounds(l, t, Clamp(width, int64_t{INT_MIN} - l, int64_t{INT_MAX} - l),
-              Clamp(height, int64_t{INT_MIN} - t, int64_t{INT_MAX} - t));
-}
-
 std::string Sum(const char* start, int from, const char* size, int by) {
   return std::string(start) + " " + std::to_string(from) + " + " + size + " " + std::to_string(by);
 }
 }  // namespace
+
+void TControl::SetBoundsClamped(int64_t left, int64_t top, int64_t width, int64_t height) {
+  const int l = Clamp(left), t = Clamp(top);
+  SetBounds(l, t, Clamp(width, int64_t{INT_MIN} - l, int64_t{INT_MAX} - l),
+            Clamp(height, int64_t{INT_MIN} - t, int64_t{INT_MAX} - t));
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
@@ -208,23 +206,23 @@ void TWinControl::Realign() {
     const int64_t w = c->Width(), h = c->Height();
     switch (c->Align()) {
       case TAlign::alTop:
-        PlaceClamped(*c, free.Left, free.Top, free.Right - free.Left, h);
+        c->SetBoundsClamped(free.Left, free.Top, free.Right - free.Left, h);
         free.Top += h;
         break;
       case TAlign::alBottom:
-        PlaceClamped(*c, free.Left, free.Bottom - h, free.Right - free.Left, h);
+        c->SetBoundsClamped(free.Left, free.Bottom - h, free.Right - free.Left, h);
         free.Bottom -= h;
         break;
       case TAlign::alLeft:
-        PlaceClamped(*c, free.Left, free.Top, w, free.Bottom - free.Top);
+        c->SetBoundsClamped(free.Left, free.Top, w, free.Bottom - free.Top);
         free.Left += w;
         break;
       case TAlign::alRight:
-        PlaceClamped(*c, free.Right - w, free.Top, w, free.Bottom - free.Top);
+        c->SetBoundsClamped(free.Right - w, free.Top, w, free.Bottom - free.Top);
         free.Right -= w;
         break;
       case TAlign::alClient:
-        PlaceClamped(*c, free.Left, free.Top, free.Right - free.Left, free.Bottom - free.Top);
+        c->SetBoundsClamped(free.Left, free.Top, free.Right - free.Left, free.Bottom - free.Top);
         break;
       case TAlign::alNone: break;
     }

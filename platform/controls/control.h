@@ -39,6 +39,9 @@ class TControl : public TComponent {
   // Moving or resizing invalidates the old and the new rectangle, nothing else.
   // A rectangle whose right or bottom edge would not fit an int is refused.
   virtual void SetBounds(int left, int top, int width, int height);
+  // A rectangle worked out in a wider type, as laying out and scaling do:
+  // the part of it that an int can hold.
+  void SetBoundsClamped(int64_t left, int64_t top, int64_t width, int64_t height);
   TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
 
   bool Visible() const { return FVisible; }

@@ -16,6 +16,9 @@ TComponent::TComponent(TComponent* owner) {
 
 TComponent::~TComponent() {
   FState |= csDestroying;
+  // Forgotten at once rather than one by one as each goes: a dying owner
+  // answers no lookups by name.
+  FComponentsByName.clear();
   // The last created goes first, as the platform frees them.
   while (!FComponents.empty()) delete FComponents.back();
   for (TComponent* nested : FNested) nested->FParentComponent = nullptr;
@@ -27,15 +30,19 @@ void TComponent::SetName(const std::string& name) {
   if (name == FName) return;
   if (!name.empty() && !IsValidIdent(name))
     throw EComponentError("« " + name + " » n'est pas un nom de composant correct");
-  if (!name.empty() && FOwner != nullptr) {
-    const TComponent* other = FOwner->FindComponent(name);
-    if (other != nullptr && other != this) throw EComponentError("Un composant nommé " + name + " existe déjà");
-  }
-  if (FOwner != nullptr) {
-    if (!FName.empty()) FOwner->FComponentsByName.erase(FName);
-    if (!name.empty()) FOwner->FComponentsByName.insert_or_assign(name, this);
-  }
+  if (FOwner != nullptr) FOwner->FileUnder(name, *this);
   FName = name;
+}
+
+// One lookup for a new name: a window read with many components names
+// each of them once.
+void TComponent::FileUnder(const std::string& name, TComponent& component) {
+  if (!name.empty()) {
+    const auto [it, added] = FComponentsByName.try_emplace(name, &component);
+    if (it->second != &component) throw EComponentError("Un composant nommé " + name + " existe déjà");
+    if (!added) return;  // the same name in other letter cases
+  }
+  if (!component.FName.empty()) FComponentsByName.erase(component.FName);
 }
 
 void TComponent::SetLoading(bool on) { FState = on ? (FState | csLoading) : (FState & ~csLoading); }
@@ -84,9 +91,14 @@ void TComponent::InsertComponent(TComponent* component) {
 
 void TComponent::RemoveComponent(TComponent* component) {
   EraseLast(FComponents, component);
-  if (!component->FName.empty()) {
+  if (!component->FName.empty() && (FState & csDestroying) == 0) {
     const auto it = FComponentsByName.find(component->FName);
     if (it != FComponentsByName.end() && it->second == component) FComponentsByName.erase(it);
   }
   component->FOwner = nullptr;
+}
+
+void TComponent::ReserveComponents(size_t count) {
+  FComponents.reserve(FComponents.size() + count);
+  FComponentsByName.reserve(FComponentsByName.size() + count);
 }

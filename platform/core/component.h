@@ -70,6 +70,9 @@ class TComponent : public TPersistent {
   // among the owned components is refused.
   void InsertComponent(TComponent* component);
   void RemoveComponent(TComponent* component);
+  // Makes room for count more owned components at once, as a reader that
+  // knows how many follow does, rather than growing step by step.
+  void ReserveComponents(size_t count);
 
  protected:
   // Throws when parent is this component or nested in it.
@@ -77,6 +80,9 @@ class TComponent : public TPersistent {
 
  private:
   void Unnest();
+  // Files component by name in place of its current one; refuses a name
+  // another has.
+  void FileUnder(const std::string& name, TComponent& component);
 
   TComponent* FOwner = nullptr;
   std::string FName;

@@ -1,6 +1,9 @@
 #include "forms/form.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 
 #include "controls/graphic_control.h"
 #include "controls/guarded_call.h"
@@ -131,24 +134,38 @@ void TForm::Loaded() {
   if (!IsDesigning()) ApplyScaling();
 }
 
+namespace {
+int ClampToInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
+
+// The client size nearest to wanted whose outer edge, from origin past the
+// frame's margins, still fits an int, as SetBounds asks.
+int FittingClientSize(int64_t wanted, int origin, int64_t margins) {
+  const int64_t low = std::max<int64_t>(INT_MIN, int64_t{INT_MIN} - origin) - margins;
+  const int64_t high = std::min<int64_t>(INT_MAX, int64_t{INT_MAX} - origin) - margins;
+  return ClampToInt(std::clamp(wanted, std::max<int64_t>(low, INT_MIN), high));
+}
+}  // namespace
+
 // A screen whose pixels per inch or whose text "0" differs from the one the
 // form was designed on gets a font of the same point size, and then the
 // children and the client area grow or shrink with the measured text.
+// Worked out in 64 bits: stored geometry near the ends of an int keeps the
+// part of its scaled rectangle that an int can hold.
 void TForm::ApplyScaling() {
   const ScreenMetrics& screen = CurrentScreenMetrics();
   if (FPixelsPerInch > 0 && screen.pixelsPerInch != FPixelsPerInch)
-    Font()->SetHeight(MulDiv(Font()->Height(), screen.pixelsPerInch, FPixelsPerInch));
+    Font()->SetHeight(ClampToInt(WideMulDiv(Font()->Height(), screen.pixelsPerInch, FPixelsPerInch)));
   if (FTextHeight <= 0) return;
   const int measured = MeasureTextHeight(*Font());
   if (measured <= 0 || measured == FTextHeight) return;
-  const auto scale = [&](int v) { return MulDiv(v, measured, FTextHeight); };
+  const auto scale = [&](int v) { return WideMulDiv(v, measured, FTextHeight); };
   for (TControl* c : Controls()) {
     const TRect r = c->BoundsRect();
-    c->SetBounds(scale(r.Left), scale(r.Top), scale(r.Right) - scale(r.Left), scale(r.Bottom) - scale(r.Top));
+    c->SetBoundsClamped(scale(r.Left), scale(r.Top), scale(r.Right) - scale(r.Left), scale(r.Bottom) - scale(r.Top));
   }
-  const int width = scale(ClientWidth()), height = scale(ClientHeight());
-  SetClientWidth(width);
-  SetClientHeight(height);
+  const int64_t width = scale(ClientWidth()), height = scale(ClientHeight());
+  SetClientWidth(FittingClientSize(width, Left(), int64_t{Width()} - ClientWidth()));
+  SetClientHeight(FittingClientSize(height, Top(), int64_t{Height()} - ClientHeight()));
 }
 
 TGraphicControl* TForm::ControlAtPos(int x, int y) const {

@@ -8,13 +8,17 @@
 #include "core/exceptions.h"
 #include "graphics/color_property.h"
 
-int MulDiv(int number, int numerator, int denominator) {
+int64_t WideMulDiv(int number, int numerator, int denominator) {
   if (denominator == 0) return -1;
   const int64_t product = int64_t{number} * numerator;
   const int64_t half = std::abs(int64_t{denominator}) / 2;
   const bool negative = (product < 0) != (denominator < 0);
   const int64_t magnitude = (std::abs(product) + half) / std::abs(int64_t{denominator});
-  return static_cast<int>(negative ? -magnitude : magnitude);
+  return negative ? -magnitude : magnitude;
+}
+
+int MulDiv(int number, int numerator, int denominator) {
+  return static_cast<int>(WideMulDiv(number, numerator, denominator));
 }
 
 namespace {

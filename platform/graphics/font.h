@@ -16,6 +16,8 @@ constexpr int kMaxFontName = 31;  // TFontName
 constexpr int kScreenPixelsPerInch = 96;
 
 int MulDiv(int number, int numerator, int denominator);  // rounds to nearest, halves away from zero
+// The same in 64 bits, where the result need not fit an int.
+int64_t WideMulDiv(int number, int numerator, int denominator);
 
 class TFont : public TPersistent {
  public:

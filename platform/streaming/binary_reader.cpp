@@ -165,6 +165,10 @@ class BinaryReader {
       ReadValue(property.value);
     }
     ++FPos;
+    // Kept at its size: the room made is given back at once, and the next
+    // object's list takes its place, rather than every object of a large
+    // window holding slots it does not use.
+    properties.shrink_to_fit();
   }
 
   void ReadValue(Value& value) {

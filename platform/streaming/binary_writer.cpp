@@ -83,22 +83,35 @@ void AppendValue(std::string& out, const Value& value) {
   AppendPayload(out, value);
 }
 
-void AppendObject(std::string& out, const ObjectNode& node) {
+// An entry up to its children, which its end follows.
+void AppendEntry(std::string& out, const ObjectNode& node) {
   if (node.flags != 0) out += static_cast<char>(0xF0 | node.flags);
   if ((node.flags & kChildPos) != 0) AppendValue(out, node.position.value());
   AppendShortString(out, node.className);
   AppendShortString(out, node.name);
   AppendProperties(out, node.properties);
-  for (const ObjectNode& child : node.children) AppendObject(out, child);
-  out += '\0';
 }
+
+class BinarySink final : public EntrySink {
+ public:
+  void Begin(const ObjectNode& entry) override { AppendEntry(FOut, entry); }
+  void End() override { FOut += '\0'; }
+  std::string Take() { return std::move(FOut); }
+
+ private:
+  std::string FOut = "TPF0";
+};
 
 }  // namespace
 
 std::string WriteBinary(const ObjectNode& root) {
-  std::string out = "TPF0";
-  AppendObject(out, root);
-  return out;
+  return WriteBinary([&](EntrySink& sink) { SendEntries(root, sink); });
+}
+
+std::string WriteBinary(const EntrySource& entries) {
+  BinarySink sink;
+  entries(sink);
+  return sink.Take();
 }
 
 std::string ResourceName(std::string_view className) {
@@ -109,8 +122,13 @@ std::string ResourceName(std::string_view className) {
 }
 
 std::string WithResourceHeader(const ObjectNode& root, std::string_view stream) {
+  return WithResourceHeader(root.className, stream);
+}
+
+std::string WithResourceHeader(std::string_view rootClassName, std::string_view stream) {
   std::string out("\xFF\x0A\x00", 3);
-  out += ResourceName(root.className);
+  out.reserve(stream.size() + rootClassName.size() + 16);
+  out += ResourceName(rootClassName);
   out += '\0';
   AppendLittleEndian(out, 0x1030, 2);  // the memory flags every window file carries
   AppendLittleEndian(out, stream.size(), 4);

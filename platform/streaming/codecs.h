@@ -14,10 +14,28 @@ constexpr int kMaxNestingDepth = 64;  // objects, lists and collections together
 
 // "TPF0" + object. Accepts a bare stream or one behind the resource header.
 ObjectNode ReadBinary(std::string_view bytes);
+// Receives a tree one entry at a time: each without its children, which
+// come between its Begin and its End, and alive until its End. A writer fed
+// this way never needs the whole tree at once.
+class EntrySink {
+ public:
+  virtual void Begin(const ObjectNode& entry) = 0;
+  virtual void End() = 0;
+
+ protected:
+  ~EntrySink() = default;
+};
+// Calls the sink's Begin and End for a whole tree, the root's first.
+using EntrySource = std::function<void(EntrySink&)>;
+// The entries of a tree held whole (the sink sees each with its children).
+void SendEntries(const ObjectNode& root, EntrySink& sink);
+
 // Writes "TPF0" + object, without a resource header.
 std::string WriteBinary(const ObjectNode& root);
+std::string WriteBinary(const EntrySource& entries);
 // The resource header in front of a stream, as window files on disk carry it.
 std::string WithResourceHeader(const ObjectNode& root, std::string_view stream);
+std::string WithResourceHeader(std::string_view rootClassName, std::string_view stream);
 // The name a description is stored under as a resource: its root's class
 // name in upper case (class names are ASCII identifiers).
 std::string ResourceName(std::string_view className);
@@ -34,6 +52,7 @@ ObjectNode ReadText(std::string_view text, TextNotation& notation);
 // Format writes a value that has no notation in the format as none of ours:
 // it throws EConvertError naming the property.
 std::string WriteText(const ObjectNode& root, TextNotation notation = TextNotation::Exact);
+std::string WriteText(const EntrySource& entries, TextNotation notation = TextNotation::Exact);
 
 // Reads bytes with read (ReadBinary, ReadText), naming sourceName in front
 // of a read error: "Form1.bin: offset 12: ...".

@@ -34,14 +34,36 @@ class Reader {
   Reader(TComponent& root, const ReadOptions& options) : FRoot(root), FOptions(options) {}
 
   void Read(const ObjectNode& node) {
-    Begin(FRoot);
-    KeepEntry(FRoot, node);
-    ApplyAll(FRoot, node);
+    ReadRootEntry(node);
     ReadChildren(node, FRoot);
-    for (TComponent* c : FRead) c->Loaded();
+    Finish();
+  }
+
+  // The same, letting each child's entries go once read, so that the tree
+  // is not held whole beside the components made from it.
+  void Consume(ObjectNode& node) {
+    ReadRootEntry(node);
+    for (ObjectNode& child : node.children) {
+      ReadChild(child, FRoot);
+      child = ObjectNode();
+    }
+    Finish();
   }
 
  private:
+  void ReadRootEntry(const ObjectNode& node) {
+    Begin(FRoot);
+    KeepEntry(FRoot, node);
+    ApplyAll(FRoot, node);
+    // The root owns every component read, and at least its children follow.
+    FRoot.ReserveComponents(node.children.size());
+    FRead.reserve(node.children.size() + 1);
+  }
+
+  void Finish() {
+    for (TComponent* c : FRead) c->Loaded();
+  }
+
   void Begin(TComponent& c) {
     c.SetLoading(true);
     FRead.push_back(&c);
@@ -144,18 +166,39 @@ void ApplyProperty(TComponent& component, const Property& property, const ReadOp
   ApplyTo(component, property, options, owner != nullptr ? *owner : component);
 }
 
-void ReadInto(const ObjectNode& node, TComponent& root, const ReadOptions& options) {
+namespace {
+void BeginRoot(const ObjectNode& node, TComponent& root, const ReadOptions& options) {
   if (options.designing) root.SetDesigning(true);
   if (root.Name().empty()) root.SetName(node.name);
-  Reader(root, options).Read(node);
 }
 
-ReadResult ReadRoot(const ObjectNode& node, const ClassInfo& unregisteredAs, const ReadOptions& options) {
+ReadResult NewRoot(const ObjectNode& node, const ClassInfo& unregisteredAs, const ReadOptions& options) {
   const ClassInfo* cls = ClassRegistry::Find(node.className);
   if (cls == nullptr) cls = &unregisteredAs;
   if (!cls->CanCreate()) throw EReadError(Where(options, node.where) + EClassNotFound(node.className).Message());
-  ReadResult result{std::unique_ptr<TComponent>(cls->Create(nullptr)), node.className};
+  return {std::unique_ptr<TComponent>(cls->Create(nullptr)), node.className};
+}
+}  // namespace
+
+void ReadInto(const ObjectNode& node, TComponent& root, const ReadOptions& options) {
+  BeginRoot(node, root, options);
+  Reader(root, options).Read(node);
+}
+
+void ReadInto(ObjectNode&& node, TComponent& root, const ReadOptions& options) {
+  BeginRoot(node, root, options);
+  Reader(root, options).Consume(node);
+}
+
+ReadResult ReadRoot(const ObjectNode& node, const ClassInfo& unregisteredAs, const ReadOptions& options) {
+  ReadResult result = NewRoot(node, unregisteredAs, options);
   ReadInto(node, *result.root, options);
+  return result;
+}
+
+ReadResult ReadRoot(ObjectNode&& node, const ClassInfo& unregisteredAs, const ReadOptions& options) {
+  ReadResult result = NewRoot(node, unregisteredAs, options);
+  ReadInto(std::move(node), *result.root, options);
   return result;
 }
 

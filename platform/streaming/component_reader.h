@@ -20,6 +20,9 @@ struct ReadOptions {
 // Reads node into the existing root (its class may be a descendant of the
 // stored one, as for a program's own form class).
 void ReadInto(const ObjectNode& node, TComponent& root, const ReadOptions& options);
+// The same with a tree that is the reader's to let go: each child's part
+// is freed once read, so the tree is not held whole beside the components.
+void ReadInto(ObjectNode&& node, TComponent& root, const ReadOptions& options);
 
 // Creates the root from the registered classes and reads node into it. A
 // root class that is not registered (a program's TForm1) is read as
@@ -29,6 +32,7 @@ struct ReadResult {
   std::string className;  // as stored, to be written back unchanged
 };
 ReadResult ReadRoot(const ObjectNode& node, const ClassInfo& unregisteredAs, const ReadOptions& options);
+ReadResult ReadRoot(ObjectNode&& node, const ClassInfo& unregisteredAs, const ReadOptions& options);
 
 // Applies one property value by its possibly dotted name, as reading does;
 // throws EReadError naming the component and the property.

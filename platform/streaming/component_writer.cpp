@@ -54,25 +54,56 @@ void WriteEntry(const TComponent& component, ObjectNode& node) {
   }
 }
 
-ObjectNode WriteComponent(const TComponent& component, const std::string& className, const Nesting& nesting) {
-  ObjectNode node;
+// Each entry is handed over and dropped before the next is made, so that
+// only the entries being written are held, not the whole window. Siblings
+// share one node, so its list of properties is allocated once for them all.
+void WriteComponent(const TComponent& component, const std::string& className, const Nesting& nesting, EntrySink& sink,
+                    ObjectNode& node) {
+  node.flags = 0;
+  node.position.reset();
+  node.properties.clear();
   WriteEntry(component, node);
   node.className = className;
   node.name = component.Name();
   // The property tables read values through non-const sub-object getters;
   // writing changes nothing.
   WriteProperties(const_cast<TComponent&>(component), "", node.properties);
+  sink.Begin(node);
   const auto nested = nesting.find(&component);
-  if (nested == nesting.end()) return node;
-  for (const TComponent* child : nested->second)
-    node.children.push_back(WriteComponent(*child, child->ClassName(), nesting));
-  return node;
+  if (nested != nesting.end()) {
+    ObjectNode child;
+    for (const TComponent* c : nested->second) WriteComponent(*c, c->ClassName(), nesting, sink, child);
+  }
+  sink.End();
 }
+
+// Gathers the entries back into a tree.
+class TreeSink final : public EntrySink {
+ public:
+  void Begin(const ObjectNode& entry) override {
+    ObjectNode& node = FOpen.empty() ? FRoot : FOpen.back()->children.emplace_back();
+    node = entry;
+    FOpen.push_back(&node);
+  }
+  void End() override { FOpen.pop_back(); }
+  ObjectNode Take() { return std::move(FRoot); }
+
+ private:
+  ObjectNode FRoot;
+  std::vector<ObjectNode*> FOpen;  // a child is added only to the last, so these stay valid
+};
 
 }  // namespace
 
+void WriteComponents(const TComponent& root, const std::string& rootClassName, EntrySink& sink) {
+  ObjectNode node;
+  WriteComponent(root, rootClassName.empty() ? root.ClassName() : rootClassName, NestingOf(root), sink, node);
+}
+
 ObjectNode WriteComponents(const TComponent& root, const std::string& rootClassName) {
-  return WriteComponent(root, rootClassName.empty() ? root.ClassName() : rootClassName, NestingOf(root));
+  TreeSink tree;
+  WriteComponents(root, rootClassName, tree);
+  return tree.Take();
 }
 
 }  // namespace stream

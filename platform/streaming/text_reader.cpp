@@ -1,6 +1,8 @@
 // Parses the text form into a tree. The format's notations give the tags a
 // writer picks for fresh values; the annotations described in text_writer.cpp
 // give any other tag.
+#include <iterator>
+
 #include "streaming/codecs.h"
 #include "streaming/text_lexer.h"
 #include "streaming/text_notation.h"
@@ -85,16 +87,29 @@ class TextParser {
       const Token token = FLexer.Next();
       if (token.kind == TokenKind::End)
         TextError(token.where, "the text ends before the 'end' of the object at " + keyword.where.Describe());
-      if (IsKeywordHere(token, "end")) return node;
+      if (IsKeywordHere(token, "end")) {
+        if (node.children.empty()) TakeProperties(node);
+        return node;
+      }
       if (IsObjectKeyword(token) && !FLexer.Peek().IsSymbol('=')) {
+        if (node.children.empty()) TakeProperties(node);
         node.children.push_back(ReadObject(token));
       } else if (!node.children.empty()) {
         TextError(token.where, "expected an object or 'end' after a child object, found " + token.Describe() +
                                    " (properties come before the children)");
       } else {
-        node.properties.push_back(ReadProperty(token));
+        FProperties.push_back(ReadProperty(token));
       }
     }
+  }
+
+  // An object's properties are gathered in one list that every object
+  // shares, as they all come before its children, and then given to it in
+  // a list of their own size: a window of many pictures allocates one
+  // each, not one per doubling.
+  void TakeProperties(ObjectNode& node) {
+    node.properties.assign(std::make_move_iterator(FProperties.begin()), std::make_move_iterator(FProperties.end()));
+    FProperties.clear();
   }
 
   void ReadHeader(ObjectNode& node, const Token& keyword) {
@@ -257,7 +272,8 @@ class TextParser {
 
   TextLexer FLexer;
   int FDepth = 0;
-  bool FOwnNotation = false;  // a notation beyond the format's was read
+  bool FOwnNotation = false;          // a notation beyond the format's was read
+  std::vector<Property> FProperties;  // of the object being read
 };
 
 }  // namespace

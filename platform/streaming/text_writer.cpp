@@ -91,7 +91,8 @@ class TextWriter {
 
   std::string Take() { return std::move(FOut); }
 
-  void WriteObject(const ObjectNode& node, int level) {
+  // An entry up to its children; node stays alive until its EndObject.
+  void BeginObject(const ObjectNode& node, int level) {
     FObjects.push_back(node.name.empty() ? node.className : node.name);
     Indent(level);
     WriteKeyword(node);
@@ -110,7 +111,9 @@ class TextWriter {
     }
     FOut += '\n';
     for (const Property& property : node.properties) WriteProperty(property, level + 1);
-    for (const ObjectNode& child : node.children) WriteObject(child, level + 1);
+  }
+
+  void EndObject(int level) {
     Indent(level);
     FOut += "end\n";
     FObjects.pop_back();
@@ -356,10 +359,28 @@ class TextWriter {
 
 }  // namespace
 
+namespace {
+class TextSink final : public EntrySink {
+ public:
+  explicit TextSink(TextNotation notation) : FWriter(notation) {}
+  void Begin(const ObjectNode& entry) override { FWriter.BeginObject(entry, FLevel++); }
+  void End() override { FWriter.EndObject(--FLevel); }
+  std::string Take() { return FWriter.Take(); }
+
+ private:
+  TextWriter FWriter;
+  int FLevel = 0;
+};
+}  // namespace
+
 std::string WriteText(const ObjectNode& root, TextNotation notation) {
-  TextWriter writer(notation);
-  writer.WriteObject(root, 0);
-  return writer.Take();
+  return WriteText([&](EntrySink& sink) { SendEntries(root, sink); }, notation);
+}
+
+std::string WriteText(const EntrySource& entries, TextNotation notation) {
+  TextSink sink(notation);
+  entries(sink);
+  return sink.Take();
 }
 
 }  // namespace stream
