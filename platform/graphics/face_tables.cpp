@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <string>
+#include <tuple>
 
 namespace text {
 namespace {
@@ -85,15 +88,47 @@ std::optional<LineMetrics> TableLineMetrics(const fonts::FaceFile& file, int emP
   return LineMetrics{CeilPixels(ascent), CeilPixels(-descent)};
 }
 
+namespace {
+
+std::optional<int> ReadTextHeight(const AnsiString& name, int emPixels, bool bold, bool italic) {
+  const std::optional<fonts::FaceFile> file = fonts::MatchFace(name, bold, italic);
+  if (!file) return std::nullopt;
+  const std::optional<LineMetrics> metrics = TableLineMetrics(*file, emPixels);
+  if (!metrics) return std::nullopt;
+  return metrics->Ascent + metrics->Descent;
+}
+
+// Every form measures its font when it is read: a match and a file read
+// each time would cost more than the rest of reading a window.
+struct HeightCache {
+  std::mutex FLock;
+  std::map<std::tuple<AnsiString, int, bool, bool>, std::optional<int>> FHeights;
+};
+
+HeightCache& Heights() {
+  static HeightCache cache;
+  return cache;
+}
+
+}  // namespace
+
 std::optional<int> TableTextHeight(const TFont& font) {
   if (font.Height() >= 0) return std::nullopt;
   const TFontStyles style = font.Style();
-  const std::optional<fonts::FaceFile> file =
-      fonts::MatchFace(font.Name(), (style & fsBold) != 0, (style & fsItalic) != 0);
-  if (!file) return std::nullopt;
-  const std::optional<LineMetrics> metrics = TableLineMetrics(*file, -font.Height());
-  if (!metrics) return std::nullopt;
-  return metrics->Ascent + metrics->Descent;
+  const auto key = std::make_tuple(font.Name(), -font.Height(), (style & fsBold) != 0, (style & fsItalic) != 0);
+  HeightCache& cache = Heights();
+  const std::lock_guard lock(cache.FLock);
+  const auto found = cache.FHeights.find(key);
+  if (found != cache.FHeights.end()) return found->second;
+  const std::optional<int> height = std::apply(ReadTextHeight, key);
+  cache.FHeights.emplace(key, height);
+  return height;
+}
+
+void ClearTableTextHeights() {
+  HeightCache& cache = Heights();
+  const std::lock_guard lock(cache.FLock);
+  cache.FHeights.clear();
 }
 
 }  // namespace text

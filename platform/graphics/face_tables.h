@@ -15,7 +15,10 @@ namespace text {
 // What SizedFace gives for the face in file at emPixels pixels per em.
 std::optional<LineMetrics> TableLineMetrics(const fonts::FaceFile& file, int emPixels);
 
-// TextHeight(font) for a font given by its em size (a negative height).
+// TextHeight(font) for a font given by its em size (a negative height),
+// kept for each face, size and style until ClearTableTextHeights.
 std::optional<int> TableTextHeight(const TFont& font);
+// When the faces found may have changed (a font folder added).
+void ClearTableTextHeights();
 
 }  // namespace text

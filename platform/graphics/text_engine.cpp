@@ -5,6 +5,7 @@
 
 #include "core/exceptions.h"
 #include "graphics/face_cache.h"
+#include "graphics/face_tables.h"
 #include "graphics/font_config.h"
 #include "graphics/raster.h"
 
@@ -50,7 +51,9 @@ void AddFontDirectory(const std::string& dir) {
   std::error_code ignored;
   // fontconfig accepts a folder that is not there, and would hide the mistake.
   if (!std::filesystem::is_directory(dir, ignored)) throw Exception("Dossier de polices introuvable : " + dir);
-  ClearFaces();  // the faces matched so far may have better matches now
+  // The faces matched so far may have better matches now.
+  ClearFaces();
+  ClearTableTextHeights();
   if (!FcConfigAppFontAddDir(fonts::Config(), reinterpret_cast<const FcChar8*>(dir.c_str())))
     throw Exception("Dossier de polices illisible : " + dir);
   const std::string conf = dir + "/fonts.conf";

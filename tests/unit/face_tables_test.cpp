@@ -71,3 +71,25 @@ TEST(FaceTables, LeaveToFreeTypeWhatTheyDoNotRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// The heights are kept per face and size; a font folder added later may
+// give the face another file, whose height must then be read anew.
+TEST(FaceTables, AHeightKeptIsReadAnewWhenAFontFolderIsAdded) {
+  const std::string designFonts = LETRIX_BINARY_DIR "/design-fonts";
+  if (!std::filesystem::is_directory(designFonts)) GTEST_SKIP() << "no design fonts in " << designFonts;
+  TFont font;
+  font.SetName("Arial");  // Liberation Sans here, the design sans face once the folder is added
+  font.SetHeight(-40);
+  const std::optional<int> before = text::TableTextHeight(font);
+  text::AddFontDirectory(designFonts);
+  const std::optional<fonts::FaceFile> after = fonts::MatchFace(font.Name(), false, false);
+  ASSERT_TRUE(after.has_value());
+  const std::optional<text::LineMetrics> metrics = text::TableLineMetrics(*after, 40);
+  const std::optional<int> expected = metrics ? std::optional<int>(metrics->Ascent + metrics->Descent) : std::nullopt;
+  ASSERT_NE(before, expected) << "the folder changes nothing for " << after->Path;
+  EXPECT_EQ(text::TableTextHeight(font), expected) << after->Path;
+}
+
+}  // namespace
