@@ -37,12 +37,6 @@ std::string Encode(const stream::EntrySource& entries, const std::string& rootCl
   const std::string bytes = stream::WriteBinary(entries);
   return withHeader ? stream::WithResourceHeader(rootClassName, bytes) : bytes;
 }
-// The reader words its errors for a file being read; nothing was read here,
-// so only its reason is kept.
-std::string AssignmentReason(const std::string& message, const TComponent& component, const std::string& property) {
-  const std::string lead = "Erreur de lecture de " + component.Name() + "." + property + " : ";
-  return message.rfind(lead, 0) == 0 ? message.substr(lead.size()) : message;
-}
 }  // namespace
 
 std::string ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to,
@@ -100,10 +94,10 @@ void ApplyAssignment(TComponent& component, const std::string& assignment) {
     throw EConvertError(argument + "cannot read the value: " + e.Message());
   }
   try {
-    stream::ApplyProperty(component, property, {true, ""});
-  } catch (const EReadError& e) {
+    stream::AssignProperty(component, property, {true, ""});
+  } catch (const Exception& e) {
     throw EConvertError(argument + "cannot assign it to " + component.Name() + "." + property.name + ": " +
-                        AssignmentReason(e.Message(), component, property.name));
+                        e.Message());
   }
 }
 

@@ -142,16 +142,21 @@ void BindEvent(EventHandler& slot, TComponent& root, const std::string& name) {
   slot.call = method->bind(root);
 }
 
-void ApplyTo(TComponent& c, const Property& p, const ReadOptions& options, TComponent& root) {
+// The reason alone, as the property's writer or the event's binding gives it.
+void SetTo(TComponent& c, const Property& p, const ReadOptions& options, TComponent& root) {
   const Target target = Resolve(c, p.name);
   if (target.prop == nullptr || target.prop->kind == PropKind::Object)
-    PropertyError(options, p.where, c, p.name, "no property " + p.name + " in " + c.ClassName());
+    throw EConvertError("no property " + p.name + " in " + c.ClassName());
+  target.prop->set(*target.object, p.value);
+  if (target.prop->kind == PropKind::Event && !options.designing && !p.value.bytes.empty()) {
+    BindEvent(*target.prop->event(*target.object), root, p.value.bytes);
+    c.EventBound(*target.prop);
+  }
+}
+
+void ApplyTo(TComponent& c, const Property& p, const ReadOptions& options, TComponent& root) {
   try {
-    target.prop->set(*target.object, p.value);
-    if (target.prop->kind == PropKind::Event && !options.designing && !p.value.bytes.empty()) {
-      BindEvent(*target.prop->event(*target.object), root, p.value.bytes);
-      c.EventBound(*target.prop);
-    }
+    SetTo(c, p, options, root);
   } catch (const EReadError&) {
     throw;
   } catch (const Exception& e) {
@@ -159,11 +164,19 @@ void ApplyTo(TComponent& c, const Property& p, const ReadOptions& options, TComp
   }
 }
 
+TComponent& RootOf(TComponent& component) {
+  TComponent* owner = component.Owner();
+  return owner != nullptr ? *owner : component;
+}
+
 }  // namespace
 
 void ApplyProperty(TComponent& component, const Property& property, const ReadOptions& options) {
-  TComponent* owner = component.Owner();
-  ApplyTo(component, property, options, owner != nullptr ? *owner : component);
+  ApplyTo(component, property, options, RootOf(component));
+}
+
+void AssignProperty(TComponent& component, const Property& property, const ReadOptions& options) {
+  SetTo(component, property, options, RootOf(component));
 }
 
 namespace {

@@ -37,5 +37,8 @@ ReadResult ReadRoot(ObjectNode&& node, const ClassInfo& unregisteredAs, const Re
 // Applies one property value by its possibly dotted name, as reading does;
 // throws EReadError naming the component and the property.
 void ApplyProperty(TComponent& component, const Property& property, const ReadOptions& options);
+// The same for a value that was not read from a description: its error is
+// the reason alone, for the caller to say where the value came from.
+void AssignProperty(TComponent& component, const Property& property, const ReadOptions& options);
 
 }  // namespace stream
