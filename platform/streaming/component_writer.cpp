@@ -29,8 +29,15 @@ bool SameValue(const Value& a, const Value& b) {
     return false;
   for (size_t i = 0; i < a.list.size(); ++i)
     if (!SameValue(a.list[i], b.list[i])) return false;
-  // Collections are never a published property's value.
-  return a.items.empty();
+  for (size_t i = 0; i < a.items.size(); ++i) {
+    const CollectionItem &x = a.items[i], &y = b.items[i];
+    if (x.order.has_value() != y.order.has_value() || x.properties.size() != y.properties.size()) return false;
+    if (x.order && !SameValue(Value::ListOf(*x.order), Value::ListOf(*y.order))) return false;
+    for (size_t p = 0; p < x.properties.size(); ++p)
+      if (x.properties[p].name != y.properties[p].name || !SameValue(x.properties[p].value, y.properties[p].value))
+        return false;
+  }
+  return true;
 }
 
 // What was read, in the order and spelling read: the kept values of the
