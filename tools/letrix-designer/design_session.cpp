@@ -230,7 +230,7 @@ void DesignSession::WriteBack(const UndoStep& step, bool undo) {
 
 void DesignSession::Rebuild(const DocumentState& state) {
   stream::ReadResult read =
-      stream::ReadRoot(DescriptionOf(state, FDocument.className), TForm::StaticClass(), {true, FPath});
+      stream::ReadRoot(DescriptionOf(state, FDocument.className), TForm::StaticClass(), design::DesignReadOptions(FPath));
   for (size_t i = 0; i < state.size(); ++i)
     for (const PictureValue& p : state[i].pictures) PictureOf(*ComponentAt(*read.root, i), p.name).SetGraphic(p.bitmap);
   FDocument.root = std::move(read.root);
