@@ -24,11 +24,12 @@ void CaptureProperties(TPersistent& object, const std::string& prefix, Component
   }
 }
 
+}  // namespace
+
 std::string StoredClassName(const TComponent& component) {
   const KeptProperties* kept = component.Kept();
   return kept != nullptr && !kept->className.empty() ? kept->className : component.ClassName();
 }
-}  // namespace
 
 ComponentState CaptureComponent(const TComponent& component, const TComponent& root) {
   const TComponent* parent = component.ParentComponent();

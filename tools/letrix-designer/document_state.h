@@ -44,6 +44,10 @@ struct ComponentState {
 // The root first, then the components it owns, in order.
 using DocumentState = std::vector<ComponentState>;
 
+// The class as the description names it: a placeholder's stored class, a
+// known class as spelled where it was read.
+std::string StoredClassName(const TComponent& component);
+
 ComponentState CaptureComponent(const TComponent& component, const TComponent& root);
 DocumentState CaptureDocument(const TComponent& root);
 
