@@ -16,6 +16,7 @@
 #include "streaming/codecs.h"
 #include "streaming/component_writer.h"
 #include "surface_items.h"
+#include "window/form_window.h"
 
 namespace {
 
@@ -147,4 +148,22 @@ TEST_F(PlaceholderDesignTest, APlaceholderIsCopiedPastedAndDeletedWithUndo) {
   EXPECT_EQ(Session().Root()->FindComponent(name), nullptr);
   Session().Save();
   EXPECT_TRUE(design::ReadFile(FFile) == FInput);
+}
+
+TEST_F(PlaceholderDesignTest, ThePreviewDrawsAPictureInsideItsPanel) {
+  ASSERT_TRUE(Session().SetKeptText(Component("pgcntrlFiles"), "Width", "100"));
+  ASSERT_TRUE(Session().RenderAll());
+  Action("Run-time &preview").trigger();
+  TForm* preview = Window().Preview();
+  ASSERT_NE(preview, nullptr);
+  QWidget* shown = FormWidget(*preview);
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+  const QImage shot = shown->grab().toImage();
+  const auto& panel = Placeholder("Panel1");
+  const QPoint inside(panel.Left() + 300 + 1, panel.Top() + 2 + 1);
+  EXPECT_EQ(shot.pixelColor(inside).red(), 255) << "the picture's red background, in the panel";
+  EXPECT_EQ(shot.pixelColor(inside).green(), 0);
+  EXPECT_NE(shot.pixelColor(QPoint(panel.Left() + 300 + 1, panel.Top() + panel.Height() + 2)).red(), 255)
+      << "clipped by the panel";
 }
