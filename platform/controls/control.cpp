@@ -205,6 +205,10 @@ struct FreeArea {
 }  // namespace
 
 void TWinControl::Realign() {
+  // A window read while designing keeps the places read: they are the
+  // layout its own platform made, with borders and neighbours this one may
+  // not know of.
+  if (IsLoading() && IsDesigning()) return;
   // Aligned children are laid out in the client area in their order, each
   // taking its edge of what the ones before it left.
   // While designing, a hidden control is shown and keeps its place, so

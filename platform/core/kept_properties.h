@@ -13,9 +13,14 @@ struct KeptProperty {
   enum class Kind : uint8_t {
     Unknown,  // kept with its value as read: the class does not publish it, or not with that value
     Known,    // only the name as read: its value is the component's own
+    // Known, read in a form the class does not write (a wide string, a
+    // picture's own encoding): written as read while the class's value is
+    // still the one it had once read, which is kept in written.
+    KnownAsRead,
   };
   stream::Property property;
   Kind kind = Kind::Unknown;
+  stream::Value written{};
 };
 
 struct KeptProperties {

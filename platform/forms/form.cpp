@@ -71,8 +71,24 @@ bool TForm::ClientSizeStored(const TPersistent& form) {
 }
 
 void TForm::PropertyRead(const PropInfo& prop) {
-  if (prop.name == "Height" || prop.name == "Width") FOuterSizeRead = true;
-  if (prop.name == "ClientHeight" || prop.name == "ClientWidth") FClientSizeRead = true;
+  if (prop.name == "Width") FReadWidth = Width();
+  if (prop.name == "Height") FReadHeight = Height();
+  if (prop.name == "ClientWidth") FReadClientWidth = ClientWidth();
+  if (prop.name == "ClientHeight") FReadClientHeight = ClientHeight();
+  FOuterSizeRead = FReadWidth || FReadHeight;
+  FClientSizeRead = FReadClientWidth || FReadClientHeight;
+}
+
+// Both sizes of an axis read: the difference is the frame, so that both
+// come back as read and the client area is the one designed.
+void TForm::KeepDesignFrame() {
+  const auto frame = [](const std::optional<int>& outer, const std::optional<int>& client) {
+    return outer && client && *outer > *client ? *outer - *client : 0;
+  };
+  FDesignFrame = {0, 0, frame(FReadWidth, FReadClientWidth), frame(FReadHeight, FReadClientHeight)};
+  if (FDesignFrame.Right == 0 && FDesignFrame.Bottom == 0) return;
+  SetBounds(Left(), Top(), FReadWidth && FReadClientWidth ? *FReadWidth : Width(),
+            FReadHeight && FReadClientHeight ? *FReadHeight : Height());
 }
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
@@ -144,6 +160,7 @@ int TForm::TextHeight() const { return FTextHeight > 0 ? FTextHeight : MeasureTe
 void TForm::Loaded() {
   TWinControl::Loaded();
   if (!IsDesigning()) ApplyScaling();
+  else KeepDesignFrame();
 }
 
 namespace {

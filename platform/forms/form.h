@@ -4,6 +4,7 @@
 // are those of its client area, the frame being the window manager's.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "controls/control.h"
 
@@ -102,6 +103,9 @@ class TForm : public TWinControl {
   // designing): with no window to measure the frame, that stays as read.
   bool IsSizeStored() const override { return FOuterSizeRead; }
   static bool ClientSizeStored(const TPersistent& form);
+  // While designing, the frame that a description giving both the outer
+  // and the client size says the window had; none otherwise.
+  TRect FrameMargins() const override { return FDesignFrame; }
   void BoundsChanged(const TRect& oldBounds) override;
   void VisibleChanged() override;
 
@@ -118,7 +122,11 @@ class TForm : public TWinControl {
   bool FActive = false;
   bool FSyncing = false;  // bounds are being taken from the window, not given to it
   bool FDestroyed = false;
+  void KeepDesignFrame();
   bool FOuterSizeRead = false;
   bool FClientSizeRead = false;
+  // What was read while designing, for the frame between the two sizes.
+  std::optional<int> FReadWidth, FReadHeight, FReadClientWidth, FReadClientHeight;
+  TRect FDesignFrame{0, 0, 0, 0};
   std::unique_ptr<FormPeer> FWindow;
 };

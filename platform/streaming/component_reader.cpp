@@ -7,6 +7,7 @@
 
 #include "core/exceptions.h"
 #include "core/ident.h"
+#include "streaming/component_writer.h"
 
 namespace stream {
 namespace {
@@ -78,8 +79,14 @@ class KeptCollector {
     FEntries.push_back({p, KeptProperty::Kind::Unknown});
     FAsWritten = false;
   }
-  void Known(const TComponent& c, const Property& p) {
-    FEntries.push_back({Property(p.name, Value(), p.where), KeptProperty::Kind::Known});
+  void Known(const TComponent& c, const Target& target, const Property& p) {
+    Value written = target.prop->get(*target.object);
+    if (SameValue(written, p.value)) {
+      FEntries.push_back({Property(p.name, Value(), p.where), KeptProperty::Kind::Known});
+    } else {
+      FEntries.push_back({p, KeptProperty::Kind::KnownAsRead, std::move(written)});
+      FAsWritten = false;
+    }
     const Placing placing = PlacingOf(c, p.name);
     FAsWritten = FAsWritten && placing.spelledAsDeclared && placing.rank > FLastRank;
     FLastRank = placing.rank;
@@ -172,7 +179,7 @@ class Reader {
         continue;
       }
       if (target.object == &c) c.PropertyRead(*target.prop);
-      FKept.Known(c, p);
+      FKept.Known(c, target, p);
     }
     FKept.Finish(c, className);
   }

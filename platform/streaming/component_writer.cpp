@@ -42,8 +42,9 @@ bool SameValue(const Value& a, const Value& b) {
 
 // What was read, in the order and spelling read: the kept values of the
 // properties the class does not know, the component's own values of those
-// it does (dropped where the storing rules drop them), and those stored but
-// not read before the first read one that the class declares after them.
+// it does (dropped where the storing rules drop them; as read while they
+// are as once read), and those stored but not read before the first read
+// one that the class declares after them.
 void MergeKept(const KeptProperties& kept, const std::vector<Property>& stored, std::vector<Property>& out) {
   std::vector<int> match(kept.properties.size(), -1);
   std::vector<bool> read(stored.size(), false);
@@ -66,7 +67,9 @@ void MergeKept(const KeptProperties& kept, const std::vector<Property>& stored, 
     if (entry.kind == KeptProperty::Kind::Unknown) {
       out.push_back(entry.property);
     } else if (match[k] >= 0) {
-      out.push_back({entry.property.name, stored[static_cast<size_t>(match[k])].value, {}});
+      const Value& now = stored[static_cast<size_t>(match[k])].value;
+      const bool asRead = entry.kind == KeptProperty::Kind::KnownAsRead && SameValue(now, entry.written);
+      out.push_back({entry.property.name, asRead ? entry.property.value : now, {}});
     }
   }
   writeUnreadBefore(stored.size());

@@ -56,6 +56,14 @@ const KeptCase kKept[] = {
     {"names of classes and properties in other letter cases, as read",
      "object Form1: TForm1\n  CAPTION = 'c'\n  PIXELSPERINCH = 96\n"
      "  object Letrix1: TLETRIX\n    LEFT = 3\n    titre = 'x'\n  end\nend\n"},
+    {"a form's outer and client size both, the frame between them kept",
+     "object Form1: TForm1\n  Width = 400\n  Height = 300\n  ClientHeight = 273\n  ClientWidth = 392\nend\n"},
+    {"a caption of characters past Windows-1252, kept wide",
+     "object Form1: TForm1\n  Caption = #1071#1103\nend\n"},
+    {"an aligned control inside an unknown panel, at the place read",
+     "object Form1: TForm1\n  object Panel1: TPanel\n    Width = 100\n    Height = 50\n    BorderWidth = 4\n"
+     "    object ListBox1: TListBox\n      Left = 4\n      Top = 4\n      Width = 92\n      Height = 42\n"
+     "      Align = alClient\n    end\n  end\nend\n"},
     {"a non-visual unknown component at its design position",
      "object Form1: TForm1\n  object Query1: TQuery\n    SQL.Strings = (\n      'select 1')\n    Left = 40\n"
      "    Top = 48\n  end\nend\n"},
@@ -96,7 +104,7 @@ TEST(Placeholder, KnownChildrenAreRealComponentsPlacedInIt) {
   ASSERT_NE(letrix, nullptr);
   EXPECT_EQ(letrix->Parent(), panel);
   EXPECT_EQ(letrix->Titre(), "x");
-  auto* query = dynamic_cast<design::TPlaceholder*>(design::OpenDocument(kKept[4].text, "q.txt").root->Components()[0]);
+  auto* query = dynamic_cast<design::TPlaceholder*>(design::OpenDocument(kKept[7].text, "q.txt").root->Components()[0]);
   ASSERT_NE(query, nullptr);
   EXPECT_FALSE(query->HasBounds());
 }

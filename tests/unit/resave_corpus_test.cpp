@@ -24,61 +24,13 @@ using stream::Property;
 
 const std::string kRealForms = LETRIX_CORPUS_DIR "/realforms";
 
-// Files that still come back otherwise, by the property that differs first.
+// Files that still come back otherwise, by the property that differs first
+// and why; none do now.
 struct NamedDifference {
   const char* property;
   const char* reason;
 };
-const char* const kWideCaption =
-    "a caption of characters past Windows-1252, read wide, is kept as the class keeps it: in Windows-1252";
-const char* const kPictureAgain = "the picture is stored again as the platform's own bitmap writer stores it";
-const char* const kOuterAndClient =
-    "the form reads both its outer and its client size; with no frame to measure, the two are one";
-const char* const kRealigned =
-    "an aligned control is laid out again in its parent, whose client area the platform measures otherwise";
-const std::map<std::string, NamedDifference> kDifferences = {
-    {"b0002.bin", {"Caption", kWideCaption}},
-    {"b0003.bin", {"Caption", kWideCaption}},
-    {"b0005.bin", {"Picture.Data", kPictureAgain}},
-    {"b0006.bin", {"Picture.Data", kPictureAgain}},
-    {"b0025.bin", {"Picture.Data", kPictureAgain}},
-    {"b0052.bin", {"Top", kRealigned}},
-    {"b0054.bin", {"Left", kRealigned}},
-    {"r0016.txt", {"Left", kRealigned}},
-    {"r0035.txt", {"Height", kOuterAndClient}},
-    {"r0042.txt", {"Height", kOuterAndClient}},
-    {"r0043.txt", {"Height", kOuterAndClient}},
-    {"r0047.txt", {"Picture.Data", kPictureAgain}},
-    {"r0050.txt", {"Top", kRealigned}},
-    {"r0055.txt", {"Left", kRealigned}},
-    {"r0064.txt", {"Width", kOuterAndClient}},
-    {"r0069.txt", {"Left", kRealigned}},
-    {"r0102.txt", {"Height", kOuterAndClient}},
-    {"r0105.txt", {"Height", kOuterAndClient}},
-    {"r0106.txt", {"Left", kRealigned}},
-    {"r0127.txt", {"Left", kRealigned}},
-    {"r0129.txt", {"Left", kRealigned}},
-    {"r0131.txt", {"Left", kRealigned}},
-    {"r0137.txt", {"Picture.Data", kPictureAgain}},
-    {"r0158.txt", {"Height", kOuterAndClient}},
-    {"r0159.txt", {"Height", kOuterAndClient}},
-    {"r0161.txt", {"Height", kOuterAndClient}},
-    {"r0162.txt", {"Height", kOuterAndClient}},
-    {"r0165.txt", {"Height", kOuterAndClient}},
-    {"r0170.txt", {"Height", kOuterAndClient}},
-    {"r0171.txt", {"Height", kOuterAndClient}},
-    {"r0181.txt", {"Height", kOuterAndClient}},
-    {"r0197.txt", {"Height", kOuterAndClient}},
-    {"r0206.txt", {"Left", kRealigned}},
-    {"r0239.txt", {"Height", kOuterAndClient}},
-    {"r0242.txt", {"Height", kOuterAndClient}},
-    {"r0270.txt", {"Left", kRealigned}},
-    {"r0271.txt", {"Height", kOuterAndClient}},
-    {"r0273.txt", {"Height", kOuterAndClient}},
-    {"r0277.txt", {"Caption", kWideCaption}},
-    {"r0278.txt", {"Caption", kWideCaption}},
-    {"r0279.txt", {"Caption", kWideCaption}},
-};
+const std::map<std::string, NamedDifference> kDifferences = {};
 
 // Files that resave refuses although convert reads them, and why.
 const std::map<std::string, const char*> kRefused = {
@@ -172,7 +124,8 @@ TEST_P(ResaveRealForm, ComesBackAsReadButForTheStoringRules) {
   if (named == kDifferences.end()) {
     EXPECT_EQ(why, "") << file;
   } else {
-    EXPECT_NE(why.find(std::string(".") + named->second.property + ":"), std::string::npos) << why;
+    EXPECT_NE(why.find(std::string(".") + named->second.property + ":"), std::string::npos)
+        << file << " differs otherwise than named (" << named->second.reason << "): " << why;
   }
 }
 
