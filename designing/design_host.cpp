@@ -3,10 +3,10 @@
 #include "core/exceptions.h"
 #include "forms/form.h"
 #include "forms/standard_classes.h"
+#include "placeholder.h"
 #include "streaming/codecs.h"
 #include "streaming/component_reader.h"
 #include "streaming/component_writer.h"
-#include "placeholder.h"
 
 namespace design {
 
@@ -56,8 +56,8 @@ stream::ReadOptions DesignReadOptions(const std::string& sourceName) {
 Document OpenDocument(const std::string& bytes, const std::string& sourceName) {
   RegisterDesignClasses();
   stream::TextNotation notation;
-  auto result = stream::ReadRoot(Parse(bytes, sourceName, notation), TForm::StaticClass(),
-                                 DesignReadOptions(sourceName));
+  auto result =
+      stream::ReadRoot(Parse(bytes, sourceName, notation), TForm::StaticClass(), DesignReadOptions(sourceName));
   const Encoding encoding = DetectEncoding(bytes);
   return {std::move(result.root), std::move(result.className), encoding, notation,
           encoding == Encoding::Text || stream::HasResourceHeader(bytes)};

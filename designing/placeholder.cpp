@@ -77,7 +77,9 @@ void TPlaceholder::BoundsChanged(const TRect& oldBounds) {
     const bool sizeOfNonVisual = i >= 2 && !HasBounds();
     if (sizeOfNonVisual) continue;
     if (kept == nullptr) {
-      Kept()->properties.push_back({stream::Property(std::string(kBoundNames[i]), stream::Value::Integer(bounds[i]), {}), KeptProperty::Kind::Unknown});
+      Kept()->properties.push_back(
+          {stream::Property(std::string(kBoundNames[i]), stream::Value::Integer(bounds[i]), {}),
+           KeptProperty::Kind::Unknown});
     } else if (!kept->value.IsInteger() || kept->value.integer != bounds[i]) {
       kept->value = stream::Value::Integer(bounds[i]);
     }

@@ -194,8 +194,8 @@ void TWinControl::InvalidateRect(const TRect& rect) {
   const auto moved = [](int v, int by) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{v} + by, INT_MIN, INT_MAX));
   };
-  Parent()->InvalidateRect({moved(rect.Left, Left()), moved(rect.Top, Top()), moved(rect.Right, Left()),
-                            moved(rect.Bottom, Top())});
+  Parent()->InvalidateRect(
+      {moved(rect.Left, Left()), moved(rect.Top, Top()), moved(rect.Right, Left()), moved(rect.Bottom, Top())});
 }
 
 namespace {

@@ -54,7 +54,9 @@ class PlaceholderDesignTest : public DesignerTest {
       if (item.component->Name() == name) return item;
     throw std::runtime_error(name + " is not on the canvas");
   }
-  std::string Text() { return stream::WriteText(stream::WriteComponents(*Session().Root(), Session().RootClassName())); }
+  std::string Text() {
+    return stream::WriteText(stream::WriteComponents(*Session().Root(), Session().RootClassName()));
+  }
   std::string FInput;
   std::vector<designer::SurfaceItem> FItems;
 };

@@ -58,8 +58,7 @@ const KeptCase kKept[] = {
      "  object Letrix1: TLETRIX\n    LEFT = 3\n    titre = 'x'\n  end\nend\n"},
     {"a form's outer and client size both, the frame between them kept",
      "object Form1: TForm1\n  Width = 400\n  Height = 300\n  ClientHeight = 273\n  ClientWidth = 392\nend\n"},
-    {"a caption of characters past Windows-1252, kept wide",
-     "object Form1: TForm1\n  Caption = #1071#1103\nend\n"},
+    {"a caption of characters past Windows-1252, kept wide", "object Form1: TForm1\n  Caption = #1071#1103\nend\n"},
     {"an aligned control inside an unknown panel, at the place read",
      "object Form1: TForm1\n  object Panel1: TPanel\n    Width = 100\n    Height = 50\n    BorderWidth = 4\n"
      "    object ListBox1: TListBox\n      Left = 4\n      Top = 4\n      Width = 92\n      Height = 42\n"

@@ -40,7 +40,8 @@ void ComponentList::Rebuild() {
     if (!PictureOutOfDate(c)) return;
     item->setText(0, item->text(0) + " — out of date");
     item->setForeground(0, QColor(192, 0, 0));
-    item->setToolTip(0, "The Titre is empty: the picture is the last one rendered and no longer follows the properties");
+    item->setToolTip(0,
+                     "The Titre is empty: the picture is the last one rendered and no longer follows the properties");
   };
   add(*root, FSession.RootClassName(), nullptr);
   // Under the component its entry is nested in, as the description has it;

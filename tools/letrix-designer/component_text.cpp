@@ -65,7 +65,8 @@ TComponent& PasteComponent(TComponent& root, const std::string& text, int dx, in
     throw Exception(kWhere + " holds " + node.className + " " + node.name +
                     ", which cannot be placed on a window here");
   const bool taken = !IsValidIdent(node.name) || root.FindComponent(node.name) != nullptr || node.name == root.Name();
-  const std::string stem = Stem(node.name).empty() ? node.className.substr(node.className.empty() ? 0 : 1) : Stem(node.name);
+  const std::string stem =
+      Stem(node.name).empty() ? node.className.substr(node.className.empty() ? 0 : 1) : Stem(node.name);
   const std::string name = taken ? NextFreeName(root, stem.empty() ? "Component" : stem) : node.name;
   if (known) {
     component->SetDesigning(true);

@@ -230,8 +230,8 @@ void DesignSession::WriteBack(const UndoStep& step, bool undo) {
 }
 
 void DesignSession::Rebuild(const DocumentState& state) {
-  stream::ReadResult read =
-      stream::ReadRoot(DescriptionOf(state, FDocument.className), TForm::StaticClass(), design::DesignReadOptions(FPath));
+  stream::ReadResult read = stream::ReadRoot(DescriptionOf(state, FDocument.className), TForm::StaticClass(),
+                                             design::DesignReadOptions(FPath));
   for (size_t i = 0; i < state.size(); ++i)
     for (const PictureValue& p : state[i].pictures) PictureOf(*ComponentAt(*read.root, i), p.name).SetGraphic(p.bitmap);
   FDocument.root = std::move(read.root);
@@ -300,7 +300,8 @@ bool DesignSession::SetKeptText(TComponent& component, const std::string& name, 
     return false;
   }
   return Change(QString::fromStdString(component.Name() + "." + name), "", [&] {
-    if (auto* placeholder = dynamic_cast<design::TPlaceholder*>(&component)) return placeholder->SetProperty(name, value);
+    if (auto* placeholder = dynamic_cast<design::TPlaceholder*>(&component))
+      return placeholder->SetProperty(name, value);
     stream::Property* kept = component.Kept() != nullptr ? component.Kept()->Find(name) : nullptr;
     if (kept == nullptr) throw Exception(component.Name() + " keeps no " + name);
     kept->value = value;

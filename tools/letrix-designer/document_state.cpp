@@ -46,8 +46,7 @@ ComponentState CaptureComponent(const TComponent& component, const TComponent& r
   // The property tables read through non-const sub-object getters; reading changes nothing.
   CaptureProperties(const_cast<TComponent&>(component), "", state);
   if (const KeptProperties* kept = component.Kept()) state.kept = std::make_shared<const KeptProperties>(*kept);
-  if (&component != &root && !component.Components().empty())
-    state.owned = stream::WriteComponents(component).children;
+  if (&component != &root && !component.Components().empty()) state.owned = stream::WriteComponents(component).children;
   return state;
 }
 
@@ -57,7 +56,8 @@ bool SameKept(const ComponentState& a, const ComponentState& b) {
     const KeptProperties &x = *a.kept, &y = *b.kept;
     if (x.className != y.className || x.whole != y.whole || x.properties.size() != y.properties.size()) return false;
     for (size_t i = 0; i < x.properties.size(); ++i)
-      if (x.properties[i].kind != y.properties[i].kind || x.properties[i].property.name != y.properties[i].property.name ||
+      if (x.properties[i].kind != y.properties[i].kind ||
+          x.properties[i].property.name != y.properties[i].property.name ||
           !SameValue(x.properties[i].property.value, y.properties[i].property.value))
         return false;
   }

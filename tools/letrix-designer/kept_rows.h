@@ -15,7 +15,6 @@ namespace designer {
 // One value as the text form writes it, on one line.
 QString KeptValueText(const stream::Value& value);
 
-PropertyEditor* MakeKeptEditor(DesignSession& session, TComponent& component, const std::string& name,
-                               QWidget* parent);
+PropertyEditor* MakeKeptEditor(DesignSession& session, TComponent& component, const std::string& name, QWidget* parent);
 
 }  // namespace designer

@@ -10,7 +10,7 @@ namespace designer {
 std::unique_ptr<TForm> ShowPreview(const TComponent& root, const std::string& rootClassName) {
   // Read as designing, so that no handler is looked for; then run time.
   stream::ReadResult read = stream::ReadRoot(stream::WriteComponents(root, rootClassName), TForm::StaticClass(),
-                                              design::DesignReadOptions("the preview"));
+                                             design::DesignReadOptions("the preview"));
   std::unique_ptr<TForm> form(dynamic_cast<TForm*>(read.root.get()));
   if (!form) return nullptr;
   read.root.release();

@@ -45,7 +45,8 @@ int IntegerProperty(const TPersistent& object, const char* name, int fallback) {
 namespace {
 SurfaceItem ItemFor(TComponent* c) {
   const auto* placeholder = dynamic_cast<const design::TPlaceholder*>(c);
-  if (auto* control = dynamic_cast<TControl*>(c); control != nullptr && (placeholder == nullptr || placeholder->HasBounds())) {
+  if (auto* control = dynamic_cast<TControl*>(c);
+      control != nullptr && (placeholder == nullptr || placeholder->HasBounds())) {
     const QRect rect = ClampedRect(control->Left(), control->Top(), control->Width(), control->Height());
     const ItemKind kind = dynamic_cast<TWinControl*>(c) != nullptr ? ItemKind::Windowed : ItemKind::Graphic;
     return {c, rect, kind, control->Visible(), PictureOutOfDate(*c)};
