@@ -180,3 +180,23 @@ TEST(Placeholder, BuildRendersAPictureInsideARealWindowsPanel) {
 }
 
 }  // namespace
+
+namespace {
+// Pictures inside unknown panels, one of them an inline frame's own.
+TEST(Placeholder, ExtractFindsThePicturesInsidePlaceholders) {
+  const auto dir = std::filesystem::temp_directory_path() / ("letrix-extract-inside-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream((dir / "in.txt").string(), std::ios::binary)
+      << "object Form1: TForm1\n  object Panel1: TPanel\n    object Letrix1: TLetrix\n      Titre = 'a'\n    end\n"
+         "  end\n  inline Frame1: TFrame1\n    object Panel2: TPanel\n      object Letrix2: TLetrix\n"
+         "        Titre = 'b'\n      end\n    end\n  end\nend\n";
+  std::ostringstream out, err;
+  ASSERT_EQ(design::Run({"build", (dir / "in.txt").string(), "-o", (dir / "built.bin").string()}, out, err), 0)
+      << err.str();
+  ASSERT_EQ(design::Run({"extract", (dir / "built.bin").string(), "-o", (dir / "pictures").string()}, out, err), 0)
+      << err.str();
+  for (const char* file : {"Letrix1.png", "Letrix1.bmp", "Letrix2.png", "Letrix2.bmp"})
+    EXPECT_TRUE(std::filesystem::exists(dir / "pictures" / file)) << file;
+  std::filesystem::remove_all(dir);
+}
+}  // namespace
