@@ -85,6 +85,8 @@ void TPicture::SetData(std::string_view record) {
   if (present != fileSize)
     Fail("de " + std::to_string(present) + " octets après la taille " + std::to_string(fileSize) +
          " annoncée à l'octet " + std::to_string(sizeAt));
+  // A bitmap of no bytes is how an empty one is stored.
+  if (fileSize == 0) return SetGraphic(nullptr);
   auto bitmap = std::make_unique<TBitmap>();
   bitmap->LoadFromBmp(record.substr(sizeAt + 4));
   FBitmap = std::move(bitmap);

@@ -61,6 +61,16 @@ TEST(PictureData, UnknownGraphicClassIsSkipped) {
   EXPECT_EQ(p.picture.Graphic()->Pixel(0, 0), clRed);
 }
 
+// As windows of other tools store an empty bitmap: its class and a size of 0.
+TEST(PictureData, ABitmapOfNoBytesIsAnEmptyPicture) {
+  PictureWithSpy p;
+  const auto b = SmallBitmap();
+  p.picture.SetGraphic(b.get());
+  p.picture.SetData(std::string("\x07TBitmap\0\0\0\0", 12));
+  EXPECT_TRUE(p.picture.Empty());
+  EXPECT_EQ(p.changes, 2);
+}
+
 TEST(PictureData, AMovedBitmapIsTakenWithoutItsCanvasAndNotifiesOnce) {
   PictureWithSpy p;
   TBitmap work;

@@ -35,7 +35,6 @@ const std::map<std::string, NamedDifference> kDifferences = {};
 // Files that resave refuses although convert reads them, and why.
 const std::map<std::string, const char*> kRefused = {
     {"r0212.txt", "two components named PackageNames under one owner that is not an inline frame"},
-    {"r0251.txt", "a TImage's Picture.Data holds a graphic the platform's bitmap reader does not take"},
 };
 
 std::vector<std::string> Files() {
