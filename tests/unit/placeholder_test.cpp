@@ -103,7 +103,8 @@ TEST(Placeholder, KnownChildrenAreRealComponentsPlacedInIt) {
   ASSERT_NE(letrix, nullptr);
   EXPECT_EQ(letrix->Parent(), panel);
   EXPECT_EQ(letrix->Titre(), "x");
-  auto* query = dynamic_cast<design::TPlaceholder*>(design::OpenDocument(kKept[7].text, "q.txt").root->Components()[0]);
+  const design::Document other = design::OpenDocument(kKept[7].text, "q.txt");
+  auto* query = dynamic_cast<design::TPlaceholder*>(other.root->Components()[0]);
   ASSERT_NE(query, nullptr);
   EXPECT_FALSE(query->HasBounds());
 }
