@@ -169,3 +169,16 @@ TEST_F(PlaceholderDesignTest, ThePreviewDrawsAPictureInsideItsPanel) {
   EXPECT_NE(shot.pixelColor(QPoint(panel.Left() + 300 + 1, panel.Top() + panel.Height() + 2)).red(), 255)
       << "clipped by the panel";
 }
+
+TEST_F(PlaceholderDesignTest, AKnownComponentsUnknownPropertiesAreEditedInPlace) {
+  Session().Select(Session().Root());
+  const std::vector<std::string> rows = Window().Inspector().RowNames();
+  for (const char* kept : {"DockSite", "Font.Charset", "FormStyle", "Menu", "OldCreateOrder"})
+    EXPECT_NE(std::find(rows.begin(), rows.end(), kept), rows.end()) << kept;
+  Type("OldCreateOrder", "False");
+  EXPECT_NE(Text().find("  Menu = mnmnMain\n  OldCreateOrder = False\n  Position = poScreenCenter\n"), std::string::npos)
+      << Text();
+  Action("Undo").trigger();
+  Session().Save();
+  EXPECT_TRUE(design::ReadFile(FFile) == FInput);
+}
