@@ -182,3 +182,23 @@ TEST_F(PlaceholderDesignTest, AKnownComponentsUnknownPropertiesAreEditedInPlace)
   Session().Save();
   EXPECT_TRUE(design::ReadFile(FFile) == FInput);
 }
+
+// A picture inside a list box: drawn and picked inside it, clipped by it.
+TEST_F(DesignerTest, APictureInsideAListBoxIsDrawnInItAndClippedByIt) {
+  const std::string file = Path("nested.txt");
+  std::ofstream(file, std::ios::binary)
+      << "object Form1: TForm1\n  ClientHeight = 200\n  ClientWidth = 300\n  Color = clWhite\n"
+         "  object ListBox1: TListBox\n    Left = 50\n    Top = 60\n    Width = 60\n    Height = 80\n"
+         "    object Letrix1: TLetrix\n      Left = 10\n      Top = 5\n      Titre = 'Dedans dedans'\n"
+         "      CouleurFond = clRed\n    end\n  end\nend\n";
+  ASSERT_TRUE(Window().OpenFile(QString::fromStdString(file)));
+  ASSERT_TRUE(Session().RenderAll());
+  ASSERT_GT(Letrix("Letrix1").Width(), 60) << "wider than the list box, to be clipped";
+  const QImage shot = ClientShot();
+  EXPECT_EQ(shot.pixelColor(61, 66), QColor(255, 0, 0)) << "at the list box's place plus its own";
+  EXPECT_NE(shot.pixelColor(112, 66), QColor(255, 0, 0)) << "clipped by the list box";
+  ClickAt({62, 67});
+  EXPECT_EQ(Selected(), "Letrix1");
+  ClickAt({52, 62});
+  EXPECT_EQ(Selected(), "ListBox1");
+}
