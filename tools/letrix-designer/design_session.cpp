@@ -191,7 +191,7 @@ bool DesignSession::Change(const QString& label, const std::string& context, con
 BitmapSet DesignSession::ShownBitmaps() const {
   BitmapSet shown;
   if (!HasDocument()) return shown;
-  for (const TComponent* c : Root()->Components())
+  for (const TComponent* c : design::AllComponents(*Root()))
     if (const auto* image = dynamic_cast<const TImage*>(c))
       if (const TBitmap* bitmap = image->Picture()->Graphic()) shown.insert(bitmap);
   return shown;
@@ -240,7 +240,7 @@ void DesignSession::Rebuild(const DocumentState& state) {
 std::vector<std::string> DesignSession::OutOfDate() const {
   std::vector<std::string> names;
   if (!HasDocument()) return names;
-  for (const TComponent* c : Root()->Components())
+  for (const TComponent* c : design::AllComponents(*Root()))
     if (PictureOutOfDate(*c)) names.push_back(c->Name());
   return names;
 }
