@@ -1,13 +1,10 @@
 #include "streaming/component_reader.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "core/exceptions.h"
-#include "core/ident.h"
-#include "streaming/component_writer.h"
+#include "streaming/kept_reading.h"
 
 namespace stream {
 namespace {
@@ -38,85 +35,6 @@ struct Target {
   const PropInfo* prop;
 };
 Target Resolve(TPersistent& start, std::string_view path);
-
-// Where a published property stands in the order the writer gives them,
-// and whether a name read spells it as its class does: the two things that
-// decide whether writing the component gives back what was read.
-struct Placing {
-  uint64_t rank = 0;
-  bool spelledAsDeclared = true;
-};
-
-Placing PlacingOf(const TPersistent& start, std::string_view path) {
-  Placing placing;
-  const TPersistent* object = &start;
-  for (int level = 0; object != nullptr; ++level) {
-    const size_t dot = path.find('.');
-    const std::string_view name = path.substr(0, dot);
-    const auto& props = object->ClassType().Properties();
-    const PropInfo* prop = object->ClassType().FindProperty(name);
-    size_t index = 0;
-    while (index < props.size() && props[index] != prop) ++index;
-    placing.rank |= uint64_t{index + 1} << (48 - 16 * std::min(level, 3));
-    placing.spelledAsDeclared = placing.spelledAsDeclared && prop != nullptr && prop->name == name;
-    if (dot == std::string_view::npos || prop == nullptr || prop->kind != PropKind::Object) break;
-    object = prop->object(const_cast<TPersistent&>(*object));
-    path.remove_prefix(dot + 1);
-  }
-  return placing;
-}
-
-// Collects a component's properties as read while designing; keeps them
-// only where the class's own writing would not give them back.
-class KeptCollector {
- public:
-  void Begin() {
-    FEntries.clear();
-    FAsWritten = true;
-    FLastRank = 0;
-  }
-  void Unknown(const Property& p) {
-    FEntries.push_back({p, KeptProperty::Kind::Unknown});
-    FAsWritten = false;
-  }
-  void Known(const TComponent& c, const Target& target, const Property& p) {
-    Value written = target.prop->get(*target.object);
-    if (SameValue(written, p.value)) {
-      FEntries.push_back({Property(p.name, Value(), p.where), KeptProperty::Kind::Known});
-    } else {
-      FEntries.push_back({p, KeptProperty::Kind::KnownAsRead, std::move(written)});
-      FAsWritten = false;
-    }
-    const Placing placing = PlacingOf(c, p.name);
-    FAsWritten = FAsWritten && placing.spelledAsDeclared && placing.rank > FLastRank;
-    FLastRank = placing.rank;
-  }
-  void Finish(TComponent& c, const std::string& className) {
-    const bool spelled = className.empty() || className == c.ClassName();
-    if (FAsWritten && spelled) return;
-    auto kept = std::make_unique<KeptProperties>();
-    if (!spelled) kept->className = className;
-    kept->properties = FEntries;
-    c.SetKept(std::move(kept));
-  }
-
- private:
-  std::vector<KeptProperty> FEntries;  // reused from one component to the next
-  bool FAsWritten = true;
-  uint64_t FLastRank = 0;
-};
-
-// A value the class refuses only for naming what its table does not hold
-// (an identifier or a set member of a later version) is kept as read, as a
-// property it does not know is.
-bool NamesWhatTheClassDoesNotKnow(const PropInfo& prop, const Value& value) {
-  switch (prop.kind) {
-    case PropKind::Enum:
-    case PropKind::Color: return value.tag == Tag::Ident;
-    case PropKind::Set: return value.tag == Tag::Set;
-    default: return false;
-  }
-}
 
 class Reader {
  public:
@@ -179,7 +97,7 @@ class Reader {
         continue;
       }
       if (target.object == &c) c.PropertyRead(*target.prop);
-      FKept.Known(c, target, p);
+      FKept.Known(c, *target.object, *target.prop, p);
     }
     FKept.Finish(c, className);
   }

@@ -176,7 +176,8 @@ TEST_F(PlaceholderDesignTest, AKnownComponentsUnknownPropertiesAreEditedInPlace)
   for (const char* kept : {"DockSite", "Font.Charset", "FormStyle", "Menu", "OldCreateOrder"})
     EXPECT_NE(std::find(rows.begin(), rows.end(), kept), rows.end()) << kept;
   Type("OldCreateOrder", "False");
-  EXPECT_NE(Text().find("  Menu = mnmnMain\n  OldCreateOrder = False\n  Position = poScreenCenter\n"), std::string::npos)
+  EXPECT_NE(Text().find("  Menu = mnmnMain\n  OldCreateOrder = False\n  Position = poScreenCenter\n"),
+            std::string::npos)
       << Text();
   Action("Undo").trigger();
   Session().Save();
