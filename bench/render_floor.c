@@ -15,13 +15,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <png.h>
+
+#include "replace_file.h"
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <fcntl.h>
-#include <libgen.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 static int Fail(const char* what) {
   fprintf(stderr, "letrix_render_floor: %s\n", what);
@@ -32,30 +30,6 @@ static void Put(unsigned char* rgb, int width, int x, int y, const unsigned char
   memcpy(rgb + 3 * ((size_t)y * (size_t)width + (size_t)x), colour, 3);
 }
 
-/* The tool's way of replacing a file: the old one stays whole until the new
- * one is on the disk. */
-static int Replace(const void* bytes, size_t size, const char* path) {
-  struct stat old;
-  const int existed = stat(path, &old) == 0;
-  char temp[4096];
-  snprintf(temp, sizeof temp, "%s.unfinished-XXXXXX", path);
-  const int fd = mkstemp(temp);
-  if (fd < 0) return Fail("cannot create the new file");
-  if (write(fd, bytes, size) != (ssize_t)size) return Fail("cannot write the new file");
-  const mode_t mask = umask(0);
-  umask(mask);
-  if (existed ? fchown(fd, old.st_uid, old.st_gid) != 0 || fchmod(fd, old.st_mode & 07777) != 0
-              : fchmod(fd, 0666 & ~mask) != 0)
-    return Fail("cannot give the new file its attributes");
-  if (fsync(fd) != 0 || close(fd) != 0) return Fail("cannot flush the new file");
-  if (rename(temp, path) != 0) return Fail("cannot rename the new file");
-  char folder[4096];
-  snprintf(folder, sizeof folder, "%s", path);
-  const int folder_fd = open(dirname(folder), O_RDONLY | O_DIRECTORY);
-  if (folder_fd < 0 || fsync(folder_fd) != 0) return Fail("cannot flush the folder");
-  return close(folder_fd);
-}
-
 static int WritePng(png_image* image, const unsigned char* rgb, int replace, const char* path) {
   if (!replace) return png_image_write_to_file(image, path, 0, rgb, 0, NULL) ? 0 : Fail("PNG not written");
   png_alloc_size_t size = 0;
@@ -63,7 +37,7 @@ static int WritePng(png_image* image, const unsigned char* rgb, int replace, con
   void* bytes = malloc(size);
   if (bytes == NULL || !png_image_write_to_memory(image, bytes, &size, 0, rgb, 0, NULL))
     return Fail("PNG not written");
-  const int status = Replace(bytes, size, path);
+  const int status = ReplaceFile(bytes, size, path);
   free(bytes);
   return status;
 }
