@@ -26,6 +26,11 @@ std::string HexByte(uint8_t b) {
 
 std::string ByteCount(size_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
 
+// Files copied through old tools carry zero bytes up to a block's end.
+bool IsPadding(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
+}
+
 bool IsIntegerTag(uint8_t tag) {
   return tag == uint8_t(Tag::Int8) || tag == uint8_t(Tag::Int16) || tag == uint8_t(Tag::Int32) ||
          tag == uint8_t(Tag::Int64);
@@ -43,7 +48,7 @@ class BinaryReader {
     FPos += kSignature.size();
     ObjectNode root;
     ReadObject(root);
-    if (FPos != FBytes.size()) Fail(FPos, ByteCount(Left()) + " follow the end of the stream");
+    if (!IsPadding(FBytes.substr(FPos))) Fail(FPos, ByteCount(Left()) + " follow the end of the stream");
     return root;
   }
 
@@ -119,9 +124,10 @@ class BinaryReader {
     Take(2, "the resource's memory flags");
     const size_t at = FPos;
     const uint64_t size = Fixed(4, "the resource size");
-    if (size != Left())
+    if (size > Left() || !IsPadding(FBytes.substr(FPos + size)))
       Fail(at,
            "the resource size " + std::to_string(size) + " does not match the " + ByteCount(Left()) + " that follow");
+    FBytes = FBytes.substr(0, FPos + size);
   }
 
   // Objects, properties and values are read into their places in the tree

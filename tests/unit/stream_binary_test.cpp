@@ -97,6 +97,20 @@ TEST(StreamBinary, ResourceHeaderNamesTheRootClassInUpperCase) {
   EXPECT_EQ(ReadBinary(file).name, "Form1");
 }
 
+// Files copied through old tools carry zero bytes up to a block's end,
+// after a bare stream or after the resource that holds it.
+TEST(StreamBinary, ZeroPaddingAfterTheStreamIsDropped) {
+  const std::string stream = Stream(Prop("P", "02 05"));
+  ObjectNode root;
+  root.className = "TForm1";
+  const std::string resource = WithResourceHeader(root, stream);
+  for (const std::string& padded : {stream + std::string(3, '\0'), resource + std::string(1, '\0'),
+                                    resource + std::string(16, '\0')}) {
+    const ObjectNode back = ReadBinary(padded);
+    EXPECT_EQ(WriteBinary(back), stream);
+  }
+}
+
 TEST(StreamBinary, EveryTruncationIsAnErrorWithAnOffset) {
   ObjectNode root = ReadBinary(streamtest::AllTagsStream());
   const std::string file = WithResourceHeader(root, WriteBinary(root));
@@ -133,9 +147,11 @@ TEST(StreamBinary, MalformedInputIsNamedWithItsOffset) {
        "offset 5: the child position is a string, not an integer"},
       {"item without list", Stream(Prop("P", "0E 06 01 41 00")),
        "offset 20: a collection item starts with tag 6 where a list (tag 1) was expected"},
-      {"trailing bytes", Stream("") + Hex("00 00"), "offset 19: 2 bytes follow the end of the stream"},
+      {"trailing bytes", Stream("") + Hex("00 01"), "offset 19: 2 bytes follow the end of the stream"},
       {"resource size", header + Hex("05 00 00 00") + "TPF0",
        "offset 12: the resource size 5 does not match the 4 bytes"},
+      {"bytes past the resource", header + Hex("04 00 00 00") + "TPF0" + Hex("00 07"),
+       "offset 12: the resource size 4 does not match the 6 bytes"},
       {"resource name open", Hex("FF 0A 00 54 46"), "offset 3: the resource name is not ended by a 0 byte"},
       {"resource without stream", header + Hex("04 00 00 00") + "TPF1", "offset 16: the resource holds no form stream"},
       {"int32 cut", Stream(Prop("P", "04 01 02")).substr(0, 22),
