@@ -41,15 +41,17 @@ class BinaryReader {
   explicit BinaryReader(std::string_view bytes) : FBytes(bytes), FPropertyRoom(bytes.size() / kLeastPropertyBytes) {}
 
   ObjectNode ReadStream() {
-    if (HasResourceHeader(FBytes)) SkipResourceHeader();
-    if (FBytes.substr(FPos, kSignature.size()) != kSignature)
-      Fail(FPos, FPos == 0 ? "not a form stream: it starts with neither \"TPF0\" nor a resource header"
-                           : "the resource holds no form stream: \"TPF0\" expected");
-    FPos += kSignature.size();
     ObjectNode root;
+    ReadSignature();
     ReadObject(root);
-    if (!IsPadding(FBytes.substr(FPos))) Fail(FPos, ByteCount(Left()) + " follow the end of the stream");
+    ExpectEnd();
     return root;
+  }
+
+  void ReadStream(EntrySink& sink) {
+    ReadSignature();
+    SendObject(sink);
+    ExpectEnd();
   }
 
  private:
@@ -130,17 +132,48 @@ class BinaryReader {
     FBytes = FBytes.substr(0, FPos + size);
   }
 
+  void ReadSignature() {
+    if (HasResourceHeader(FBytes)) SkipResourceHeader();
+    if (FBytes.substr(FPos, kSignature.size()) != kSignature)
+      Fail(FPos, FPos == 0 ? "not a form stream: it starts with neither \"TPF0\" nor a resource header"
+                           : "the resource holds no form stream: \"TPF0\" expected");
+    FPos += kSignature.size();
+  }
+
+  void ExpectEnd() const {
+    if (!IsPadding(FBytes.substr(FPos))) Fail(FPos, ByteCount(Left()) + " follow the end of the stream");
+  }
+
   // Objects, properties and values are read into their places in the tree
   // rather than moved there: a property is a large record.
   void ReadObject(ObjectNode& node) {
     const NestingLevel level(*this);
+    ReadEntry(node);
+    while (!AtEndOfChildren()) ReadObject(node.children.emplace_back());
+  }
+
+  // Each entry is given to the sink and dropped before the next is read.
+  void SendObject(EntrySink& sink) {
+    const NestingLevel level(*this);
+    ObjectNode entry;
+    ReadEntry(entry);
+    sink.Begin(entry);
+    while (!AtEndOfChildren()) SendObject(sink);
+    sink.End();
+  }
+
+  void ReadEntry(ObjectNode& node) {
     node.where.offset = FPos;
     if ((Peek("an object") & 0xF0) == 0xF0) ReadPrefix(node);
     node.className = ShortString("class name");
     node.name = ShortString("object name");
     ReadProperties(node.properties);
-    while (Peek("a child object or the end of the children") != 0) ReadObject(node.children.emplace_back());
+  }
+
+  bool AtEndOfChildren() {
+    if (Peek("a child object or the end of the children") != 0) return false;
     ++FPos;
+    return true;
   }
 
   void ReadPrefix(ObjectNode& node) {
@@ -260,5 +293,7 @@ bool LooksBinary(std::string_view bytes) {
 }
 
 ObjectNode ReadBinary(std::string_view bytes) { return BinaryReader(bytes).ReadStream(); }
+
+void ReadBinaryEntries(std::string_view bytes, EntrySink& sink) { BinaryReader(bytes).ReadStream(sink); }
 
 }  // namespace stream

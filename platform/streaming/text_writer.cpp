@@ -46,6 +46,7 @@
 #include "streaming/currency_text.h"
 #include "streaming/float_payload.h"
 #include "streaming/float_text.h"
+#include "streaming/output_room.h"
 #include "streaming/text_notation.h"
 
 namespace stream {
@@ -91,7 +92,9 @@ bool NeedsCode(char16_t unit) {
 
 class TextWriter {
  public:
-  explicit TextWriter(TextNotation notation) : FExact(notation == TextNotation::Exact) {}
+  TextWriter(TextNotation notation, size_t sizeHint) : FExact(notation == TextNotation::Exact) {
+    MakeOutputRoom(FOut, sizeHint);
+  }
 
   std::string Take() { return std::move(FOut); }
 
@@ -246,9 +249,7 @@ class TextWriter {
       case Tag::LString:
         Marked(value.bytes.size() > 255, value.tag, [&] { WriteQuoted(Characters(value.bytes), level); });
         break;
-      case Tag::WString:
-        Marked(!AsWin1252(value.wide), value.tag, [&] { WriteQuoted(value.wide, level); });
-        break;
+      case Tag::WString: Marked(!AsWin1252(value.wide), value.tag, [&] { WriteQuoted(value.wide, level); }); break;
       case Tag::Utf8String: WriteUtf8(value.bytes, level); break;
       default: WriteQuoted(Characters(value.bytes), level); break;
     }
@@ -354,7 +355,7 @@ class TextWriter {
 namespace {
 class TextSink final : public EntrySink {
  public:
-  explicit TextSink(TextNotation notation) : FWriter(notation) {}
+  TextSink(TextNotation notation, size_t sizeHint) : FWriter(notation, sizeHint) {}
   void Begin(const ObjectNode& entry) override { FWriter.BeginObject(entry, FLevel++); }
   void End() override { FWriter.EndObject(--FLevel); }
   std::string Take() { return FWriter.Take(); }
@@ -366,11 +367,11 @@ class TextSink final : public EntrySink {
 }  // namespace
 
 std::string WriteText(const ObjectNode& root, TextNotation notation) {
-  return WriteText([&](EntrySink& sink) { SendEntries(root, sink); }, notation);
+  return WriteText([&](EntrySink& sink) { SendEntries(root, sink); }, notation, 0);
 }
 
-std::string WriteText(const EntrySource& entries, TextNotation notation) {
-  TextSink sink(notation);
+std::string WriteText(const EntrySource& entries, TextNotation notation, size_t sizeHint) {
+  TextSink sink(notation, sizeHint);
   entries(sink);
   return sink.Take();
 }

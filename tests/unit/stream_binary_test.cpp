@@ -82,6 +82,25 @@ TEST(StreamBinary, WritesBackTheSameBytes) {
   EXPECT_EQ(WriteBinary(ReadBinary(bytes)), bytes);
 }
 
+// Entry by entry, nothing held as a tree, the writers give what they give
+// from the whole tree; the resource header is written in front as it goes.
+TEST(StreamBinary, ReadingEntryByEntryGivesWhatTheTreeGives) {
+  const std::string bytes = streamtest::AllTagsStream();
+  const EntrySource entries = [&](EntrySink& sink) { ReadBinaryEntries(bytes, sink); };
+  EXPECT_EQ(WriteBinary(entries), bytes);
+  EXPECT_EQ(WriteBinaryWithHeader(entries, 1 << 20), WithResourceHeader(ReadBinary(bytes), bytes));
+  EXPECT_EQ(WriteText(entries, TextNotation::Exact), WriteText(ReadBinary(bytes), TextNotation::Exact));
+  const std::string cut = bytes.substr(0, bytes.size() - 40);
+  EXPECT_EQ(ReadError(cut), [&] {
+    try {
+      WriteBinary([&](EntrySink& sink) { ReadBinaryEntries(cut, sink); });
+    } catch (const EReadError& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  }());
+}
+
 TEST(StreamBinary, ResourceHeaderNamesTheRootClassInUpperCase) {
   ObjectNode root;
   root.className = "TForm1";
@@ -104,8 +123,8 @@ TEST(StreamBinary, ZeroPaddingAfterTheStreamIsDropped) {
   ObjectNode root;
   root.className = "TForm1";
   const std::string resource = WithResourceHeader(root, stream);
-  for (const std::string& padded : {stream + std::string(3, '\0'), resource + std::string(1, '\0'),
-                                    resource + std::string(16, '\0')}) {
+  for (const std::string& padded :
+       {stream + std::string(3, '\0'), resource + std::string(1, '\0'), resource + std::string(16, '\0')}) {
     const ObjectNode back = ReadBinary(padded);
     EXPECT_EQ(WriteBinary(back), stream);
   }

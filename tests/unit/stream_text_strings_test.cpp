@@ -119,15 +119,11 @@ TEST(StreamTextStrings, CodesOf128To159AreWindows1252Characters) {
     std::string_view text;
     Value expected;
   } cases[] = {
-      {"#150", Value::Str("\x96")},
-      {"#150#8211", Value::Str("\x96\x96")},
-      {"#8211", Value::Str("\x96")},
-      {"#150#1046", Wide(u"\u2013\u0416")},
-      {"#1046#150", Wide(u"\u0416\u2013")},
-      {"'\xD0\x96'#128", Wide(u"\u0416\u20AC")},
+      {"#150", Value::Str("\x96")},          {"#150#8211", Value::Str("\x96\x96")},
+      {"#8211", Value::Str("\x96")},         {"#150#1046", Wide(u"\u2013\u0416")},
+      {"#1046#150", Wide(u"\u0416\u2013")},  {"'\xD0\x96'#128", Wide(u"\u0416\u20AC")},
       {"#129#8211", Value::Str("\x81\x96")},  // undefined in Windows-1252: the byte itself
-      {"WString(#150)", Wide(u"\u2013")},
-      {"UTF8String(#150)", WithBytes(Tag::Utf8String, "\xE2\x80\x93")},
+      {"WString(#150)", Wide(u"\u2013")},    {"UTF8String(#150)", WithBytes(Tag::Utf8String, "\xE2\x80\x93")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -164,10 +160,10 @@ std::u32string OthersReading(std::string_view value) {
 // reader takes from our default text, and the byte ours gives back. The five
 // bytes Windows-1252 leaves undefined are the controls of the same value.
 TEST(StreamTextStrings, Bytes128To159ReadAsTheSameCharactersEverywhere) {
-  const char32_t kCharacters[32] = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  const char32_t kCharacters[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
   for (int byte = 0x80; byte < 0xA0; ++byte) {
     const std::string bytes = "a" + std::string(1, static_cast<char>(byte));
     SCOPED_TRACE(byte);
