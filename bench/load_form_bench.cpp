@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   design::RegisterDesignClasses();
   const std::string bytes = bench::DemoBinary();
-  std::cout << "demo/Form1.bin: " << bytes.size() << " bytes\n";
+  std::cout << "demo/Form1.bin: " << bytes.size() << " bytes, " << bench::WalkAndDecode(bytes).size()
+            << " pictures\n";
   benchmark::RegisterBenchmark("LoadForm1", LoadForm1, bytes);
   benchmark::RegisterBenchmark("WalkAndDecode", WalkAndDecode, bytes);
   benchmark::RegisterBenchmark("Resave1000Pictures", ResavePictures, 1000)->Unit(benchmark::kMillisecond);
