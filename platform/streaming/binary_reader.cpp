@@ -38,7 +38,8 @@ bool IsIntegerTag(uint8_t tag) {
 
 class BinaryReader {
  public:
-  explicit BinaryReader(std::string_view bytes) : FBytes(bytes), FPropertyRoom(bytes.size() / kLeastPropertyBytes) {}
+  explicit BinaryReader(std::string_view bytes, bool inPlace = false)
+      : FBytes(bytes), FPropertyRoom(bytes.size() / kLeastPropertyBytes), FInPlace(inPlace) {}
 
   ObjectNode ReadStream() {
     ObjectNode root;
@@ -236,7 +237,10 @@ class BinaryReader {
       case Tag::Double: SetFloatPayload(value, Take(FloatPayloadSize(value.tag), value.KindName())); break;
       case Tag::String: value.bytes = ShortString("string"); break;
       case Tag::Ident: value.bytes = ShortString("identifier"); break;
-      case Tag::Binary: value.bytes = Counted(4, 1, "binary data"); break;
+      case Tag::Binary:
+        if (FInPlace) value.inPlace = Counted(4, 1, "binary data");
+        else value.bytes = Counted(4, 1, "binary data");
+        break;
       case Tag::LString: value.bytes = Counted(4, 1, "long string"); break;
       case Tag::Utf8String: value.bytes = Counted(4, 1, "UTF-8 string"); break;
       case Tag::WString: ReadWide(value); break;
@@ -280,6 +284,7 @@ class BinaryReader {
 
   std::string_view FBytes;
   size_t FPropertyRoom;  // properties that room may still be made for
+  const bool FInPlace;   // binary data as views into FBytes
   size_t FPos = 0;
   int FDepth = 0;
 };
@@ -293,6 +298,8 @@ bool LooksBinary(std::string_view bytes) {
 }
 
 ObjectNode ReadBinary(std::string_view bytes) { return BinaryReader(bytes).ReadStream(); }
+
+ObjectNode ReadBinaryInPlace(std::string_view bytes) { return BinaryReader(bytes, true).ReadStream(); }
 
 void ReadBinaryEntries(std::string_view bytes, EntrySink& sink) { BinaryReader(bytes).ReadStream(sink); }
 

@@ -18,7 +18,7 @@ void AppendShortString(std::string& out, const std::string& text) {
   out += text;
 }
 
-void AppendCounted(std::string& out, const std::string& bytes) {
+void AppendCounted(std::string& out, std::string_view bytes) {
   AppendLittleEndian(out, bytes.size(), 4);
   out += bytes;
 }
@@ -64,7 +64,7 @@ void AppendPayload(std::string& out, const Value& value) {
     case Tag::Double: out += FloatPayload(value); break;
     case Tag::String:
     case Tag::Ident: AppendShortString(out, value.bytes); break;
-    case Tag::Binary:
+    case Tag::Binary: AppendCounted(out, value.Data()); break;
     case Tag::LString:
     case Tag::Utf8String: AppendCounted(out, value.bytes); break;
     case Tag::WString:

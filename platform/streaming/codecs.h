@@ -30,6 +30,10 @@ void SendEntries(const ObjectNode& root, EntrySink& sink);
 
 // "TPF0" + object. Accepts a bare stream or one behind the resource header.
 ObjectNode ReadBinary(std::string_view bytes);
+// The same with binary data (pictures) left in bytes rather than copied
+// (Value::inPlace): for a tree used and dropped while bytes live, as when a
+// window is made from its description.
+ObjectNode ReadBinaryInPlace(std::string_view bytes);
 // The same, each entry given to sink without its children as soon as it is
 // read, and dropped after: no tree is ever held. A read error may come after
 // some entries were given.

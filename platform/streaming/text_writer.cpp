@@ -207,7 +207,7 @@ class TextWriter {
       case Tag::WString:
       case Tag::Utf8String: WriteString(value, level); break;
       case Tag::Ident: WriteIdent(value.bytes, level); break;
-      case Tag::Binary: WriteBytes(value.bytes, level); break;
+      case Tag::Binary: WriteBytes(value.Data(), level); break;
       case Tag::Set: WriteSet(value.set, level); break;
       case Tag::List: WriteList(value.list, level); break;
       case Tag::Collection: WriteCollection(value.items, level); break;

@@ -2,6 +2,7 @@
 
 #include "core/exceptions.h"
 #include "stream_fixtures.h"
+#include "stream_tree_diff.h"
 #include "streaming/codecs.h"
 
 namespace {
@@ -99,6 +100,20 @@ TEST(StreamBinary, ReadingEntryByEntryGivesWhatTheTreeGives) {
     }
     return std::string();
   }());
+}
+
+// Read in place, binary data stays inside the stream and is not copied;
+// the tree means and writes the same.
+TEST(StreamBinary, BinaryDataReadInPlaceStaysInTheStream) {
+  const std::string bytes = streamtest::AllTagsStream();
+  const ObjectNode tree = ReadBinaryInPlace(bytes);
+  const std::string_view data = Find(tree, "Bin").value.inPlace;
+  EXPECT_EQ(data, Hex("01 02 03"));
+  EXPECT_TRUE(data.data() >= bytes.data() && data.data() + data.size() <= bytes.data() + bytes.size());
+  EXPECT_TRUE(Find(tree, "Bin").value.bytes.empty());
+  EXPECT_EQ(streamtest::FirstDifference(tree, ReadBinary(bytes)), "");
+  EXPECT_EQ(WriteBinary(tree), bytes);
+  EXPECT_EQ(WriteText(tree), WriteText(ReadBinary(bytes)));
 }
 
 TEST(StreamBinary, ResourceHeaderNamesTheRootClassInUpperCase) {
