@@ -6,7 +6,8 @@
 #include "window/resource_bytes.h"
 
 void ReadFormDescription(TForm& form, std::string_view bytes, const std::string& sourceName) {
-  stream::ReadInto(stream::ReadNamed(bytes, sourceName, stream::ReadBinary), form, {false, sourceName});
+  // The tree lives only while the form is made from it, within the bytes' life.
+  stream::ReadInto(stream::ReadNamed(bytes, sourceName, stream::ReadBinaryInPlace), form, {false, sourceName});
 }
 
 // Raw-data resources live under ":/RCDATA/", named in upper case.

@@ -128,6 +128,17 @@ TEST_P(CorpusBinary, FormatTextKeepsEveryValueInTheFormatsNotations) {
   EXPECT_EQ(FirstLineDifference(WriteText(ReadBinary(WriteBinary(back)), TextNotation::Format), text), "");
 }
 
+// Converted entry by entry, as the tool converts, with nothing held as a tree.
+TEST_P(CorpusBinary, EntryByEntryGivesWhatTheTreeGives) {
+  const std::string file = Load(GetParam());
+  const EntrySource entries = [&](EntrySink& sink) { ReadBinaryEntries(file, sink); };
+  const std::string binary = HasResourceHeader(file) ? WriteBinaryWithHeader(entries) : WriteBinary(entries);
+  EXPECT_EQ(FirstByteDifference(binary, file), "");
+  EXPECT_EQ(
+      FirstLineDifference(WriteText(entries, TextNotation::Format), WriteText(ReadBinary(file), TextNotation::Format)),
+      "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Corpus, CorpusBinary,
                          testing::ValuesIn(Joined(CorpusFiles("forms/binary", ".bin"),
                                                   CorpusFiles("realforms/binary", ".bin"))),
@@ -147,6 +158,12 @@ TEST_P(CorpusText, BinaryAndTextGiveBackEachOther) {
     const std::string text = WriteText(ReadBinary(binary), notation);
     EXPECT_EQ(FirstByteDifference(WriteBinary(ReadText(text)), binary), "");
   }
+}
+
+TEST_P(CorpusText, EntryByEntryGivesWhatTheTreeGives) {
+  const std::string file = Load(GetParam());
+  const EntrySource entries = [&](EntrySink& sink) { ReadTextEntries(file, sink); };
+  EXPECT_EQ(FirstByteDifference(WriteBinary(entries), WriteBinary(ReadText(file))), "");
 }
 
 TEST_P(CorpusText, FormatTextUsesTheFormatsNotationsAlone) {
