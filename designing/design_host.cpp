@@ -6,6 +6,7 @@
 #include "streaming/codecs.h"
 #include "streaming/component_reader.h"
 #include "streaming/component_writer.h"
+#include "placeholder.h"
 
 namespace design {
 
@@ -61,17 +62,38 @@ std::string ConvertDescription(const std::string& bytes, const std::string& sour
   return Encode(entries, to, withHeader, notation, ConvertedSizeHint(bytes.size(), to));
 }
 
+stream::ReadOptions DesignReadOptions(const std::string& sourceName) {
+  return {.designing = true, .sourceName = sourceName, .placeholder = MakePlaceholder};
+}
+
 Document OpenDocument(const std::string& bytes, const std::string& sourceName) {
   RegisterDesignClasses();
   stream::TextNotation notation;
-  auto result = stream::ReadRoot(Parse(bytes, sourceName, notation), TForm::StaticClass(), {true, sourceName});
+  auto result = stream::ReadRoot(Parse(bytes, sourceName, notation), TForm::StaticClass(),
+                                 DesignReadOptions(sourceName));
   const Encoding encoding = DetectEncoding(bytes);
   return {std::move(result.root), std::move(result.className), encoding, notation,
           encoding == Encoding::Text || stream::HasResourceHeader(bytes)};
 }
 
+namespace {
+void CollectAll(const TComponent& owner, std::vector<TComponent*>& all) {
+  for (TComponent* c : owner.Components()) {
+    all.push_back(c);
+    CollectAll(*c, all);
+  }
+}
+}  // namespace
+
+std::vector<TComponent*> AllComponents(const TComponent& root) {
+  std::vector<TComponent*> all;
+  all.reserve(root.Components().size());
+  CollectAll(root, all);
+  return all;
+}
+
 void RenderAll(Document& document) {
-  for (TComponent* c : document.root->Components()) {
+  for (TComponent* c : AllComponents(*document.root)) {
     auto* letrix = dynamic_cast<TLetrix*>(c);
     if (letrix == nullptr) continue;
     try {

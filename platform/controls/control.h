@@ -130,7 +130,8 @@ class TWinControl : public TControl {
   void SetClientWidth(int width);
   void SetClientHeight(int height);
 
-  // Repaints a rectangle in client coordinates; without a window, nothing.
+  // Repaints a rectangle in client coordinates: the parent's, moved, for a
+  // control without a window of its own; without a window, nothing.
   virtual void InvalidateRect(const TRect& rect);
   // Lays out the aligned children again.
   void Realign();

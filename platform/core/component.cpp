@@ -79,6 +79,8 @@ void TComponent::Loaded() { SetLoading(false); }
 
 void TComponent::EventBound(const PropInfo&) {}
 
+void TComponent::PropertyRead(const PropInfo&) {}
+
 void TComponent::InsertComponent(TComponent* component) {
   if (!component->FName.empty() && FindComponent(component->FName) != nullptr)
     throw EComponentError("Un composant nommé " + component->FName + " existe déjà");

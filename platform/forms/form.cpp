@@ -48,8 +48,10 @@ const ClassInfo& TForm::StaticClass() {
           prop::Enum<TForm, TFormBorderStyle>("BorderStyle", BorderStyleIdents(), &TForm::BorderStyle,
                                               &TForm::SetBorderStyle, Stored::Default(2)),
           prop::String<TForm>("Caption", &TForm::Caption, &TForm::SetCaption),
-          prop::Integer<TWinControl>("ClientHeight", &TWinControl::ClientHeight, &TWinControl::SetClientHeight),
-          prop::Integer<TWinControl>("ClientWidth", &TWinControl::ClientWidth, &TWinControl::SetClientWidth),
+          prop::Integer<TWinControl>("ClientHeight", &TWinControl::ClientHeight, &TWinControl::SetClientHeight,
+                                     Stored::When(ClientSizeStored)),
+          prop::Integer<TWinControl>("ClientWidth", &TWinControl::ClientWidth, &TWinControl::SetClientWidth,
+                                     Stored::When(ClientSizeStored)),
           cp::Color(clBtnFace),
           cp::Font(),
           prop::Enum<TForm, TPosition>("Position", PositionIdents(), &TForm::Position, &TForm::SetPosition,
@@ -61,6 +63,16 @@ const ClassInfo& TForm::StaticClass() {
           prop::Integer<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight),
       });
   return info;
+}
+
+bool TForm::ClientSizeStored(const TPersistent& form) {
+  const auto& self = static_cast<const TForm&>(form);
+  return !self.FOuterSizeRead || self.FClientSizeRead;
+}
+
+void TForm::PropertyRead(const PropInfo& prop) {
+  if (prop.name == "Height" || prop.name == "Width") FOuterSizeRead = true;
+  if (prop.name == "ClientHeight" || prop.name == "ClientWidth") FClientSizeRead = true;
 }
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {

@@ -81,6 +81,7 @@ class TForm : public TWinControl {
   TGraphicControl* ControlAtPos(int x, int y) const;
 
   void Loaded() override;
+  void PropertyRead(const PropInfo& prop) override;
   void InvalidateRect(const TRect& rect) override;
 
   EventHandler OnCreate, OnDestroy;
@@ -97,7 +98,10 @@ class TForm : public TWinControl {
   void WindowClosed();
 
  protected:
-  bool IsSizeStored() const override { return false; }
+  // The client size is written, unless the outer size was read (while
+  // designing): with no window to measure the frame, that stays as read.
+  bool IsSizeStored() const override { return FOuterSizeRead; }
+  static bool ClientSizeStored(const TPersistent& form);
   void BoundsChanged(const TRect& oldBounds) override;
   void VisibleChanged() override;
 
@@ -114,5 +118,7 @@ class TForm : public TWinControl {
   bool FActive = false;
   bool FSyncing = false;  // bounds are being taken from the window, not given to it
   bool FDestroyed = false;
+  bool FOuterSizeRead = false;
+  bool FClientSizeRead = false;
   std::unique_ptr<FormPeer> FWindow;
 };

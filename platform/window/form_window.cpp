@@ -148,17 +148,37 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   FForm.WindowClosed();
 }
 
-void FormWindow::PaintClient(QPainter& painter, const QRect& area) {
-  painter.fillRect(area, ToQColor(FForm.Color()));
-  for (TControl* c : FForm.Controls()) {
+namespace {
+QRect BoundsOf(const TControl& control) {
+  const TRect r = control.BoundsRect();
+  return {r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top};
+}
+
+// The graphic controls of parent, then those of its windowed children that
+// are shown, each in its parent's client area and clipped by it; origin is
+// where parent's client area starts, area what is to be painted, in the
+// form's client coordinates.
+void PaintGraphics(const TWinControl& parent, QPainter& painter, QPoint origin, const QRect& area) {
+  for (TControl* c : parent.Controls()) {
     auto* graphic = dynamic_cast<TGraphicControl*>(c);
-    if (graphic == nullptr || !graphic->Visible()) continue;
-    const TRect r = graphic->BoundsRect();
-    const QRect bounds(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-    if (!bounds.intersects(area)) continue;
+    const QRect bounds = BoundsOf(*c).translated(origin) & area;
+    if (graphic == nullptr || !graphic->Visible() || bounds.isEmpty()) continue;
     painter.save();
-    painter.setClipRect(bounds);
+    painter.setClipRect(bounds, Qt::IntersectClip);
+    painter.translate(origin);
     PaintGraphic(*graphic, painter);
     painter.restore();
   }
+  for (TControl* c : parent.Controls()) {
+    auto* window = dynamic_cast<TWinControl*>(c);
+    if (window == nullptr || !window->Visible() || window->Controls().empty()) continue;
+    const QRect bounds = BoundsOf(*window).translated(origin);
+    PaintGraphics(*window, painter, bounds.topLeft(), bounds & area);
+  }
+}
+}  // namespace
+
+void FormWindow::PaintClient(QPainter& painter, const QRect& area) {
+  painter.fillRect(area, ToQColor(FForm.Color()));
+  PaintGraphics(FForm, painter, QPoint(0, 0), area);
 }

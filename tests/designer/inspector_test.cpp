@@ -144,7 +144,7 @@ TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
 
   Type("Name", "Aide");
   EXPECT_EQ(Selected(), "Aide");
-  EXPECT_EQ(Window().Components().currentItem()->text(), "Aide : TLetrix");
+  EXPECT_EQ(Window().Components().currentItem()->text(0), "Aide : TLetrix");
   Action("Undo").trigger();
   EXPECT_EQ(Selected(), "Letrix6");
 }
@@ -212,7 +212,7 @@ TEST_F(DesignerTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsk
   EXPECT_EQ(PictureBytes(Letrix("Letrix6")), picture) << "nothing renders without a Titre";
   EXPECT_EQ(Session().OutOfDate(), std::vector<std::string>{"Letrix6"});
   EXPECT_TRUE(Status().contains("out of date: Letrix6")) << Status().toStdString();
-  EXPECT_EQ(Window().Components().currentItem()->text(), "Letrix6 : TLetrix — out of date");
+  EXPECT_EQ(Window().Components().currentItem()->text(0), "Letrix6 : TLetrix — out of date");
   auto* summary = Window().Inspector().Editor("Picture")->findChild<QLabel*>();
   ASSERT_NE(summary, nullptr);
   EXPECT_TRUE(summary->text().contains("out of date")) << summary->text().toStdString();
@@ -236,7 +236,7 @@ TEST_F(DesignerTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsk
 
   Type("Titre", "Aide");
   EXPECT_TRUE(Session().OutOfDate().empty());
-  EXPECT_EQ(Window().Components().currentItem()->text(), "Letrix6 : TLetrix");
+  EXPECT_EQ(Window().Components().currentItem()->text(0), "Letrix6 : TLetrix");
 }
 
 TEST_F(DesignerTest, CadreComboAndColoursRenderWithThePictureRules) {

@@ -11,7 +11,7 @@ TEST_F(DesignerTest, ANewPictureTakesTheNextFreeNameAndRendersOnceItHasATitre) {
   TLetrix& added = Letrix("Letrix10");
   EXPECT_TRUE(added.IsDesigning());
   EXPECT_EQ(added.Parent(), Session().Root());
-  EXPECT_EQ(Window().Components().currentItem()->text(), "Letrix10 : TLetrix");
+  EXPECT_EQ(Window().Components().currentItem()->text(0), "Letrix10 : TLetrix");
   EXPECT_TRUE(Line("Titre").hasFocus()) << "a new picture asks for its title";
 
   Type("Titre", "Salut");

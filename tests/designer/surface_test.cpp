@@ -62,15 +62,15 @@ TEST_F(DesignerTest, AClickWithoutMovingMovesNothing) {
 
 TEST_F(DesignerTest, TheComponentListSelectsAsTheSurfaceDoes) {
   designer::ComponentList& list = Window().Components();
-  const QList<QListWidgetItem*> banner = list.findItems("Letrix1 : TLetrix", Qt::MatchExactly);
+  const QList<QTreeWidgetItem*> banner = list.findItems("Letrix1 : TLetrix", Qt::MatchExactly | Qt::MatchRecursive);
   ASSERT_EQ(banner.size(), 1);
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(banner.front()).center());
   EXPECT_EQ(Selected(), "Letrix1");
   EXPECT_EQ(Line("Left").text(), "-1027");
 
   ClickAt({170, 135});
-  EXPECT_EQ(list.currentItem()->text(), "Letrix6 : TLetrix");
-  EXPECT_EQ(list.item(0)->text(), "Form1 : TForm1") << "the window under its stored class";
+  EXPECT_EQ(list.currentItem()->text(0), "Letrix6 : TLetrix");
+  EXPECT_EQ(list.topLevelItem(0)->text(0), "Form1 : TForm1") << "the window under its stored class";
 }
 
 TEST_F(DesignerTest, WhatLiesOffTheWindowIsSeenAndReachedOnTheCanvas) {

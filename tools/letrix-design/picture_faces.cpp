@@ -1,6 +1,7 @@
 #include "picture_faces.h"
 
 #include "core/exceptions.h"
+#include "design_host.h"
 #include "graphics/text_engine.h"
 
 namespace design {
@@ -21,7 +22,7 @@ namespace {
 template <class Wanted>
 std::vector<PictureFace> FacesOf(const TComponent& root, Wanted wanted) {
   std::vector<PictureFace> faces;
-  for (const TComponent* c : root.Components())
+  for (const TComponent* c : AllComponents(root))
     if (const auto* letrix = dynamic_cast<const TLetrix*>(c); letrix != nullptr && wanted(*letrix))
       faces.push_back(PictureFaceOf(*letrix));
   return faces;

@@ -63,10 +63,11 @@ int Extract(const CommandLine& cmd, Streams io) {
   Outputs outputs;
   std::vector<std::string> notes;
   int place = 0;
-  for (const TComponent* c : doc.root->Components()) {
+  for (const TComponent* c : AllComponents(*doc.root)) {
     ++place;
-    const auto* letrix = dynamic_cast<const TLetrix*>(c);
-    if (letrix == nullptr || letrix->Picture()->Empty()) continue;
+    // Picture components and plain images alike, wherever they nest.
+    const auto* image = dynamic_cast<const TImage*>(c);
+    if (image == nullptr || image->Picture()->Empty()) continue;
     // A component name is an identifier, so one with a hyphen is no one's.
     std::string name = c->Name();
     if (name.empty()) {
@@ -74,7 +75,7 @@ int Extract(const CommandLine& cmd, Streams io) {
       notes.push_back("the picture component at place " + std::to_string(place) + " has no name: written as " + dir +
                       "/" + name + ".bmp and .png");
     }
-    const TBitmap& bitmap = *letrix->Picture()->Graphic();
+    const TBitmap& bitmap = *image->Picture()->Graphic();
     outputs.Add(dir + "/" + name + ".bmp", bitmap.SaveToBmp());
     outputs.Add(dir + "/" + name + ".png", EncodePng(bitmap));
   }

@@ -11,6 +11,7 @@
 #include "file_io.h"
 #include "forms/form.h"
 #include "graphics/picture.h"
+#include "placeholder.h"
 #include "property_rows.h"
 #include "streaming/codecs.h"
 #include "streaming/component_reader.h"
@@ -230,7 +231,7 @@ void DesignSession::WriteBack(const UndoStep& step, bool undo) {
 
 void DesignSession::Rebuild(const DocumentState& state) {
   stream::ReadResult read =
-      stream::ReadRoot(DescriptionOf(state, FDocument.className), TForm::StaticClass(), {true, FPath});
+      stream::ReadRoot(DescriptionOf(state, FDocument.className), TForm::StaticClass(), design::DesignReadOptions(FPath));
   for (size_t i = 0; i < state.size(); ++i)
     for (const PictureValue& p : state[i].pictures) PictureOf(*ComponentAt(*read.root, i), p.name).SetGraphic(p.bitmap);
   FDocument.root = std::move(read.root);
@@ -288,6 +289,22 @@ bool DesignSession::SetPropertyText(TComponent& component, const std::string& do
     return false;
   }
   return SetProperty(component, dotted, value);
+}
+
+bool DesignSession::SetKeptText(TComponent& component, const std::string& name, const std::string& text) {
+  stream::Value value;
+  try {
+    value = stream::ReadTextValue(text);
+  } catch (const std::exception& e) {
+    Report(component.Name() + "." + name + " = " + text, e.what());
+    return false;
+  }
+  return Change(QString::fromStdString(component.Name() + "." + name), "", [&] {
+    if (auto* placeholder = dynamic_cast<design::TPlaceholder*>(&component)) return placeholder->SetProperty(name, value);
+    stream::Property* kept = component.Kept() != nullptr ? component.Kept()->Find(name) : nullptr;
+    if (kept == nullptr) throw Exception(component.Name() + " keeps no " + name);
+    kept->value = value;
+  });
 }
 
 bool DesignSession::Rename(TComponent& component, const std::string& name) {

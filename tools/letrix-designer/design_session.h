@@ -79,6 +79,10 @@ class DesignSession : public QObject {
   bool SetProperty(TComponent& component, const std::string& dotted, const stream::Value& value);
   // The value in the text form's syntax ("clRed", "-27", "[fsBold]").
   bool SetPropertyText(TComponent& component, const std::string& dotted, const std::string& text);
+  // A value the component keeps as read (core/kept_properties.h), in the
+  // text form's syntax, read by the text reader; refused with the reader's
+  // reason, changing nothing.
+  bool SetKeptText(TComponent& component, const std::string& name, const std::string& text);
   bool Rename(TComponent& component, const std::string& name);
   bool MoveTo(TComponent& component, int left, int top);
   // A new picture at (left, top) under the next free LetrixN name, selected.

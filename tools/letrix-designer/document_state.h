@@ -10,6 +10,7 @@
 #include "core/component.h"
 #include "core/value_tree.h"
 #include "graphics/bitmap.h"
+#include "streaming/component_writer.h"
 
 namespace designer {
 
@@ -32,10 +33,20 @@ struct ComponentState {
   StreamEntry entry;                      // its entry's flags and child position, as read
   std::vector<PropertyValue> properties;  // every property that has a writer
   std::vector<PictureValue> pictures;
+  // What the component keeps of what was read (core/kept_properties.h):
+  // a placeholder's whole entry, a known class's unknown properties and
+  // their order; and the entries of the components it owns (an inline
+  // frame's), which the document's own list does not hold.
+  std::shared_ptr<const KeptProperties> kept;
+  std::vector<stream::ObjectNode> owned;
 };
 
 // The root first, then the components it owns, in order.
 using DocumentState = std::vector<ComponentState>;
+
+// The class as the description names it: a placeholder's stored class, a
+// known class as spelled where it was read.
+std::string StoredClassName(const TComponent& component);
 
 ComponentState CaptureComponent(const TComponent& component, const TComponent& root);
 DocumentState CaptureDocument(const TComponent& root);
@@ -43,7 +54,9 @@ DocumentState CaptureDocument(const TComponent& root);
 // The root first, then the components it owns: the places a state names.
 TComponent* ComponentAt(TComponent& root, size_t place);
 
-bool SameValue(const stream::Value& a, const stream::Value& b);
+using stream::SameValue;
+// Whether two states keep the same of what was read.
+bool SameKept(const ComponentState& a, const ComponentState& b);
 // The description of the document that state stands for, its pictures
 // left out, nested and entered as the writer does.
 stream::ObjectNode DescriptionOf(const DocumentState& state, const std::string& rootClassName);

@@ -1,6 +1,7 @@
 #include "property_inspector.h"
 
 #include "document_state.h"
+#include "kept_rows.h"
 #include "value_text.h"
 
 #include <QApplication>
@@ -96,12 +97,20 @@ void PropertyInspector::BuildRows(TComponent* component) {
           this),
       std::nullopt);
   std::vector<QTreeWidgetItem*> parents;  // the last item at each depth
-  for (const PropertyRow& row : OwnPropertiesFirst(*component)) {
+  const KeptProperties* kept = component->Kept();
+  // A placeholder's stand-in class publishes nothing of what it stands for.
+  const bool whole = kept != nullptr && kept->whole;
+  for (const PropertyRow& row : whole ? std::vector<PropertyRow>() : OwnPropertiesFirst(*component)) {
     parents.resize(static_cast<size_t>(row.depth));
     QTreeWidgetItem* parent = parents.empty() ? nullptr : parents.back();
     parents.push_back(AddRow(QString::fromStdString(row.prop->name), parent, row.name,
                              MakePropertyEditor(ContextFor(*component, row), this), row));
   }
+  if (kept != nullptr)
+    for (const KeptProperty& k : kept->properties)
+      if (k.kind == KeptProperty::Kind::Unknown)
+        AddRow(QString::fromStdString(k.property.name), nullptr, k.property.name,
+               MakeKeptEditor(FSession, *component, k.property.name, this), std::nullopt);
   expandAll();
   ShowStored();
   ApplyFilter();

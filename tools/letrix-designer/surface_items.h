@@ -1,8 +1,10 @@
 #pragma once
 // What the design surface shows, where, and in which order: the window's
 // graphic controls in component order, then its windowed controls, which a
-// window shows above them, then a symbol for each component that has no
-// place of its own at run time (a timer).
+// window shows above them, each followed by what it holds, placed and
+// clipped in it in the same order, then a symbol for each component that
+// has no place of its own at run time (a timer, a non-visual component of
+// an unknown class).
 #include <vector>
 
 #include <QRect>
@@ -20,6 +22,14 @@ struct SurfaceItem {
   ItemKind kind;
   bool visible;            // a hidden control is still shown while designing, as an outline
   bool outOfDate = false;  // a picture that no longer follows its properties
+  // Nested in windowed controls: where the parent's client area starts, in
+  // the window's client coordinates, and the part of the window it shows
+  // through, the parents' rectangles intersected (null at the top).
+  QPoint origin{};
+  QRect clip{};
+  std::vector<const TComponent*> parents{};  // outermost first; empty at the top
+  // Whether point falls on the item where it shows.
+  bool Shows(QPoint point) const { return rect.contains(point) && (clip.isNull() || clip.contains(point)); }
 };
 
 constexpr int kSymbolSize = 28;

@@ -5,6 +5,7 @@
 #include "controls/graphic_control.h"
 #include "controls/image.h"
 #include "dialog_values.h"
+#include "document_state.h"
 #include "window/graphic_paint.h"
 
 namespace designer {
@@ -18,7 +19,7 @@ const QColor kStale(192, 0, 0);
 const QColor kOffWindow(128, 128, 128);
 const QColor kOffWindowVeil(128, 128, 128, 150);
 
-QString Caption(const TComponent& c) { return QString::fromStdString(c.Name() + " : " + c.ClassName()); }
+QString Caption(const TComponent& c) { return QString::fromStdString(c.Name() + " : " + StoredClassName(c)); }
 
 // A name on a paper of its own, readable over any background.
 void Label(QPainter& painter, QPoint at, const QString& text) {
@@ -38,8 +39,8 @@ void Outline(QPainter& painter, const QRect& rect, Qt::PenStyle style) {
 void PaintGraphic(QPainter& painter, const SurfaceItem& item, QPoint offset) {
   auto& control = static_cast<TGraphicControl&>(*item.component);
   painter.save();
-  painter.setClipRect(item.rect.translated(offset));
-  painter.translate(offset);
+  painter.setClipRect(item.rect.translated(offset), Qt::IntersectClip);
+  painter.translate(offset + item.origin);
   PaintGraphic(control, painter);
   painter.restore();
   const auto* image = dynamic_cast<const TImage*>(&control);
@@ -72,7 +73,7 @@ void PaintSymbol(QPainter& painter, const SurfaceItem& item, QPoint offset) {
   painter.setPen(QColor(64, 64, 64));
   painter.drawLine(rect.bottomLeft(), rect.bottomRight());
   painter.drawLine(rect.topRight(), rect.bottomRight());
-  const std::string cls = item.component->ClassName();
+  const std::string cls = StoredClassName(*item.component);
   painter.setPen(kLabelInk);
   painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(cls.substr(cls.empty() ? 0 : 1, 2)));
   Label(painter, rect.bottomLeft() + QPoint(0, 3), QString::fromStdString(item.component->Name()));
@@ -102,15 +103,25 @@ void PaintSurface(QPainter& painter, const SurfacePaint& paint) {
   const QRect client(QPoint(0, 0), ClientSize(*paint.root));
   painter.fillRect(paint.canvas, kOffWindow);
   painter.fillRect(client, background);
+  const auto dragged = [&](const TComponent* c) {
+    return std::find(paint.dragged.begin(), paint.dragged.end(), c) != paint.dragged.end();
+  };
+  // What is inside a dragged control goes with it.
   const auto offsetOf = [&](const SurfaceItem& item) {
-    const bool moving = std::find(paint.dragged.begin(), paint.dragged.end(), item.component) != paint.dragged.end();
+    const bool moving = dragged(item.component) || std::any_of(item.parents.begin(), item.parents.end(), dragged);
     return moving ? paint.dragOffset : QPoint();
+  };
+  const auto parentOffsetOf = [&](const SurfaceItem& item) {
+    return std::any_of(item.parents.begin(), item.parents.end(), dragged) ? paint.dragOffset : QPoint();
   };
   for (const SurfaceItem& item : *paint.items) {
     const QPoint offset = offsetOf(item);
+    painter.save();
+    if (!item.clip.isNull()) painter.setClipRect(item.clip.translated(parentOffsetOf(item)));
     if (item.kind == ItemKind::Graphic) PaintGraphic(painter, item, offset);
     if (item.kind == ItemKind::Windowed) PaintWindowed(painter, item, offset);
     if (item.kind == ItemKind::NonVisual) PaintSymbol(painter, item, offset);
+    painter.restore();
   }
   // What the window will not show is seen, but as lying off it.
   painter.save();

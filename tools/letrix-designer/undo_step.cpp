@@ -13,7 +13,7 @@ std::optional<ComponentChange> Compare(const ComponentState& before, const Compo
                                        size_t to) {
   // Nested elsewhere or entered otherwise, it is written in another place.
   if (before.properties.size() != after.properties.size() || before.pictures.size() != after.pictures.size() ||
-      before.nestedIn != after.nestedIn || !(before.entry == after.entry))
+      before.nestedIn != after.nestedIn || !(before.entry == after.entry) || !SameKept(before, after))
     return std::nullopt;
   ComponentChange change{from, to, before.name, after.name, {}, {}};
   for (size_t i = 0; i < before.properties.size(); ++i) {
