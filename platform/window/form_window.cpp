@@ -13,6 +13,7 @@
 #include "controls/graphic_control.h"
 #include "controls/guarded_call.h"
 #include "controls/listbox.h"
+#include "window/device_pixels.h"
 #include "window/form_accessible.h"
 #include "window/graphic_paint.h"
 #include "window/qt_values.h"
@@ -64,19 +65,21 @@ void FormWindow::CaptionChanged() { setWindowTitle(QString::fromStdString(Win125
 
 void FormWindow::VisibleChanged() { setVisible(FForm.Visible()); }
 
-void FormWindow::InvalidateRect(const TRect& rect) {
-  update(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
-}
+void FormWindow::InvalidateRect(const TRect& rect) { update(CoveringWidgetRect(rect, PixelRatio(*this))); }
+
+// The form's bounds are device pixels; the widget's are its own.
+QRect FormWindow::WidgetBounds() const { return ToWidgetRect(FForm.BoundsRect(), PixelRatio(*this)); }
 
 void FormWindow::BoundsChanged() {
+  const QRect bounds = WidgetBounds();
   if (IsFixedSize(FForm.BorderStyle())) {
-    setFixedSize(FForm.Width(), FForm.Height());
+    setFixedSize(bounds.size());
   } else {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(FForm.Width(), FForm.Height());
+    resize(bounds.size());
   }
-  move(FForm.Left(), FForm.Top());
+  move(bounds.topLeft());
 }
 
 QMargins FormWindow::FrameMargins() const {
@@ -94,10 +97,13 @@ void FormWindow::MoveFrameToCentre() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   FCentredWith = FrameMargins();
-  const QSize outer = size().grownBy(FCentredWith);
-  const QRect area = screen->geometry();
-  move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-       area.y() + std::max(0, (area.height() - outer.height()) / 2));
+  // Worked out in device pixels, the screen's and the client area's own.
+  const qreal ratio = PixelRatio(*this);
+  const QRect area = CoveringDeviceRect(screen->geometry(), ratio);
+  const QMargins frame = FCentredWith * ratio;
+  const QSize outer = QSize(FForm.Width(), FForm.Height()).grownBy(frame);
+  const int x = std::max(0, (area.width() - outer.width()) / 2), y = std::max(0, (area.height() - outer.height()) / 2);
+  move(QPointF(QPointF(area.topLeft() + QPoint(x, y)) / ratio).toPoint());
 }
 
 bool FormWindow::event(QEvent* event) {
@@ -112,19 +118,25 @@ bool FormWindow::event(QEvent* event) {
 
 void FormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  PaintClient(painter, event->rect());
+  const qreal ratio = PixelRatio(*this);
+  PaintInDevicePixels(painter, ratio);
+  PaintClient(painter, CoveringDeviceRect(event->rect(), ratio));
+}
+
+QPoint FormWindow::DevicePoint(const QMouseEvent& event) const {
+  return ToDevicePoint(event.position(), PixelRatio(*this));
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const QPoint p = event->position().toPoint();
+  const QPoint p = DevicePoint(*event);
   FPressed = FForm.ControlAtPos(p.x(), p.y());
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || FPressed == nullptr) return;
   TGraphicControl* control = std::exchange(FPressed, nullptr);
-  const QPoint p = event->position().toPoint();
+  const QPoint p = DevicePoint(*event);
   const TRect r = control->BoundsRect();
   if (p.x() >= r.Left && p.x() < r.Right && p.y() >= r.Top && p.y() < r.Bottom)
     GuardedCall([control] { control->Click(); });
@@ -134,14 +146,24 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
   FPressed = nullptr;
   if (event->button() != Qt::LeftButton) return;
-  const QPoint p = event->position().toPoint();
+  const QPoint p = DevicePoint(*event);
   if (TGraphicControl* control = FForm.ControlAtPos(p.x(), p.y()))
     GuardedCall([control] { control->OnDblClick(control); });
 }
 
-void FormWindow::moveEvent(QMoveEvent*) { FForm.WindowMoved(pos().x(), pos().y()); }
+// A place or size that the form's own maps to is the form's: device pixels
+// finer than the widget's are kept.
+void FormWindow::moveEvent(QMoveEvent*) {
+  if (pos() == WidgetBounds().topLeft()) return;
+  const qreal ratio = PixelRatio(*this);
+  FForm.WindowMoved(qRound(pos().x() * ratio), qRound(pos().y() * ratio));
+}
 
-void FormWindow::resizeEvent(QResizeEvent*) { FForm.WindowResized(width(), height()); }
+void FormWindow::resizeEvent(QResizeEvent*) {
+  if (size() == WidgetBounds().size()) return;
+  const qreal ratio = PixelRatio(*this);
+  FForm.WindowResized(qRound(width() * ratio), qRound(height() * ratio));
+}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   event->accept();

@@ -42,6 +42,8 @@ class FormWindow : public QWidget, public FormPeer {
 
  private:
   QMargins FrameMargins() const;
+  QRect WidgetBounds() const;
+  QPoint DevicePoint(const QMouseEvent& event) const;
   void MoveFrameToCentre();
   void PaintClient(QPainter& painter, const QRect& area);
 
