@@ -13,6 +13,7 @@
 #include "forms/screen_metrics.h"
 #include "window/device_pixels.h"
 #include "window/dialogs.h"
+#include "window/display_loss.h"
 #include "window/fixed_size_guard.h"
 #include "window/fontconfig_teardown.h"
 #include "window/form_window.h"
@@ -133,6 +134,7 @@ void TApplication::ConnectWindowSystem() {
   LoadWidgetFontSubstitutions();
   SetExceptionHandler([this](std::exception_ptr error) { HandleException(error); });
   WatchSessionEnd([this] { Terminate(); });
+  WatchDisplayLoss([this] { DestroyComponents(); });
   std::set_terminate(LastResort);
 }
 
