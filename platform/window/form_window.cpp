@@ -65,7 +65,10 @@ void FormWindow::CaptionChanged() { setWindowTitle(QString::fromStdString(Win125
 
 void FormWindow::VisibleChanged() { setVisible(FForm.Visible()); }
 
-void FormWindow::InvalidateRect(const TRect& rect) { update(CoveringWidgetRect(rect, PixelRatio(*this))); }
+void FormWindow::InvalidateRect(const TRect& rect) {
+  update(CoveringWidgetRect(rect, PixelRatio(*this)));
+  FAccessibleChanges.Noticed();
+}
 
 // The form's bounds are device pixels; the widget's are its own.
 QRect FormWindow::WidgetBounds() const { return ToWidgetRect(FForm.BoundsRect(), PixelRatio(*this)); }
@@ -110,6 +113,16 @@ bool FormWindow::event(QEvent* event) {
   if (FCentrePending && (event->type() == QEvent::Move || event->type() == QEvent::Paint)) {
     if (FrameMargins() != FCentredWith) MoveFrameToCentre();
     FCentrePending = event->type() != QEvent::Paint;
+  }
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WindowBlocked:
+    case QEvent::WindowUnblocked:
+      FAccessibleChanges.Noticed();
+      break;
+    default:
+      break;
   }
   // A modal box of the program's own is another window: the form is inactive then.
   if (event->type() == QEvent::ActivationChange) FForm.WindowActivation(QApplication::activeWindow() == this);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "forms/form.h"
+#include "window/accessible_changes.h"
 #include "window/peer_index.h"
 
 class TGraphicControl;
@@ -52,6 +53,7 @@ class FormWindow : public QWidget, public FormPeer {
   TGraphicControl* FPressed = nullptr;  // where the left button went down
   bool FCentrePending = false;
   QMargins FCentredWith;
+  AccessibleChanges FAccessibleChanges{*this};
 };
 
 // The peer of a form: its window, hidden.

@@ -80,6 +80,8 @@ void ListWidget::Make() {
   FWidget->setWordWrap(false);
   FWidget->setUniformItemSizes(true);
   FWidget->setFocusPolicy(Qt::StrongFocus);
+  // Named, so that a screen reader has something to say when it appears.
+  FWidget->setAccessibleName(ToQString(FList.Name()));
   ContentChanged();
 }
 
