@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -67,16 +68,18 @@ void ShowBox(TBoxKind kind, const AnsiString& text) {
     Hook()(request);
     return;
   }
-  // The platform's lines end with a carriage return and a line feed.
-  QMessageBox box(kind == TBoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, ToQString(request.caption),
-                  ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  box.setDefaultButton(ok);
-  box.setEscapeButton(ok);
-  box.setTextFormat(Qt::PlainText);
-  box.setParent(BoxParent(), box.windowFlags());
-  new FrameCentring(box);
-  box.exec();
+  // The platform's lines end with a carriage return and a line feed. The
+  // main window owns the box, and may be destroyed while the box is open.
+  QPointer<QMessageBox> box = new QMessageBox(
+      kind == TBoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, ToQString(request.caption),
+      ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QMessageBox::NoButton, BoxParent());
+  QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box->setDefaultButton(ok);
+  box->setEscapeButton(ok);
+  box->setTextFormat(Qt::PlainText);
+  new FrameCentring(*box);
+  box->exec();
+  delete box.data();
 }
 }  // namespace
 
