@@ -1,6 +1,6 @@
 """How the demo ends when its display goes away or its session ends: the X
-server killed under it (also while a message box is open), SIGHUP and
-SIGTERM. Each time the window's OnDestroy runs once, the components are
+server killed under it (also while a message box is open), the Wayland
+compositor killed under it (where weston runs here), SIGHUP and SIGTERM. Each time the window's OnDestroy runs once, the components are
 freed, and the exit code is 0. The program run is the demo telling on
 standard output when OnDestroy runs and when the components are freed."""
 
@@ -10,7 +10,9 @@ import subprocess
 import sys
 import time
 
-from xsession import XSession
+from wayland_e2e import blue_mask
+from wsession import WestonSession, missing_components
+from xsession import XSession, wait_for
 
 CAPTION = "Cliquez sur chacune des images"
 BONJOUR_POINT = (75, 85)
@@ -42,10 +44,27 @@ def ends_cleanly(program, what, end, with_box=False):
     check(code == 0 and said == ENDED_CLEANLY, f"{what}: exit code {code}, said {said}")
 
 
+def ends_cleanly_on_wayland(program, input_module):
+    missing = missing_components(input_module)
+    if missing:
+        print("skipped: the compositor killed under the window; missing " + ", ".join(missing))
+        return
+    with WestonSession(input_module) as session:
+        process = session.start([program], stdout=subprocess.PIPE, text=True)
+        wait_for(lambda: blue_mask(session.screenshot()).getbbox() is not None, 20, "the window on the screen")
+        session.weston.kill()
+        session.weston.wait()
+        code = process.wait(10)
+        said = process.stdout.read().splitlines()
+    check(code == 0 and said == ENDED_CLEANLY, f"the compositor killed under the window: exit code {code}, said {said}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
+    parser.add_argument("--input-module", default="")
     args = parser.parse_args()
+    ends_cleanly_on_wayland(args.program, args.input_module)
     lost = lambda session, _: session.stop_server()
     ends_cleanly(args.program, "the X server killed under the window", lost)
     ends_cleanly(args.program, "the X server killed under a message box", lost, with_box=True)
