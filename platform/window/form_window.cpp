@@ -1,20 +1,19 @@
 #include "window/form_window.h"
 
-#include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QWindow>
 
 #include "controls/graphic_control.h"
 #include "controls/guarded_call.h"
 #include "controls/listbox.h"
 #include "window/device_pixels.h"
 #include "window/form_accessible.h"
+#include "window/frame_centring.h"
 #include "window/graphic_paint.h"
 #include "window/qt_values.h"
 
@@ -85,35 +84,9 @@ void FormWindow::BoundsChanged() {
   move(bounds.topLeft());
 }
 
-QMargins FormWindow::FrameMargins() const {
-  return windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-}
-
-void FormWindow::CentreOnScreen() {
-  MoveFrameToCentre();
-  FCentrePending = true;
-}
-
-// The window's outer size is known only once the window manager has framed
-// it, which happens after it is mapped and before it is first painted.
-void FormWindow::MoveFrameToCentre() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  FCentredWith = FrameMargins();
-  // Worked out in device pixels, the screen's and the client area's own.
-  const qreal ratio = PixelRatio(*this);
-  const QRect area = CoveringDeviceRect(screen->geometry(), ratio);
-  const QMargins frame = FCentredWith * ratio;
-  const QSize outer = QSize(FForm.Width(), FForm.Height()).grownBy(frame);
-  const int x = std::max(0, (area.width() - outer.width()) / 2), y = std::max(0, (area.height() - outer.height()) / 2);
-  move(QPointF(QPointF(area.topLeft() + QPoint(x, y)) / ratio).toPoint());
-}
+void FormWindow::CentreOnScreen() { FrameCentring::Start(*this); }
 
 bool FormWindow::event(QEvent* event) {
-  if (FCentrePending && (event->type() == QEvent::Move || event->type() == QEvent::Paint)) {
-    if (FrameMargins() != FCentredWith) MoveFrameToCentre();
-    FCentrePending = event->type() != QEvent::Paint;
-  }
   switch (event->type()) {
     case QEvent::Show:
     case QEvent::Hide:

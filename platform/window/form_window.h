@@ -4,7 +4,6 @@
 // resizes and closing back to the form.
 #include <memory>
 
-#include <QMargins>
 #include <QWidget>
 
 #include "forms/form.h"
@@ -27,8 +26,7 @@ class FormWindow : public QWidget, public FormPeer {
   void VisibleChanged() override;
   void InvalidateRect(const TRect& rect) override;
   void Activate() override { activateWindow(); }
-  // Centres the outer frame on the primary screen, now and once more when
-  // the window manager has told the frame's size.
+  // Centres the outer frame on the primary screen (frame_centring.h).
   void CentreOnScreen() override;
 
  protected:
@@ -42,17 +40,13 @@ class FormWindow : public QWidget, public FormPeer {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QMargins FrameMargins() const;
   QRect WidgetBounds() const;
   QPoint DevicePoint(const QMouseEvent& event) const;
-  void MoveFrameToCentre();
   void PaintClient(QPainter& painter, const QRect& area);
 
   TForm& FForm;
   PeerIndex<TWinControl, FormWindow> FIndexed;
   TGraphicControl* FPressed = nullptr;  // where the left button went down
-  bool FCentrePending = false;
-  QMargins FCentredWith;
   AccessibleChanges FAccessibleChanges{*this};
 };
 
