@@ -22,7 +22,8 @@ void Tell(QAccessibleInterface* child, QAccessible::Event type) {
 void AccessibleChanges::Noticed() {
   if (!QAccessible::isActive() || FPending || !FWindow) return;
   FPending = true;
-  QMetaObject::invokeMethod(FWindow.data(), [this] { TellChanges(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      FWindow.data(), [this] { TellChanges(); }, Qt::QueuedConnection);
 }
 
 void AccessibleChanges::TellChanges() {

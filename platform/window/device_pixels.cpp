@@ -23,8 +23,7 @@ QRect ToWidgetRect(const TRect& device, qreal ratio) {
 }
 
 QRect CoveringWidgetRect(const TRect& device, qreal ratio) {
-  return QRectF(QPointF(device.Left, device.Top) / ratio, QPointF(device.Right, device.Bottom) / ratio)
-      .toAlignedRect();
+  return QRectF(QPointF(device.Left, device.Top) / ratio, QPointF(device.Right, device.Bottom) / ratio).toAlignedRect();
 }
 
 QRect CoveringDeviceRect(const QRect& widget, qreal ratio) {

@@ -44,7 +44,8 @@ bool OnMainThread() {
 // Qt's thread that reads the connection gives up too: the end runs on the
 // main thread, and this one waits, as returning would end the process.
 [[noreturn]] void EndOnMainThread() {
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { EndNow(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [] { EndNow(); }, Qt::QueuedConnection);
   std::this_thread::sleep_for(std::chrono::seconds(10));
   std::fflush(nullptr);
   std::_Exit(0);

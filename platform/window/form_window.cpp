@@ -91,11 +91,8 @@ bool FormWindow::event(QEvent* event) {
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::WindowBlocked:
-    case QEvent::WindowUnblocked:
-      FAccessibleChanges.Noticed();
-      break;
-    default:
-      break;
+    case QEvent::WindowUnblocked: FAccessibleChanges.Noticed(); break;
+    default: break;
   }
   // A modal box of the program's own is another window: the form is inactive then.
   if (event->type() == QEvent::ActivationChange) FForm.WindowActivation(QApplication::activeWindow() == this);

@@ -17,8 +17,7 @@ FrameCentring::FrameCentring(QWidget& window) : QObject(&window), FWindow(window
 
 bool FrameCentring::eventFilter(QObject*, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type == QEvent::Show || ((type == QEvent::Move || type == QEvent::Paint) && Margins() != FCentredWith))
-    Centre();
+  if (type == QEvent::Show || ((type == QEvent::Move || type == QEvent::Paint) && Margins() != FCentredWith)) Centre();
   if (type == QEvent::Paint) deleteLater();
   return false;
 }

@@ -62,7 +62,9 @@ QString GraphicAccessible::text(QAccessible::Text t) const {
 }
 
 // The control's bounds are device pixels; the window's are its own.
-QRect GraphicAccessible::WidgetBounds() const { return CoveringWidgetRect(FControl->BoundsRect(), PixelRatio(*FWindow)); }
+QRect GraphicAccessible::WidgetBounds() const {
+  return CoveringWidgetRect(FControl->BoundsRect(), PixelRatio(*FWindow));
+}
 
 QRect GraphicAccessible::rect() const {
   if (!isValid()) return {};
