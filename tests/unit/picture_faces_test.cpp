@@ -55,7 +55,7 @@ TEST_P(RenderedFace, WarnsOfASubstituteAndStillSucceeds) {
 
 INSTANTIATE_TEST_SUITE_P(Faces, RenderedFace,
                          testing::Values(RenderCase{"Zapfino Fancy Nope", true}, RenderCase{"Liberation Sans", false},
-                                         RenderCase{"DejaVu Serif", false}, RenderCase{"MS Sans Serif", false}),
+                                         RenderCase{"DejaVu Serif", false}, RenderCase{"MS Sans Serif", true}),
                          [](const testing::TestParamInfo<RenderCase>& c) { return "Case" + std::to_string(c.index); });
 
 TEST(RenderedFace, BuildWarnsOnlyOfThePicturesItRenders) {

@@ -2,6 +2,8 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +14,7 @@
 #include "designer_window.h"
 #include "letrix/version.h"
 #include "picture_output.h"
+#include "recovery_file.h"
 
 namespace {
 const char* const kUsage =
@@ -68,6 +71,12 @@ int main(int argc, char** argv) {
   design::RegisterDesignClasses();
   designer::DesignerWindow window;
   window.show();
-  if (args.file) window.OpenFile(*args.file);
+  designer::KeepChangesAtSessionEnd(window.Session());
+  if (args.file && window.OpenFile(*args.file)) {
+    const QString notice = designer::RecoveryNotice(*args.file);
+    if (!notice.isEmpty())
+      QTimer::singleShot(0, &window,
+                         [&window, notice] { QMessageBox::information(&window, "Unsaved changes kept", notice); });
+  }
   return QApplication::exec();
 }
