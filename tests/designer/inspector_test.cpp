@@ -127,6 +127,8 @@ TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
   } refused[] = {
       {"Letrix2", "existe déjà"},
       {"LETRIX2", "existe déjà"},  // names compare without case
+      {"Form1", "existe déjà"},    // the window's own name is taken too
+      {"form1", "existe déjà"},
       {"2Letrix", "n'est pas un nom de composant correct"},
       {"Le trix", "n'est pas un nom de composant correct"},
       {"Letrixé", "n'est pas un nom de composant correct"},  // identifiers are ASCII, whatever the locale
@@ -138,9 +140,16 @@ TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
     Type("Name", c.name);
     EXPECT_NE(Session().Root()->FindComponent("Letrix6"), nullptr);
     EXPECT_TRUE(Status().contains(c.reason)) << Status().toStdString();
+    if (!c.name.isEmpty()) {
+      EXPECT_TRUE(Status().startsWith("Letrix6 is not renamed " + c.name + " : ")) << Status().toStdString();
+    }
     EXPECT_EQ(Line("Name").text(), c.name) << "the refused input stays to be corrected";
     EXPECT_EQ(Session().History().Count(), 0);
   }
+
+  // Nor is the window given the name of one of its components.
+  EXPECT_FALSE(Session().Rename(*Session().Root(), "Letrix2"));
+  EXPECT_EQ(Session().Root()->Name(), "Form1");
 
   Type("Name", "Aide");
   EXPECT_EQ(Selected(), "Aide");

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Letrix.h"
 #include "controls/control.h"
 #include "core/exceptions.h"
 #include "forms/form.h"
@@ -52,6 +53,9 @@ TComponent& PasteComponent(TComponent& root, const std::string& text, int dx, in
   component->SetLoading(true);
   for (const stream::Property& p : node.properties) stream::ApplyProperty(*component, p, {true, kWhere});
   component->SetLoading(false);
+  // A picture follows its properties once pasted, as after any accepted
+  // change; with an empty Titre it stays as it came, out of date.
+  if (auto* letrix = dynamic_cast<TLetrix*>(component.get())) letrix->RenderTitle(letrix);
   const bool taken = !IsValidIdent(node.name) || root.FindComponent(node.name) != nullptr || node.name == root.Name();
   component->SetName(taken ? NextFreeName(root, Stem(node.name).empty() ? cls->Name().substr(1) : Stem(node.name))
                            : node.name);

@@ -48,6 +48,8 @@ class DesignSession : public QObject {
   const std::string& Path() const { return FPath; }
   design::Encoding Encoding() const { return FDocument.encoding; }
   bool IsModified() const { return !FHistory.IsClean(); }
+  // What the last refusal said, as Failed did.
+  const QString& LastFailure() const { return FLastFailure; }
   UndoHistory& History() { return FHistory; }
   // What the undo history holds besides the document, within its budget.
   size_t UndoBytes() const { return FHistory.HeldBytes(ShownBitmaps()); }
@@ -98,6 +100,8 @@ class DesignSession : public QObject {
   // Values changed in place; a refused change changes nothing and says nothing.
   void DocumentChanged();
   void SelectionChanged();
+  // Before the selection changes, while what it was is still selected.
+  void SelectionChanging();
   void Failed(const QString& message);
   // What a step did, or a warning about it, for the status bar.
   void Said(const QString& message);
@@ -119,6 +123,7 @@ class DesignSession : public QObject {
   std::string FSelection;  // a component's name; empty for the root
   std::vector<std::string> FAlsoSelected;
   UndoHistory FHistory;
+  QString FLastFailure;
 };
 
 }  // namespace designer

@@ -263,7 +263,10 @@ void DesignerWindow::CopySelected() {
 void DesignerWindow::PasteClipboard(int offset) {
   const std::string text = Utf8ToWin1252(QGuiApplication::clipboard()->text().toStdString());
   if (TComponent* pasted = FSession.Paste(text, offset, offset))
-    statusBar()->showMessage(QString::fromStdString(pasted->Name()) + " pasted");
+    statusBar()->showMessage(QString::fromStdString(pasted->Name()) +
+                             (PictureOutOfDate(*pasted) ? " pasted; its picture is out of date: an empty Titre renders "
+                                                          "nothing, so it shows the picture pasted with it"
+                                                        : " pasted"));
 }
 
 void DesignerWindow::EditTitre() {
@@ -278,7 +281,7 @@ void DesignerWindow::ListRecent(QMenu& menu) {
 }
 
 void DesignerWindow::OpenRecent(const std::string& path) {
-  if (MaybeSave()) OpenFile(path);
+  if (MaybeSave("opening another file")) OpenFile(path);
 }
 
 namespace {
@@ -297,7 +300,7 @@ void DesignerWindow::dropEvent(QDropEvent* event) {
   const QString path = DraggedFile(event->mimeData());
   if (path.isEmpty()) return;
   event->acceptProposedAction();
-  if (MaybeSave()) OpenFile(path);
+  if (MaybeSave("opening another file")) OpenFile(path);
 }
 
 void DesignerWindow::closeEvent(QCloseEvent* event) {

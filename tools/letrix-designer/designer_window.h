@@ -33,9 +33,9 @@ class DesignerWindow : public QMainWindow {
   bool OpenFile(const QString& path);
   bool SaveFile();
   bool SaveFileAs();
-  // Asks whether to save unsaved changes; false when the user cancels or
-  // the save fails.
-  bool MaybeSave();
+  // Asks whether to save unsaved changes before what comes next ("closing",
+  // "opening another file"); false when the user cancels or the save fails.
+  bool MaybeSave(const QString& next = "closing");
 
   // What MaybeSave asks; replaced by tests. The default shows a modal box.
   using SavePrompt = std::function<QMessageBox::StandardButton(const QString& fileName)>;
@@ -43,6 +43,11 @@ class DesignerWindow : public QMainWindow {
   // What saving asks when pictures are out of date: true to save anyway.
   using OutOfDatePrompt = std::function<bool(const QString& question)>;
   void SetOutOfDatePrompt(OutOfDatePrompt prompt) { FOutOfDatePrompt = std::move(prompt); }
+
+  // What leaving asks when a field holds a value its property refused:
+  // QMessageBox::Discard drops it and goes on, anything else goes back to it.
+  using RefusedPrompt = std::function<QMessageBox::StandardButton(const QString& question)>;
+  void SetRefusedPrompt(RefusedPrompt prompt) { FRefusedPrompt = std::move(prompt); }
 
   DesignSession& Session() { return FSession; }
   DesignSurface& Surface() { return *FSurface; }
@@ -64,6 +69,9 @@ class DesignerWindow : public QMainWindow {
   void ShowError(const QString& message);
   // The document's path for people, whatever its bytes.
   QString DocumentName() const;
+  // Before saving or leaving the document: applies the values typed in the
+  // inspector; true when all were taken or the user drops a refused one.
+  bool SettleEdits();
   // Before saving: true when no picture is out of date, or the user saves
   // them as they are.
   bool ConfirmOutOfDate();
@@ -93,6 +101,7 @@ class DesignerWindow : public QMainWindow {
   std::unique_ptr<TForm> FPreview;
   SavePrompt FSavePrompt;
   OutOfDatePrompt FOutOfDatePrompt;
+  RefusedPrompt FRefusedPrompt;
 };
 
 }  // namespace designer

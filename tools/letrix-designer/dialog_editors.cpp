@@ -25,10 +25,7 @@ class ColorEditor : public ValueEditor {
  public:
   ColorEditor(const EditorContext& context, QWidget* parent)
       : ValueEditor(context, parent),
-        FLine(new CommitLine({[this] { return CurrentText(FContext); },
-                              [this](const QString& t) { return FContext.applyText(t.trimmed().toStdString()); },
-                              SayDiscarded(FContext)},
-                             this)),
+        FLine(new CommitLine(TextHooks(FContext), this)),
         FSwatch(DialogButton(this)) {
     QHBoxLayout* layout = TightLayout(this);
     layout->addWidget(FLine, 1);

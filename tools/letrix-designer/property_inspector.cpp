@@ -1,6 +1,7 @@
 #include "property_inspector.h"
 
 #include "document_state.h"
+#include "editor_widgets.h"
 #include "value_text.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@ PropertyInspector::PropertyInspector(DesignSession& session, QWidget* parent) : 
   header()->setStretchLastSection(true);
   setSelectionMode(QAbstractItemView::NoSelection);
   connect(&session, &DesignSession::DocumentReplaced, this, [this] { Rebuild(); });
+  // What is typed goes to the component it was typed for, before another is shown.
+  connect(&session, &DesignSession::SelectionChanging, this, [this] { ApplyPending(); });
   connect(&session, &DesignSession::SelectionChanged, this, [this] { Rebuild(); });
   connect(&session, &DesignSession::DocumentChanged, this, [this] { Refresh(); });
   Rebuild();
@@ -36,7 +39,8 @@ EditorContext PropertyInspector::ContextFor(TComponent& component, const Propert
           [session, target, name = row.name](const QString& input, const std::string& reason) {
             emit session->Failed(QString::fromStdString(target->Name() + "." + name + " = ") + input + " : " +
                                  QString::fromStdString(reason));
-          }};
+          },
+          [session] { return session->LastFailure(); }};
 }
 
 QTreeWidgetItem* PropertyInspector::AddRow(const QString& label, QTreeWidgetItem* parent, const std::string& name,
@@ -90,9 +94,7 @@ void PropertyInspector::BuildRows(TComponent* component) {
       "Name", nullptr, "Name",
       MakeNameEditor(
           *component, [session, component](const std::string& name) { return session->Rename(*component, name); },
-          [session, component](const QString& typed) {
-            emit session->Failed(QString::fromStdString(component->Name() + ".Name = ") + typed + " : " + kNotApplied);
-          },
+          [session] { return session->LastFailure(); },
           this),
       std::nullopt);
   std::vector<QTreeWidgetItem*> parents;  // the last item at each depth
@@ -171,6 +173,24 @@ void PropertyInspector::contextMenuEvent(QContextMenuEvent* event) {
   for (const Row& row : FRows)
     if (row.item == item)
       if (std::unique_ptr<QMenu> menu = MenuFor(row.name)) menu->exec(event->globalPos());
+}
+
+std::optional<PropertyInspector::Refused> PropertyInspector::ApplyPending() {
+  // Applying refreshes every field, so the rows are walked over names.
+  for (const std::string& name : RowNames()) {
+    const Row* row = Find(name);
+    for (CommitLine* line : row != nullptr ? row->editor->findChildren<CommitLine*>() : QList<CommitLine*>()) {
+      if (!line->HasPending()) continue;
+      const QString typed = line->text();
+      if (!line->ApplyPending())
+        return Refused{name, QString::fromStdString(FShown + "." + name), typed, FSession.LastFailure()};
+    }
+  }
+  return std::nullopt;
+}
+
+void PropertyInspector::DropPending() {
+  for (const Row& row : FRows) row.editor->Refresh();
 }
 
 const PropertyInspector::Row* PropertyInspector::Find(const std::string& name) const {

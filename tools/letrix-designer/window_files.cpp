@@ -1,4 +1,6 @@
 // Opening and saving from the window, and the question about unsaved changes.
+#include <optional>
+
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,10 +12,11 @@ namespace designer {
 namespace {
 const QString kTextFilter = "Text description (*.txt)";
 const QString kBinaryFilter = "Binary description (*.bin)";
+const QString kOpening = "opening another file";
 const QString kAnyFilter = "Window descriptions (*.txt *.bin);;All files (*)";
 
-QMessageBox::StandardButton AskSave(QWidget* parent, const QString& fileName) {
-  return QMessageBox::question(parent, "letrix-designer", "Save the changes to " + fileName + " before closing?",
+QMessageBox::StandardButton AskSave(QWidget* parent, const QString& fileName, const QString& next) {
+  return QMessageBox::question(parent, "letrix-designer", "Save the changes to " + fileName + " before " + next + "?",
                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
 }
 }  // namespace
@@ -35,13 +38,31 @@ bool DesignerWindow::OpenFile(const std::string& path) {
 }
 
 void DesignerWindow::AskOpen() {
-  if (!MaybeSave()) return;
+  if (!MaybeSave(kOpening)) return;
   const QString path = QFileDialog::getOpenFileName(this, "Open a description", QString(), kAnyFilter);
   if (!path.isEmpty()) OpenFile(path);
 }
 
+bool DesignerWindow::SettleEdits() {
+  const std::optional<PropertyInspector::Refused> refused = FInspector->ApplyPending();
+  if (!refused) return true;
+  const QString question = refused->what + " holds “" + refused->typed + "”, which is refused:\n" + refused->reason +
+                           "\n\nDrop what the field holds and go on, or go back to correct it?";
+  const QMessageBox::StandardButton answer =
+      FRefusedPrompt ? FRefusedPrompt(question)
+                     : QMessageBox::question(this, "letrix-designer", question, QMessageBox::Discard | QMessageBox::Cancel,
+                                             QMessageBox::Cancel);
+  if (answer == QMessageBox::Discard) {
+    FInspector->DropPending();
+    return true;
+  }
+  FInspector->FocusEditor(refused->property);
+  statusBar()->showMessage(refused->reason);
+  return false;
+}
+
 bool DesignerWindow::SaveFile() {
-  if (!FSession.HasDocument() || !ConfirmOutOfDate()) return false;
+  if (!FSession.HasDocument() || !SettleEdits() || !ConfirmOutOfDate()) return false;
   try {
     FSession.Save();
   } catch (const std::exception& e) {
@@ -53,7 +74,7 @@ bool DesignerWindow::SaveFile() {
 }
 
 bool DesignerWindow::SaveFileAs() {
-  if (!FSession.HasDocument() || !ConfirmOutOfDate()) return false;
+  if (!FSession.HasDocument() || !SettleEdits() || !ConfirmOutOfDate()) return false;
   const bool text = FSession.Encoding() == design::Encoding::Text;
   QString filter = text ? kTextFilter : kBinaryFilter;
   const QString path =
@@ -72,10 +93,12 @@ bool DesignerWindow::SaveFileAs() {
   return true;
 }
 
-bool DesignerWindow::MaybeSave() {
-  if (!FSession.HasDocument() || !FSession.IsModified()) return true;
+bool DesignerWindow::MaybeSave(const QString& next) {
+  if (!FSession.HasDocument()) return true;
+  if (!SettleEdits()) return false;
+  if (!FSession.IsModified()) return true;
   const QString name = QFileInfo(DocumentName()).fileName();
-  const QMessageBox::StandardButton answer = FSavePrompt ? FSavePrompt(name) : AskSave(this, name);
+  const QMessageBox::StandardButton answer = FSavePrompt ? FSavePrompt(name) : AskSave(this, name, next);
   if (answer == QMessageBox::Save) return SaveFile();
   return answer == QMessageBox::Discard;
 }
