@@ -55,10 +55,8 @@ TEST_F(DesignerTest, LeavingAFieldAppliesItsValueAsOneStepAndEscapeRestores) {
     const char* typed;
     const char* kept;
   } cases[] = {
-      {"Name", Qt::Key_Escape, "Other", "Letrix9"},
-      {"Titre", Qt::Key_Escape, "Lost", "e"},
-      {"Name", Qt::Key_Tab, "Banner", "Banner"},
-      {"DecalHor", Qt::Key_Tab, "7", "7"},
+      {"Name", Qt::Key_Escape, "Other", "Letrix9"}, {"Titre", Qt::Key_Escape, "Lost", "e"},
+      {"Name", Qt::Key_Tab, "Banner", "Banner"},    {"DecalHor", Qt::Key_Tab, "7", "7"},
       {"Titre", Qt::Key_Backtab, "Salut", "Salut"},
   };
   int steps = 0;

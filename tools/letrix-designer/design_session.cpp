@@ -89,10 +89,14 @@ DesignSession::DesignSession(QObject* parent)
 DesignSession::~DesignSession() = default;
 
 void DesignSession::Open(const std::string& path) {
-  design::Document document = design::OpenDocument(design::ReadFile(path), path);
+  std::string bytes = design::ReadFile(path);
+  design::Document document = design::OpenDocument(bytes, path);
+  std::optional<FileIdentity> identity = IdentityOf(path, ContentHash(bytes));
+  bytes = std::string();
   FHistory.Clear();
   FDocument = std::move(document);
   FPath = path;
+  FOnDisk = std::move(identity);
   FSelection.clear();
   FAlsoSelected.clear();
   emit DocumentReplaced();
@@ -101,9 +105,16 @@ void DesignSession::Open(const std::string& path) {
 
 void DesignSession::Save() { SaveAs(FPath, FDocument.encoding); }
 
+DiskState DesignSession::OnDisk() const {
+  if (!HasDocument()) return DiskState::Same;
+  return FOnDisk ? CompareWithDisk(*FOnDisk, FPath) : DiskState::Gone;
+}
+
 void DesignSession::SaveAs(const std::string& path, design::Encoding encoding) {
-  design::WriteFileSafely(path,
-                          design::SaveDocument(FDocument, encoding, FDocument.resourceHeader, FDocument.notation));
+  std::string bytes = design::SaveDocument(FDocument, encoding, FDocument.resourceHeader, FDocument.notation);
+  QByteArray hash = ContentHash(bytes);
+  design::WriteFileSafely(path, std::move(bytes));
+  FOnDisk = IdentityOf(path, std::move(hash));
   FPath = path;
   FDocument.encoding = encoding;
   FHistory.SetClean();

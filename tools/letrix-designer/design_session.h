@@ -6,11 +6,13 @@
 // added or removed, with which the document is read anew.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QObject>
 
 #include "design_host.h"
+#include "file_identity.h"
 #include "undo_history.h"
 
 namespace designer {
@@ -40,6 +42,9 @@ class DesignSession : public QObject {
   // throws Exception.
   void Save();
   void SaveAs(const std::string& path, design::Encoding encoding);
+
+  // Whether the file still holds what was last opened or saved there.
+  DiskState OnDisk() const;
 
   bool HasDocument() const { return FDocument.root != nullptr; }
   TComponent* Root() const { return FDocument.root.get(); }
@@ -120,7 +125,8 @@ class DesignSession : public QObject {
 
   design::Document FDocument;
   std::string FPath;
-  std::string FSelection;  // a component's name; empty for the root
+  std::optional<FileIdentity> FOnDisk;  // the file as last read or written
+  std::string FSelection;               // a component's name; empty for the root
   std::vector<std::string> FAlsoSelected;
   UndoHistory FHistory;
   QString FLastFailure;

@@ -31,7 +31,9 @@ namespace {
 constexpr size_t kLargestCopy = size_t{32} << 20;
 }  // namespace
 
-DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent), FSurface(new DesignSurface(FSession)) {
+DesignerWindow::DesignerWindow(QWidget* parent)
+    : QMainWindow(parent), FSurface(new DesignSurface(FSession)), FWatcher(new QFileSystemWatcher(this)) {
+  connect(FWatcher, &QFileSystemWatcher::fileChanged, this, [this] { FileChangedOnDisk(); });
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(FSurface);
   scroll->setAlignment(Qt::AlignCenter);

@@ -4,8 +4,10 @@
 // below; menus for files, undo and adding or removing pictures.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include <QFileSystemWatcher>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,6 +22,7 @@
 #include "forms/form.h"
 #include "property_inspector.h"
 #include "recent_files.h"
+#include "save_as_form.h"
 
 namespace designer {
 
@@ -49,6 +52,20 @@ class DesignerWindow : public QMainWindow {
   using RefusedPrompt = std::function<QMessageBox::StandardButton(const QString& question)>;
   void SetRefusedPrompt(RefusedPrompt prompt) { FRefusedPrompt = std::move(prompt); }
 
+  // What saving asks when another program changed the file since it was
+  // opened or saved here; the default shows a modal box.
+  enum class OutsideChange { Reload, SaveAnyway, SaveAs, Cancel };
+  using OutsideChangePrompt = std::function<OutsideChange(const QString& question)>;
+  void SetOutsideChangePrompt(OutsideChangePrompt prompt) { FOutsideChangePrompt = std::move(prompt); }
+
+  // The file dialog of Save as, given the name suggested and the filter
+  // picked, which it may change; replaced by tests.
+  using SaveAsDialog = std::function<QString(const QString& suggested, QString& filter)>;
+  void SetSaveAsDialog(SaveAsDialog dialog) { FSaveAsDialog = std::move(dialog); }
+  // What Save as asks about a name: Yes, No or Cancel.
+  using FormPrompt = std::function<QMessageBox::StandardButton(const QString& question)>;
+  void SetFormPrompt(FormPrompt prompt) { FFormPrompt = std::move(prompt); }
+
   DesignSession& Session() { return FSession; }
   DesignSurface& Surface() { return *FSurface; }
   PropertyInspector& Inspector() { return *FInspector; }
@@ -76,6 +93,13 @@ class DesignerWindow : public QMainWindow {
   // them as they are.
   bool ConfirmOutOfDate();
   void UpdateTitle();
+  // Watches the document's file, to say at once when another program changes it.
+  void WatchFile();
+  void FileChangedOnDisk();
+  OutsideChange AskOutsideChange();
+  // The form a name typed in Save as is written in, once asked about; none
+  // when the user cancels.
+  std::optional<SaveAsForm> ChooseForm(const QString& typed, design::Encoding filter);
   // Lining up the selected controls after the first selected.
   void BuildArrangeMenu(QMenu& menu);
   std::vector<TControl*> ArrangeableSelection() const;
@@ -102,6 +126,11 @@ class DesignerWindow : public QMainWindow {
   SavePrompt FSavePrompt;
   OutOfDatePrompt FOutOfDatePrompt;
   RefusedPrompt FRefusedPrompt;
+  OutsideChangePrompt FOutsideChangePrompt;
+  SaveAsDialog FSaveAsDialog;
+  FormPrompt FFormPrompt;
+  QFileSystemWatcher* FWatcher;
+  bool FToldOfChange = false;  // since the file was last opened or saved
 };
 
 }  // namespace designer

@@ -24,9 +24,7 @@ QToolButton* DialogButton(QWidget* parent) {
 class ColorEditor : public ValueEditor {
  public:
   ColorEditor(const EditorContext& context, QWidget* parent)
-      : ValueEditor(context, parent),
-        FLine(new CommitLine(TextHooks(FContext), this)),
-        FSwatch(DialogButton(this)) {
+      : ValueEditor(context, parent), FLine(new CommitLine(TextHooks(FContext), this)), FSwatch(DialogButton(this)) {
     QHBoxLayout* layout = TightLayout(this);
     layout->addWidget(FLine, 1);
     layout->addWidget(FSwatch);

@@ -90,13 +90,11 @@ void PropertyInspector::Rebuild() {
 
 void PropertyInspector::BuildRows(TComponent* component) {
   DesignSession* session = &FSession;
-  AddRow(
-      "Name", nullptr, "Name",
-      MakeNameEditor(
-          *component, [session, component](const std::string& name) { return session->Rename(*component, name); },
-          [session] { return session->LastFailure(); },
-          this),
-      std::nullopt);
+  AddRow("Name", nullptr, "Name",
+         MakeNameEditor(
+             *component, [session, component](const std::string& name) { return session->Rename(*component, name); },
+             [session] { return session->LastFailure(); }, this),
+         std::nullopt);
   std::vector<QTreeWidgetItem*> parents;  // the last item at each depth
   for (const PropertyRow& row : OwnPropertiesFirst(*component)) {
     parents.resize(static_cast<size_t>(row.depth));

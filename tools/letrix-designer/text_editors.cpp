@@ -81,8 +81,7 @@ QString CurrentText(const EditorContext& context) { return FormatValue(context.r
 
 CommitLine::Hooks TextHooks(const EditorContext& context) {
   return {[context] { return CurrentText(context); },
-          [context](const QString& text) { return context.applyText(text.trimmed().toStdString()); },
-          context.refusal};
+          [context](const QString& text) { return context.applyText(text.trimmed().toStdString()); }, context.refusal};
 }
 
 namespace {
