@@ -62,7 +62,9 @@ class DesignerWindow : public QMainWindow {
   // picked, which it may change; replaced by tests.
   using SaveAsDialog = std::function<QString(const QString& suggested, QString& filter)>;
   void SetSaveAsDialog(SaveAsDialog dialog) { FSaveAsDialog = std::move(dialog); }
-  // What Save as asks about a name: Yes, No or Cancel.
+  // What Save as asks about a name: for a name contradicting the filter, Yes
+  // saves in the form the name says, No in the filter's; for a file it would
+  // replace unasked, Yes replaces it. Cancel saves nothing.
   using FormPrompt = std::function<QMessageBox::StandardButton(const QString& question)>;
   void SetFormPrompt(FormPrompt prompt) { FFormPrompt = std::move(prompt); }
 

@@ -16,6 +16,19 @@ const QString kTextFilter = "Text description (*.txt)";
 const QString kBinaryFilter = "Binary description (*.bin)";
 QString FormName(design::Encoding encoding) { return encoding == design::Encoding::Text ? "text" : "binary"; }
 
+// Yes for the form the name says, No for the filter's.
+QMessageBox::StandardButton AskForm(QWidget* parent, const QString& question, design::Encoding named,
+                                    design::Encoding filter) {
+  QMessageBox box(QMessageBox::Question, "letrix-designer", question, QMessageBox::NoButton, parent);
+  QPushButton* byName = box.addButton("As &" + FormName(named) + ", as its name says", QMessageBox::YesRole);
+  QPushButton* byFilter = box.addButton("As &" + FormName(filter) + ", as the filter says", QMessageBox::NoRole);
+  box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(byName);
+  box.exec();
+  if (box.clickedButton() == byName) return QMessageBox::Yes;
+  return box.clickedButton() == byFilter ? QMessageBox::No : QMessageBox::Cancel;
+}
+
 const QString kOpening = "opening another file";
 const QString kAnyFilter = "Window descriptions (*.txt *.bin);;All files (*)";
 
@@ -157,12 +170,9 @@ std::optional<SaveAsForm> DesignerWindow::ChooseForm(const QString& typed, desig
   const QString name = QFileInfo(typed).fileName();
   if (form.contradictsFilter) {
     const QString question = name + " names a " + FormName(form.encoding) + " description, and the filter a " +
-                             FormName(filter) + " one. Save it as " + FormName(form.encoding) +
-                             ", as its name says (No saves it as " + FormName(filter) + ")?";
+                             FormName(filter) + " one. In which form is it saved?";
     const QMessageBox::StandardButton answer =
-        FFormPrompt ? FFormPrompt(question)
-                    : QMessageBox::question(this, "letrix-designer", question,
-                                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        FFormPrompt ? FFormPrompt(question) : AskForm(this, question, form.encoding, filter);
     if (answer == QMessageBox::Cancel) return std::nullopt;
     if (answer == QMessageBox::No) form.encoding = filter;
   }
