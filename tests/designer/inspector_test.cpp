@@ -308,9 +308,13 @@ TEST_F(DesignerTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights)
     QPoint at;
     const char* property;
     const char* value;
-  } cases[] = {{kOnLetrix6Only, "Font.Name", "'Zapfino Fancy Nope'"}, {{5, 5}, "Font.Height", "-2147483648"}};
+    bool installed;  // as the faces panel counts it, design fonts included
+  } cases[] = {{kOnLetrix6Only, "Font.Name", "'Zapfino Fancy Nope'", false},
+               {{5, 5}, "Font.Height", "-2147483648", true},
+               {kOnLetrix6Only, "Font.Name", "'Arial'", true},
+               {{100, 100}, "Font.Name", "'Monotype Corsiva'", true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.property);
+    SCOPED_TRACE(std::string(c.property) + " " + c.value);
     ClickAt(c.at);
     TComponent& component = *Session().Selected();
     ASSERT_TRUE(Session().SetPropertyText(component, c.property, c.value));
@@ -329,9 +333,7 @@ TEST_F(DesignerTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights)
 
     EXPECT_EQ(face.toStdString(), Win1252ToUtf8(before.Name()));
     EXPECT_EQ(height, before.Height());
-    if (face == "Zapfino Fancy Nope") {
-      EXPECT_TRUE(note.contains("Not installed")) << note.toStdString();
-    }
+    EXPECT_EQ(note.contains("Not installed"), !c.installed) << note.toStdString();
     EXPECT_EQ(Shown(component, c.property), QString(c.value).remove('\''));
     EXPECT_EQ(Session().History().Count(), steps) << "an unchanged dialog makes no step";
   }

@@ -227,9 +227,14 @@ bool DesignerWindow::ConfirmOutOfDate() {
   if (stale.empty()) return true;
   QStringList names;
   for (const std::string& name : stale) names << QString::fromStdString(name);
-  const QString question = "The pictures of " + names.join(", ") +
-                           " are out of date: their Titre is empty, so they show what was rendered before and "
-                           "not their properties. Save them as they are?";
+  const bool one = names.size() == 1;
+  const QString question =
+      (one ? "The picture of " + names.front() +
+                 " is out of date: its Titre is empty, so it shows what was rendered before and not its properties. "
+                 "Save it as it is?"
+           : "The pictures of " + names.join(", ") +
+                 " are out of date: their Titre is empty, so they show what was rendered before and not their "
+                 "properties. Save them as they are?");
   const bool save = FOutOfDatePrompt ? FOutOfDatePrompt(question)
                                      : QMessageBox::question(this, "letrix-designer", question) == QMessageBox::Yes;
   if (!save) statusBar()->showMessage("Not saved: pictures out of date (" + names.join(", ") + ")");
