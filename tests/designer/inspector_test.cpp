@@ -237,7 +237,7 @@ TEST_F(DesignerTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsk
     return false;
   });
   EXPECT_FALSE(Window().SaveFile());
-  EXPECT_TRUE(asked.contains("Letrix6")) << asked.toStdString();
+  EXPECT_TRUE(asked.startsWith("The picture of Letrix6 is out of date: its Titre is empty")) << asked.toStdString();
   EXPECT_EQ(design::ReadFile(FFile), onDisk);
   EXPECT_TRUE(Session().IsModified());
   Window().SetOutOfDatePrompt([](const QString&) { return true; });

@@ -70,6 +70,7 @@ void DesignerWindow::BuildDocks() {
   auto* filter = new QLineEdit;
   filter->setObjectName("PropertyFilter");
   filter->setPlaceholderText("Filter the properties");
+  filter->setAccessibleName("Filter the properties");
   filter->setClearButtonEnabled(true);
   connect(filter, &QLineEdit::textChanged, FInspector, &PropertyInspector::SetFilter);
   layout->addWidget(filter);

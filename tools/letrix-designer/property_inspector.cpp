@@ -4,10 +4,16 @@
 #include "editor_widgets.h"
 #include "value_text.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QWheelEvent>
 
 namespace designer {
@@ -15,6 +21,7 @@ namespace designer {
 PropertyInspector::PropertyInspector(DesignSession& session, QWidget* parent) : QTreeWidget(parent), FSession(session) {
   setColumnCount(2);
   setHeaderLabels({"Property", "Value"});
+  setAccessibleName("Properties");
   header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   header()->setStretchLastSection(true);
   setSelectionMode(QAbstractItemView::NoSelection);
@@ -43,11 +50,35 @@ EditorContext PropertyInspector::ContextFor(TComponent& component, const Propert
           [session] { return session->LastFailure(); }};
 }
 
+namespace {
+// What the editor shows of the value, as a screen reader is to read the cell.
+QString ShownValue(const PropertyEditor& editor) {
+  if (const auto* line = editor.findChild<QLineEdit*>()) return line->text();
+  if (const auto* combo = editor.findChild<QComboBox*>()) return combo->currentText();
+  if (const auto* box = editor.findChild<QCheckBox*>()) return box->isChecked() ? "True" : "False";
+  if (const auto* label = editor.findChild<QLabel*>()) return label->text();
+  if (const auto* button = editor.findChild<QToolButton*>()) return button->text();
+  return {};
+}
+
+// Every part of the editor is named after the property, a dialog's button
+// after what it does.
+void NameEditor(PropertyEditor& editor, const QString& property) {
+  editor.setAccessibleName(property);
+  for (QWidget* widget : editor.findChildren<QWidget*>()) {
+    const auto* button = qobject_cast<QToolButton*>(widget);
+    widget->setAccessibleName(button != nullptr && button->text() == "…" ? "Choose " + property + "…" : property);
+  }
+}
+}  // namespace
+
 QTreeWidgetItem* PropertyInspector::AddRow(const QString& label, QTreeWidgetItem* parent, const std::string& name,
                                            PropertyEditor* editor, std::optional<PropertyRow> property) {
   auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
   item->setText(0, label);
   setItemWidget(item, 1, editor);
+  NameEditor(*editor, QString::fromStdString(name));
+  item->setData(1, Qt::AccessibleTextRole, ShownValue(*editor));
   // A value changes only in an editor that has the focus: the wheel neither
   // gives it nor changes a value on its way through the list.
   for (QWidget* widget : editor->findChildren<QWidget*>()) {
@@ -108,8 +139,23 @@ void PropertyInspector::BuildRows(TComponent* component) {
 }
 
 void PropertyInspector::Refresh() {
-  for (const Row& row : FRows) row.editor->Refresh();
+  for (const Row& row : FRows) {
+    row.editor->Refresh();
+    row.item->setData(1, Qt::AccessibleTextRole, ShownValue(*row.editor));
+  }
   ShowStored();
+  // The lists rebuilt after a change tell a screen reader of their current
+  // item as focused; once they are done, the editor the keys still go to
+  // is told of again.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr || !isAncestorOf(focused)) return;
+        QAccessibleEvent event(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+      },
+      Qt::QueuedConnection);
 }
 
 void PropertyInspector::ShowStored() {
