@@ -9,11 +9,16 @@
 #include "core/exceptions.h"
 #include "file_io.h"
 #include "file_target.h"
+#include "in_place_rewrite.h"
+#include "quoted_name.h"
 
 namespace design {
 namespace {
 
-[[noreturn]] void Fail(const std::string& name, const std::string& what) { throw EReadError(name + ": " + what); }
+// Standard input is named as such; a file by its quoted name.
+std::string Named(const std::string& name) { return name == "standard input" ? name : QuotedName(name); }
+
+[[noreturn]] void Fail(const std::string& name, const std::string& what) { throw EReadError(Named(name) + ": " + what); }
 
 [[noreturn]] void FailErrno(const std::string& name, const std::string& what) {
   Fail(name, what + ": " + std::strerror(errno));
@@ -88,9 +93,11 @@ void CheckReadableFile(const std::string& path, std::uint64_t limit) {
 }
 
 std::string ReadFile(const std::string& path, std::uint64_t limit) {
-  if (const auto fd = ResolveFileTarget(path).descriptor) return ReadDescriptor(*fd, path, limit);
+  const FileTarget target = ResolveFileTarget(path);
+  if (target.descriptor) return ReadDescriptor(*target.descriptor, path, limit);
   // Checked before opening: opening a FIFO would wait for a writer.
   CheckReadableFile(path, limit);
+  CompleteInterruptedRewrite(target.path);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) FailErrno(path, "cannot read");
   const OpenFile file(fd);

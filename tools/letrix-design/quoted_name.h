@@ -1,0 +1,20 @@
+#pragma once
+// Names and values as messages show them: as a shell would take them back
+// (the form `ls --quoting-style=shell-escape` prints), so that an escape
+// byte, a line break or an invalid byte never reaches the terminal as it is,
+// and cut after a bounded length.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace design {
+
+// Beyond this many bytes a value is cut in the middle, keeping its start and
+// its end (a path's file name), and its length is said.
+constexpr size_t kMaxQuotedBytes = 1024;
+
+// As it is when only letters, digits and "%+,-./:=@_" are in it; else in
+// single quotes, with control and invalid bytes as $'\n' and $'\303'.
+std::string QuotedName(std::string_view name);
+
+}  // namespace design
