@@ -3,8 +3,10 @@
 // a stated bound, and written so that a failure or a kill leaves the
 // previous file as it was, with its mode, owner, links and name.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace design {
 
@@ -12,12 +14,18 @@ namespace design {
 // 32-bit, and the largest picture the platform holds fits in either form.
 constexpr std::uint64_t kMaxDescriptionBytes = 2147483647;  // 2 GiB - 1
 
+// Judges a stream by the bytes read so far: true once they may go on, false
+// while too few to tell; throws to refuse them.
+using StartCheck = std::function<bool(std::string_view start)>;
+
 // Reads a regular file whole, or the descriptor /dev/stdin, /dev/fd/N name.
 // Anything else (a folder, a device, a FIFO) and a file past limit are
-// refused before reading, a descriptor's data past limit while reading;
+// refused before reading, a descriptor's data past limit while reading, and
+// a stream that is no regular file as soon as its start fails check;
 // throws EReadError naming path.
-std::string ReadFile(const std::string& path, std::uint64_t limit = kMaxDescriptionBytes);
-std::string ReadStandardInput(std::uint64_t limit = kMaxDescriptionBytes);
+std::string ReadFile(const std::string& path, std::uint64_t limit = kMaxDescriptionBytes,
+                     const StartCheck& check = nullptr);
+std::string ReadStandardInput(std::uint64_t limit = kMaxDescriptionBytes, const StartCheck& check = nullptr);
 // The same checks without reading, for files another library reads.
 void CheckReadableFile(const std::string& path, std::uint64_t limit);
 

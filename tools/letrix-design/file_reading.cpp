@@ -45,7 +45,8 @@ void CheckRegular(const std::string& name, const struct stat& st, std::uint64_t 
 
 // Reads to the end, expecting about expected bytes; data past limit is
 // refused as soon as it arrives.
-std::string ReadBounded(int fd, const std::string& name, std::uint64_t expected, std::uint64_t limit) {
+std::string ReadBounded(int fd, const std::string& name, std::uint64_t expected, std::uint64_t limit,
+                        StartCheck check = nullptr) {
   std::string bytes;
   bytes.resize(static_cast<size_t>(std::min(expected, limit)) + 1);  // + 1 sees growth past it
   size_t done = 0;
@@ -59,17 +60,23 @@ std::string ReadBounded(int fd, const std::string& name, std::uint64_t expected,
     if (n < 0) FailErrno(name, "cannot read");
     if (n == 0) break;
     done += static_cast<size_t>(n);
+    if (check && check(std::string_view(bytes.data(), done))) check = nullptr;
   }
   CheckSize(name, done, limit);
   bytes.resize(done);
   return bytes;
 }
 
-std::string ReadDescriptor(int fd, const std::string& name, std::uint64_t limit) {
+// A regular file's start is left to its reader, which says more of where
+// and why: it is read whole within its known size anyway.
+std::string ReadDescriptor(int fd, const std::string& name, std::uint64_t limit, const StartCheck& check) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) FailErrno(name, "cannot read");
-  if (S_ISREG(st.st_mode)) CheckSize(name, static_cast<std::uint64_t>(st.st_size), limit);
-  return ReadBounded(fd, name, S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0, limit);
+  if (S_ISREG(st.st_mode)) {
+    CheckSize(name, static_cast<std::uint64_t>(st.st_size), limit);
+    return ReadBounded(fd, name, static_cast<std::uint64_t>(st.st_size), limit);
+  }
+  return ReadBounded(fd, name, 0, limit, check);
 }
 
 class OpenFile {
@@ -92,9 +99,9 @@ void CheckReadableFile(const std::string& path, std::uint64_t limit) {
   CheckRegular(path, st, limit);
 }
 
-std::string ReadFile(const std::string& path, std::uint64_t limit) {
+std::string ReadFile(const std::string& path, std::uint64_t limit, const StartCheck& check) {
   const FileTarget target = ResolveFileTarget(path);
-  if (target.descriptor) return ReadDescriptor(*target.descriptor, path, limit);
+  if (target.descriptor) return ReadDescriptor(*target.descriptor, path, limit, check);
   // Checked before opening: opening a FIFO would wait for a writer.
   CheckReadableFile(path, limit);
   CompleteInterruptedRewrite(target.path);
@@ -107,6 +114,8 @@ std::string ReadFile(const std::string& path, std::uint64_t limit) {
   return ReadBounded(fd, path, static_cast<std::uint64_t>(st.st_size), limit);
 }
 
-std::string ReadStandardInput(std::uint64_t limit) { return ReadDescriptor(STDIN_FILENO, "standard input", limit); }
+std::string ReadStandardInput(std::uint64_t limit, const StartCheck& check) {
+  return ReadDescriptor(STDIN_FILENO, "standard input", limit, check);
+}
 
 }  // namespace design

@@ -1,9 +1,11 @@
 #include "core/exceptions.h"
+#include "description_start.h"
 #include "design_host.h"
 #include "file_io.h"
 #include "file_target.h"
 #include "picture_faces.h"
 #include "picture_output.h"
+#include "quoted_name.h"
 #include "verbs.h"
 
 namespace design {
@@ -16,7 +18,11 @@ const std::string& OnlyInput(const CommandLine& cmd) {
 
 std::string SourceName(const std::string& input) { return input == "-" ? "standard input" : input; }
 
-std::string ReadInput(const std::string& input) { return input == "-" ? ReadStandardInput() : ReadFile(input); }
+std::string ReadInput(const std::string& input) {
+  const std::string name = input == "-" ? "standard input" : QuotedName(input);
+  const StartCheck check = [&](std::string_view start) { return CheckDescriptionStart(name, start); };
+  return input == "-" ? ReadStandardInput(kMaxDescriptionBytes, check) : ReadFile(input, kMaxDescriptionBytes, check);
+}
 
 std::optional<Encoding> EncodingNamedBy(const std::string& path) {
   const std::string extension = ExtensionOf(path);
