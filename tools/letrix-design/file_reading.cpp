@@ -10,7 +10,7 @@
 #include "file_io.h"
 #include "file_target.h"
 #include "in_place_rewrite.h"
-#include "quoted_name.h"
+#include "core/quoted_name.h"
 
 namespace design {
 namespace {

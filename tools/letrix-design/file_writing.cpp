@@ -15,7 +15,7 @@
 #include "extended_attributes.h"
 #include "file_target.h"
 #include "in_place_rewrite.h"
-#include "quoted_name.h"
+#include "core/quoted_name.h"
 #include "termination_cleanup.h"
 
 namespace design {

@@ -14,7 +14,7 @@
 
 #include "core/exceptions.h"
 #include "file_target.h"
-#include "quoted_name.h"
+#include "core/quoted_name.h"
 
 namespace design {
 namespace {

@@ -1,6 +1,7 @@
 #include "picture_faces.h"
 
 #include "core/exceptions.h"
+#include "core/quoted_name.h"
 #include "graphics/text_engine.h"
 
 namespace design {
@@ -39,8 +40,9 @@ std::vector<PictureFace> RenderedPictureFaces(const TComponent& root) {
 void WarnOfSubstitutes(const std::vector<PictureFace>& faces, std::ostream& err) {
   for (const PictureFace& f : faces)
     if (f.substitute)
-      err << "letrix-design: warning: " << (f.picture.empty() ? "a picture" : f.picture) << " asks for the face '"
-          << Win1252ToUtf8(f.face) << "', which is not installed here: rendered with " << f.file << '\n';
+      err << "letrix-design: warning: " << (f.picture.empty() ? "a picture" : QuotedName(f.picture))
+          << " asks for the face " << QuotedName(Win1252ToUtf8(f.face))
+          << ", which is not installed here: rendered with " << QuotedName(f.file) << '\n';
 }
 
 }  // namespace design

@@ -4,7 +4,7 @@
 
 #include "command_line.h"
 #include "core/exceptions.h"
-#include "quoted_name.h"
+#include "core/quoted_name.h"
 #include "file_io.h"
 #include "file_target.h"
 #include "graphics/png.h"
@@ -14,11 +14,22 @@ namespace design {
 
 std::string EncodePng(const TBitmap& bitmap) { return SaveToPng(bitmap); }
 
-std::string EncodePicture(const TBitmap& bitmap, const std::string& path) {
+namespace {
+bool IsPictureForm(const std::string& name) { return name == "bmp" || name == "png"; }
+}  // namespace
+
+std::string PictureForm(const std::string& path, const std::optional<std::string>& form) {
   const std::string extension = ExtensionOf(path);
-  if (extension == "bmp") return bitmap.SaveToBmp();
-  if (extension == "png") return EncodePng(bitmap);
-  throw UsageError{"the output must end in .bmp or .png: " + path};
+  if (form && !IsPictureForm(*form)) throw UsageError{"--to takes bmp or png here, not " + QuotedValue(*form)};
+  if (IsStandardOutput(path)) return form.value_or("png");
+  if (!IsPictureForm(extension)) throw UsageError{"the output must end in .bmp or .png: " + QuotedName(path)};
+  if (form && *form != extension)
+    throw UsageError{"--to " + *form + " contradicts the output's name " + QuotedName(path)};
+  return extension;
+}
+
+std::string EncodePicture(const TBitmap& bitmap, const std::string& form) {
+  return form == "bmp" ? bitmap.SaveToBmp() : EncodePng(bitmap);
 }
 
 namespace {

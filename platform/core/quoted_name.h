@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-namespace design {
-
 // Beyond this many bytes a value is cut in the middle, keeping its start and
 // its end (a path's file name), and its length is said.
 constexpr size_t kMaxQuotedBytes = 1024;
@@ -16,5 +14,6 @@ constexpr size_t kMaxQuotedBytes = 1024;
 // As it is when only letters, digits and "%+,-./:=@_" are in it; else in
 // single quotes, with control and invalid bytes as $'\n' and $'\303'.
 std::string QuotedName(std::string_view name);
+// Always in quotes, as a value within a sentence reads best: 'extra'.
+std::string QuotedValue(std::string_view value);
 
-}  // namespace design

@@ -1,8 +1,7 @@
-#include "quoted_name.h"
+#include "core/quoted_name.h"
 
 #include <cstdio>
 
-namespace design {
 namespace {
 
 bool IsPlain(unsigned char c) {
@@ -48,8 +47,8 @@ std::string Escaped(unsigned char c) {
   }
 }
 
-std::string Quote(std::string_view name) {
-  bool plain = !name.empty();
+std::string Quote(std::string_view name, bool always) {
+  bool plain = !name.empty() && !always;
   for (const char c : name) plain = plain && IsPlain(static_cast<unsigned char>(c));
   if (plain) return std::string(name);
   std::string quoted;
@@ -72,16 +71,18 @@ std::string Quote(std::string_view name) {
   return quoted;
 }
 
-}  // namespace
-
-std::string QuotedName(std::string_view name) {
-  if (name.size() <= kMaxQuotedBytes) return Quote(name);
+std::string Bounded(std::string_view name, bool always) {
+  if (name.size() <= kMaxQuotedBytes) return Quote(name, always);
   const auto continues = [&](size_t at) { return (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80; };
   size_t headEnd = kMaxQuotedBytes / 2, tailStart = name.size() - kMaxQuotedBytes / 2;
   while (headEnd > 0 && continues(headEnd)) --headEnd;
   while (tailStart < name.size() && continues(tailStart)) ++tailStart;
-  return Quote(name.substr(0, headEnd)) + "..." + Quote(name.substr(tailStart)) + " (" +
+  return Quote(name.substr(0, headEnd), always) + "..." + Quote(name.substr(tailStart), always) + " (" +
          std::to_string(name.size()) + " bytes)";
 }
 
-}  // namespace design
+}  // namespace
+
+std::string QuotedName(std::string_view name) { return Bounded(name, false); }
+
+std::string QuotedValue(std::string_view value) { return Bounded(value, true); }
