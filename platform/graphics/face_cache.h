@@ -59,6 +59,9 @@ class SizedFace {
   // Measuring does not rasterise: at large sizes a mask is large, and only
   // the glyphs drawn need one.
   int AdvanceOf(unsigned char c);
+  // Whether the face has a glyph of its own for c, rather than its
+  // placeholder for a missing one (often an empty box).
+  bool HasGlyph(unsigned char c) const { return GlyphIndex(c) != 0; }
   const Glyph& GlyphOf(unsigned char c);
 
  private:

@@ -86,6 +86,14 @@ fonts::FaceFile FaceFileOf(const TFont& font) {
   return FaceFileFor(font);
 }
 
+std::string MissingGlyphs(const TFont& font, std::string_view text) {
+  const SizedFace& face = FaceFor(font);
+  std::string missing;
+  for (const char c : text)
+    if (!face.HasGlyph(static_cast<unsigned char>(c)) && missing.find(c) == std::string::npos) missing += c;
+  return missing;
+}
+
 void DrawText(TBitmap& target, int x, int y, const TFont& font, std::string_view text) {
   SizedFace& face = FaceFor(font);
   const TColor rgb = ColorToRGB(font.Color());

@@ -7,11 +7,12 @@
 namespace design {
 
 PictureFace PictureFaceOf(const TLetrix& letrix) {
-  PictureFace face{letrix.Name(), letrix.Font()->Name(), {}, false, {}};
+  PictureFace face{letrix.Name(), letrix.Font()->Name(), {}, false, {}, {}};
   try {
     const fonts::FaceFile file = text::FaceFileOf(*letrix.Font());
     face.file = file.Path;
     face.substitute = file.Substitute;
+    face.missing = text::MissingGlyphs(*letrix.Font(), letrix.Titre());
   } catch (const Exception& e) {
     face.error = e.Message();
   }
@@ -43,6 +44,16 @@ void WarnOfSubstitutes(const std::vector<PictureFace>& faces, std::ostream& err)
       err << "letrix-design: warning: " << (f.picture.empty() ? "a picture" : QuotedName(f.picture))
           << " asks for the face " << QuotedName(Win1252ToUtf8(f.face))
           << ", which is not installed here: rendered with " << QuotedName(f.file) << '\n';
+}
+
+void WarnOfMissingGlyphs(const std::vector<PictureFace>& faces, std::ostream& err) {
+  for (const PictureFace& f : faces) {
+    if (f.missing.empty()) continue;
+    err << "letrix-design: warning: " << (f.picture.empty() ? "a picture" : QuotedName(f.picture)) << ": the face "
+        << QuotedName(Win1252ToUtf8(f.face)) << " (" << QuotedName(f.file) << ") has no glyph for";
+    for (const char c : f.missing) err << ' ' << QuotedValue(Win1252ToUtf8(AnsiString(1, c)));
+    err << ", drawn as its placeholder\n";
+  }
 }
 
 }  // namespace design

@@ -91,7 +91,9 @@ int Build(const CommandLine& cmd, Streams io) {
     throw Exception(SourceName(OnlyInput(cmd)) + ": " + e.Message());
   }
   WriteOutput(out, SaveDocument(doc, Encoding::Binary, doc.resourceHeader), io);
-  WarnOfSubstitutes(RenderedPictureFaces(*doc.root), io.err);
+  const std::vector<PictureFace> faces = RenderedPictureFaces(*doc.root);
+  WarnOfSubstitutes(faces, io.err);
+  WarnOfMissingGlyphs(faces, io.err);
   return 0;
 }
 

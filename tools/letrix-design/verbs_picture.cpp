@@ -24,7 +24,9 @@ int Render(const CommandLine& cmd, Streams io) {
     return 1;
   }
   WriteOutput(*cmd.output, EncodePicture(*letrix->Picture()->Graphic(), form), io);
-  WarnOfSubstitutes({PictureFaceOf(*letrix)}, io.err);
+  const std::vector<PictureFace> faces = {PictureFaceOf(*letrix)};
+  WarnOfSubstitutes(faces, io.err);
+  WarnOfMissingGlyphs(faces, io.err);
   return 0;
 }
 
