@@ -3,6 +3,7 @@
 // termination signal also removes its unfinished file.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -88,7 +90,7 @@ TEST_F(ToolSignalled, ATerminationSignalDuringAWriteRemovesTheUnfinishedFile) {
   Write("big.txt",
         "object Form1: TForm1\n  object Letrix1: TLetrix\n    Titre = 'WWWWWWWWWWWW'\n"
         "    Font.Height = -1500\n  end\nend\n");
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGRTMIN}) {
     SCOPED_TRACE(strsignal(signal));
     Write("big.bin", "previous");
     const int watch = ::inotify_init1(IN_CLOEXEC);
@@ -103,6 +105,83 @@ TEST_F(ToolSignalled, ATerminationSignalDuringAWriteRemovesTheUnfinishedFile) {
     EXPECT_EQ(run.signal, signal) << "ended by the signal, as without the tool's cleanup";
     EXPECT_EQ(Read("big.bin"), "previous");
     for (const auto& entry : fs::directory_iterator(FDir))
+      EXPECT_EQ(entry.path().string().find(".unfinished-"), std::string::npos) << entry.path();
+  }
+}
+
+// Whether the process ignores signal, as its status in /proc says.
+bool Ignores(pid_t pid, int signal) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("SigIgn:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+  return false;
+}
+
+// A write that the system refuses part way (a reader gone, a file-size
+// limit) or a signal that would otherwise end the tool in silence: a message
+// and exit 1, or the run done; either way no unfinished file and the other
+// outputs as they were.
+struct WriteLimitCase {
+  const char* name;
+  std::vector<std::string> args;   // {dir} stands for the test's folder
+  std::function<void(ToolFolderTest&, ToolSetup&)> arrange;
+  int exitCode;
+  std::string says;  // on standard error
+};
+
+class ToolWriteLimits : public ToolFolderTest {};
+
+TEST_F(ToolWriteLimits, AFailedOrCutWriteSaysWhyAndLeavesNoUnfinishedFile) {
+  const auto readerLeaves = [](ToolFolderTest& t, ToolSetup& setup) {
+    // One output is a FIFO whose reader opens it and leaves at once; the
+    // banner's picture is larger than a pipe holds.
+    ASSERT_EQ(::mkfifo(t.Path("pictures/Letrix1.bmp").c_str(), 0644), 0);
+    setup.whileRunning = [fifo = t.Path("pictures/Letrix1.bmp")](pid_t) { ::close(::open(fifo.c_str(), O_RDONLY)); };
+  };
+  // Sent once the tool has set its signals up, not while it is still starting.
+  const auto sendSigpipe = [](ToolFolderTest&, ToolSetup& setup) {
+    setup.whileRunning = [](pid_t pid) {
+      for (int wait = 0; wait < 5000 && !Ignores(pid, SIGPIPE); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      ::kill(pid, SIGPIPE);
+    };
+  };
+  const WriteLimitCase cases[] = {
+      {"extract into a FIFO whose reader leaves",
+       {"extract", kForm1Bin, "-o", "{dir}/pictures"},
+       readerLeaves,
+       1,
+       "Letrix1.bmp: cannot write: Broken pipe"},
+      {"a file-size limit (ulimit -f) under the output's size",
+       {"convert", kForm1Bin, "-o", "{dir}/pictures/Form1.txt"},
+       [](ToolFolderTest&, ToolSetup& setup) { setup.fileSizeLimit = 4096; },
+       1,
+       "Form1.txt: cannot write: File too large"},
+      {"SIGPIPE sent from outside",
+       {"convert", kForm1Bin, "-o", "{dir}/pictures/Form1.txt"},
+       sendSigpipe,
+       0,
+       ""},
+  };
+  for (const WriteLimitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Path("pictures"));
+    fs::create_directories(Path("pictures"));
+    Write("pictures/Letrix3.png", "previous");
+    Write("pictures/Form1.txt", "previous");
+    ToolSetup setup;
+    c.arrange(*this, setup);
+    std::vector<std::string> args = c.args;
+    for (std::string& a : args)
+      if (a.rfind("{dir}", 0) == 0) a = FDir.string() + a.substr(5);
+    const ToolRun run = RunTool(args, setup);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err << " signal " << run.signal;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(Read("pictures/Letrix3.png"), "previous");
+    if (c.exitCode != 0) {
+      EXPECT_EQ(Read("pictures/Form1.txt"), "previous");
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(FDir))
       EXPECT_EQ(entry.path().string().find(".unfinished-"), std::string::npos) << entry.path();
   }
 }
