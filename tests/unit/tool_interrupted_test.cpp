@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <functional>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -62,6 +64,58 @@ TEST(ToolInterrupted, SigkillAtAnyMomentLeavesTheOldOrTheNewFile) {
     ASSERT_TRUE(now == previous || now == complete) << "run " << run << ": " << now.size() << " bytes";
   }
   EXPECT_GT(killedBeforeTheEnd, 0);
+  fs::remove_all(dir);
+}
+
+// The journal an interrupted rewrite in place leaves beside target.
+std::string JournalOf(const std::string& target) {
+  struct stat st {};
+  if (::stat(target.c_str(), &st) != 0) return {};
+  return target + ".unfinished-rewrite-" + std::to_string(st.st_ino);
+}
+
+// A file with other links is rewritten in place, which a kill can cut: the
+// file may then hold a mixture, but never without its journal beside it,
+// and the next run completes it.
+TEST(ToolInterrupted, SigkillDuringARewriteInPlaceLeavesTheJournalThatTheNextRunCompletes) {
+  const fs::path dir = fs::temp_directory_path() / ("letrix-kill-in-place-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string out = (dir / "Form1.bin").string(), link = (dir / "link.bin").string();
+  const std::string tool = std::string(LETRIX_BINARY_DIR) + "/bin/letrix-design";
+  const std::string source = std::string(LETRIX_SOURCE_DIR) + "/demo/Form1.txt";
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_EQ(::system((tool + " build " + source + " -o " + (dir / "complete.bin").string()).c_str()), 0);
+  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+  const std::string complete = design::ReadFile((dir / "complete.bin").string());
+  const std::string previous(complete.size() * 2, 'p');
+
+  // Kills spread over the end of a run, where the rewrite is.
+  std::mt19937 random(20270103);
+  std::uniform_int_distribution<int64_t> delayMicroseconds(took.count() / 2, took.count() * 11 / 10);
+  int mixed = 0;
+  for (int run = 0; run < 40; ++run) {
+    fs::remove(link);
+    std::ofstream(out, std::ios::binary | std::ios::trunc) << previous;
+    fs::create_hard_link(out, link);
+    const pid_t pid = Start({tool, "build", source, "-o", out});
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    std::ifstream now(out, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(now)), std::istreambuf_iterator<char>());
+    if (bytes != previous && bytes != complete) {
+      ++mixed;
+      ASSERT_TRUE(fs::exists(JournalOf(out))) << "run " << run << ": a mixture without its journal";
+    }
+    if (fs::exists(JournalOf(out))) {
+      const std::string next = "/bin/sh -c '" + tool + " convert " + out + " -o /dev/null 2>/dev/null'";
+      ASSERT_EQ(::system(next.c_str()), 0);
+      EXPECT_EQ(design::ReadFile(link), complete) << "run " << run;
+      EXPECT_FALSE(fs::exists(JournalOf(out)));
+    }
+  }
+  RecordProperty("mixed", mixed);
   fs::remove_all(dir);
 }
 
@@ -183,6 +237,39 @@ TEST_F(ToolWriteLimits, AFailedOrCutWriteSaysWhyAndLeavesNoUnfinishedFile) {
     }
     for (const auto& entry : fs::recursive_directory_iterator(FDir))
       EXPECT_EQ(entry.path().string().find(".unfinished-"), std::string::npos) << entry.path();
+  }
+}
+
+// What a run killed part way through a rewrite in place leaves: the file
+// part new, part old, with its other link, and the journal beside it.
+class ToolJournal : public ToolFolderTest {};
+
+TEST_F(ToolJournal, TheNextRunThatReadsOrWritesTheFileCompletesTheRewrite) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;  // the next run
+  };
+  const std::string target = Path("Form1.bin");
+  const Case cases[] = {
+      {"reading it", {"convert", target, "-o", Path("Form1.txt")}},
+      {"writing it", {"resave", target, "-o", target}},
+  };
+  const std::string complete = design::ReadFile(kForm1Bin);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(Path("link.bin"));
+    Write("Form1.bin", complete.substr(0, complete.size() / 2) + std::string(complete.size(), 'o'));
+    fs::create_hard_link(target, Path("link.bin"));
+    const std::string journal = JournalOf(target);
+    Write(journal.substr(FDir.string().size() + 1), complete);
+
+    const ToolRun run = RunTool(c.args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("Form1.bin: an interrupted run had left it part rewritten: completed from"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_EQ(Read("link.bin"), complete);
   }
 }
 
