@@ -1,6 +1,7 @@
 #include "core/quoted_name.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -71,14 +72,20 @@ std::string Quote(std::string_view name, bool always) {
   return quoted;
 }
 
+// Where text is cut to keep about keep bytes: its head and its tail, each
+// at a character boundary.
+std::pair<std::string_view, std::string_view> HeadAndTail(std::string_view text, size_t keep) {
+  const auto continues = [&](size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+  size_t headEnd = keep / 2, tailStart = text.size() - keep / 2;
+  while (headEnd > 0 && continues(headEnd)) --headEnd;
+  while (tailStart < text.size() && continues(tailStart)) ++tailStart;
+  return {text.substr(0, headEnd), text.substr(tailStart)};
+}
+
 std::string Bounded(std::string_view name, bool always) {
   if (name.size() <= kMaxQuotedBytes) return Quote(name, always);
-  const auto continues = [&](size_t at) { return (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80; };
-  size_t headEnd = kMaxQuotedBytes / 2, tailStart = name.size() - kMaxQuotedBytes / 2;
-  while (headEnd > 0 && continues(headEnd)) --headEnd;
-  while (tailStart < name.size() && continues(tailStart)) ++tailStart;
-  return Quote(name.substr(0, headEnd), always) + "..." + Quote(name.substr(tailStart), always) + " (" +
-         std::to_string(name.size()) + " bytes)";
+  const auto [head, tail] = HeadAndTail(name, kMaxQuotedBytes);
+  return Quote(head, always) + "..." + Quote(tail, always) + " (" + std::to_string(name.size()) + " bytes)";
 }
 
 }  // namespace
@@ -86,3 +93,10 @@ std::string Bounded(std::string_view name, bool always) {
 std::string QuotedName(std::string_view name) { return Bounded(name, false); }
 
 std::string QuotedValue(std::string_view value) { return Bounded(value, true); }
+
+std::string BoundedMessage(std::string_view message) {
+  if (message.size() <= kMaxMessageBytes) return std::string(message);
+  const auto [head, tail] = HeadAndTail(message, kMaxMessageBytes);
+  return std::string(head) + " [... " + std::to_string(message.size() - head.size() - tail.size()) +
+         " bytes left out ...] " + std::string(tail);
+}

@@ -17,3 +17,7 @@ std::string QuotedName(std::string_view name);
 // Always in quotes, as a value within a sentence reads best: 'extra'.
 std::string QuotedValue(std::string_view value);
 
+// A whole message within a bound, as a last guard against values that
+// others quoted whole: cut in the middle, saying how much was left out.
+constexpr size_t kMaxMessageBytes = 4 * kMaxQuotedBytes;
+std::string BoundedMessage(std::string_view message);

@@ -68,10 +68,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     err << "letrix-design: " << Subject(cmd) << ": memory ran out: nothing is written\n";
     return 1;
   } catch (const UsageError& e) {
-    err << "letrix-design: " << e.message << "\n\n" << kUsage;
+    err << "letrix-design: " << BoundedMessage(e.message) << "\n\n" << kUsage;
     return 2;
   } catch (const std::exception& e) {
-    err << "letrix-design: " << e.what() << '\n';
+    err << "letrix-design: " << BoundedMessage(e.what()) << '\n';
     return 1;
   }
 }
