@@ -71,4 +71,23 @@ TEST_F(ToolAttributes, ACLsAndExtendedAttributesOfTheOutputAreKept) {
   }
 }
 
+// A file mounted on its own name (a single-file bind mount) cannot be
+// renamed over: it is rewritten in place from the complete new content.
+TEST_F(ToolAttributes, AFileBoundOnItsOwnNameIsRewrittenInPlace) {
+  if (!IsRoot()) GTEST_SKIP() << "a bind mount needs root";
+  if (::system("unshare -m --propagation private true 2>/dev/null") != 0)
+    GTEST_SKIP() << "unshare -m cannot make a mount namespace here";
+  Write("source.txt", "previous");
+  Write("target.txt", "");
+  // The mount lives in a namespace of the run's own, and ends with it.
+  const ToolRun run = RunTool(
+      {"-m", "--propagation", "private", "sh", "-c", "mount --bind \"$0\" \"$1\" && exec \"$2\" convert \"$3\" -o \"$1\"",
+       Path("source.txt"), Path("target.txt"), ToolPath(), kForm1Bin},
+      {.program = "/usr/bin/unshare"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Read("source.txt").rfind("object Form1", 0), 0u) << "written through the mount";
+  EXPECT_EQ(Read("target.txt"), "");
+  EXPECT_EQ(Contents(FDir.string()).size(), 2u) << "no unfinished file or journal";
+}
+
 }  // namespace
