@@ -41,10 +41,11 @@ const char* const kUsage =
     "  --help        shows this text\n"
     "  --version     shows the version\n"
     "\n"
-    "An output is replaced whole, keeping its mode, owner and hard links, and\n"
-    "written through a symbolic link; a read-only one is refused; a device or FIFO\n"
-    "is written to, never replaced. Inputs are files of at most 2147483647 bytes\n"
-    "(a fonts.conf at most 1048576).\n"
+    "An output is replaced whole, keeping its mode, owner, ACLs, attributes and\n"
+    "hard links, and written through a symbolic link; a read-only one is refused;\n"
+    "a device or FIFO is written to, never replaced. A rewrite in place that a\n"
+    "kill cut short is completed by the next run, from NAME.unfinished-rewrite-*.\n"
+    "Inputs are files of at most 2147483647 bytes (a fonts.conf at most 1048576).\n"
     "\n"
     "Exit status: 0 on success, 1 on an error, 2 on a usage error.\n";
 
