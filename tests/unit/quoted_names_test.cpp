@@ -18,9 +18,11 @@ TEST(QuotedName, QuotesAsAShellTakesItBack) {
       {"a\nb", "'a'$'\\n''b'"},
       {"\x1b[31mred", "$'\\E''[31mred'"},
       {std::string("nul\0byte", 8), "'nul'$'\\000''byte'"},
-      {"caf\xC3\xA9", "'caf\xC3\xA9'"},       // UTF-8 as it is
-      {"caf\xE9", "'caf'$'\\351'"},            // an 8-bit byte that is no UTF-8
-      {"\xC2\x9B" "c", "$'\\302'$'\\233''c'"},  // a C1 control in UTF-8
+      {"caf\xC3\xA9", "'caf\xC3\xA9'"},  // UTF-8 as it is
+      {"caf\xE9", "'caf'$'\\351'"},      // an 8-bit byte that is no UTF-8
+      {"\xC2\x9B"
+       "c",
+       "$'\\302'$'\\233''c'"},  // a C1 control in UTF-8
   };
   for (const auto& [name, quoted] : cases) EXPECT_EQ(QuotedName(name), quoted) << name;
   EXPECT_EQ(QuotedValue("extra"), "'extra'");
@@ -43,7 +45,9 @@ class QuotedNames : public ToolFolderTest {};
 
 // What the tool prints of a file name, a component name and an argument.
 TEST_F(QuotedNames, MessagesQuoteNamesAndBoundValues) {
-  Write("evil.txt", "object Form1: TForm1\n  object Letrix1: TLetrix\n    Titre = 'a'\n    Font.Name = 'No'#27'[31m Face'\n  end\nend\n");
+  Write("evil.txt",
+        "object Form1: TForm1\n  object Letrix1: TLetrix\n    Titre = 'a'\n    Font.Name = 'No'#27'[31m Face'\n  "
+        "end\nend\n");
   struct Case {
     const char* name;
     std::vector<std::string> args;

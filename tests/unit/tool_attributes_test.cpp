@@ -80,10 +80,10 @@ TEST_F(ToolAttributes, AFileBoundOnItsOwnNameIsRewrittenInPlace) {
   Write("source.txt", "previous");
   Write("target.txt", "");
   // The mount lives in a namespace of the run's own, and ends with it.
-  const ToolRun run = RunTool(
-      {"-m", "--propagation", "private", "sh", "-c", "mount --bind \"$0\" \"$1\" && exec \"$2\" convert \"$3\" -o \"$1\"",
-       Path("source.txt"), Path("target.txt"), ToolPath(), kForm1Bin},
-      {.program = "/usr/bin/unshare"});
+  const ToolRun run = RunTool({"-m", "--propagation", "private", "sh", "-c",
+                               "mount --bind \"$0\" \"$1\" && exec \"$2\" convert \"$3\" -o \"$1\"", Path("source.txt"),
+                               Path("target.txt"), ToolPath(), kForm1Bin},
+                              {.program = "/usr/bin/unshare"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(Read("source.txt").rfind("object Form1", 0), 0u) << "written through the mount";
   EXPECT_EQ(Read("target.txt"), "");

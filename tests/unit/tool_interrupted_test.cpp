@@ -12,9 +12,9 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <thread>
@@ -177,7 +177,7 @@ bool Ignores(pid_t pid, int signal) {
 // outputs as they were.
 struct WriteLimitCase {
   const char* name;
-  std::vector<std::string> args;   // {dir} stands for the test's folder
+  std::vector<std::string> args;  // {dir} stands for the test's folder
   std::function<void(ToolFolderTest&, ToolSetup&)> arrange;
   int exitCode;
   std::string says;  // on standard error
@@ -211,11 +211,7 @@ TEST_F(ToolWriteLimits, AFailedOrCutWriteSaysWhyAndLeavesNoUnfinishedFile) {
        [](ToolFolderTest&, ToolSetup& setup) { setup.fileSizeLimit = 4096; },
        1,
        "Form1.txt: cannot write: File too large"},
-      {"SIGPIPE sent from outside",
-       {"convert", kForm1Bin, "-o", "{dir}/pictures/Form1.txt"},
-       sendSigpipe,
-       0,
-       ""},
+      {"SIGPIPE sent from outside", {"convert", kForm1Bin, "-o", "{dir}/pictures/Form1.txt"}, sendSigpipe, 0, ""},
   };
   for (const WriteLimitCase& c : cases) {
     SCOPED_TRACE(c.name);

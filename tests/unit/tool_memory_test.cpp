@@ -34,8 +34,7 @@ TEST_F(ToolMemory, RunningOutOfMemoryNamesTheFileAndWritesNothing) {
     text += "  object L" + std::to_string(i) + ": TLetrix\n    Left = 1\n    Titre = 'abcdefghijklmnop'\n  end\n";
   Write("many.txt", text + "end\n");
   Write("many.bin", "previous");
-  const ToolRun run =
-      RunTool({"resave", Path("many.txt"), "-o", Path("many.bin")}, {.addressSpaceLimit = 160 << 20});
+  const ToolRun run = RunTool({"resave", Path("many.txt"), "-o", Path("many.bin")}, {.addressSpaceLimit = 160 << 20});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, "letrix-design: " + Path("many.txt") + ": memory ran out: nothing is written\n");
   EXPECT_EQ(Read("many.bin"), "previous");

@@ -37,7 +37,7 @@ struct ToolSetup {
   std::optional<uid_t> runAs = std::nullopt;  // user and group to switch to first (root only)
   // Called with the child's id once it runs; the run is awaited afterwards.
   std::function<void(pid_t)> whileRunning = nullptr;
-  std::optional<rlim_t> fileSizeLimit = std::nullopt;     // ulimit -f, in bytes
+  std::optional<rlim_t> fileSizeLimit = std::nullopt;      // ulimit -f, in bytes
   std::optional<rlim_t> addressSpaceLimit = std::nullopt;  // ulimit -v, in bytes
   std::optional<std::string> workingFolder = std::nullopt;
   std::optional<std::string> program = std::nullopt;  // another of the project's programs than the tool

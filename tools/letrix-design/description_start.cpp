@@ -32,7 +32,8 @@ bool Begins(std::string_view keyword, std::string_view word, bool whole) {
 Verdict Binary(std::string_view start) {
   for (const std::string_view signature : kBinaryStarts) {
     const size_t n = std::min(start.size(), signature.size());
-    if (start.substr(0, n) == signature.substr(0, n)) return n == signature.size() ? Verdict::Possible : Verdict::Undecided;
+    if (start.substr(0, n) == signature.substr(0, n))
+      return n == signature.size() ? Verdict::Possible : Verdict::Undecided;
   }
   return Verdict::Impossible;
 }

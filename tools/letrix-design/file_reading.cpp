@@ -7,10 +7,10 @@
 #include <cstring>
 
 #include "core/exceptions.h"
+#include "core/quoted_name.h"
 #include "file_io.h"
 #include "file_target.h"
 #include "in_place_rewrite.h"
-#include "core/quoted_name.h"
 
 namespace design {
 namespace {
@@ -18,7 +18,9 @@ namespace {
 // Standard input is named as such; a file by its quoted name.
 std::string Named(const std::string& name) { return name == "standard input" ? name : QuotedName(name); }
 
-[[noreturn]] void Fail(const std::string& name, const std::string& what) { throw EReadError(Named(name) + ": " + what); }
+[[noreturn]] void Fail(const std::string& name, const std::string& what) {
+  throw EReadError(Named(name) + ": " + what);
+}
 
 [[noreturn]] void FailErrno(const std::string& name, const std::string& what) {
   Fail(name, what + ": " + std::strerror(errno));

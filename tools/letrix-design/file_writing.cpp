@@ -11,11 +11,11 @@
 #include <random>
 
 #include "core/exceptions.h"
-#include "file_io.h"
+#include "core/quoted_name.h"
 #include "extended_attributes.h"
+#include "file_io.h"
 #include "file_target.h"
 #include "in_place_rewrite.h"
-#include "core/quoted_name.h"
 #include "termination_cleanup.h"
 
 namespace design {

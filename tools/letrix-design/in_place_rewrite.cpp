@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/exceptions.h"
-#include "file_target.h"
 #include "core/quoted_name.h"
+#include "file_target.h"
 
 namespace design {
 namespace {
@@ -126,7 +126,8 @@ void CompleteInterruptedRewrite(const std::string& target) {
   const std::string journal = JournalName(target, st.st_ino);
   const Descriptor from(::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | O_NONBLOCK));
   if (from.Fd() < 0) return;
-  struct stat js {}, now {};
+  struct stat js {
+  }, now{};
   if (::flock(from.Fd(), LOCK_EX) != 0 || ::fstat(from.Fd(), &js) != 0) Fail(target, "cannot lock");
   // Finished by its writer while we waited, or not a journal of ours.
   if (js.st_nlink == 0 || !S_ISREG(js.st_mode) || ::lstat(journal.c_str(), &now) != 0 || now.st_ino != js.st_ino)

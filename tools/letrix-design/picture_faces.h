@@ -16,7 +16,7 @@ struct PictureFace {
   AnsiString face;      // as its font names it
   std::string file;     // empty when the face cannot be used
   bool substitute = false;
-  std::string error;  // why the face cannot be used
+  std::string error;   // why the face cannot be used
   AnsiString missing;  // the Titre's characters the face has no glyph for
 };
 

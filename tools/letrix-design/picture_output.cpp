@@ -58,10 +58,9 @@ void CheckFontFolder(const std::string& dir) {
     std::error_code unreadable;  // a link to nowhere, say: nothing fontconfig can open
     const fs::file_type type = it->status(unreadable).type();
     if (type == fs::file_type::directory && it.depth() >= kMaxFontFolderDepth) it.disable_recursion_pending();
-    if (type == fs::file_type::regular || type == fs::file_type::directory || unreadable)
-      continue;
-    throw Exception(QuotedName(it->path().string()) + ": is " + KindOf(type) +
-                    ", not a font file: the font folder " + QuotedName(dir) + " is not used");
+    if (type == fs::file_type::regular || type == fs::file_type::directory || unreadable) continue;
+    throw Exception(QuotedName(it->path().string()) + ": is " + KindOf(type) + ", not a font file: the font folder " +
+                    QuotedName(dir) + " is not used");
   }
 }
 

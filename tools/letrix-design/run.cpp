@@ -4,10 +4,10 @@
 #include <new>
 
 #include "core/exceptions.h"
+#include "core/quoted_name.h"
 #include "file_io.h"
 #include "file_target.h"
 #include "letrix/version.h"
-#include "core/quoted_name.h"
 #include "verbs.h"
 
 namespace design {
@@ -42,7 +42,8 @@ int RunVerb(const CommandLine& cmd, Streams io) {
     return 0;
   }
   const auto verb = verbs.find(cmd.verb);
-  if (verb == verbs.end()) throw UsageError{cmd.verb.empty() ? "no verb given" : "unknown verb: " + QuotedValue(cmd.verb)};
+  if (verb == verbs.end())
+    throw UsageError{cmd.verb.empty() ? "no verb given" : "unknown verb: " + QuotedValue(cmd.verb)};
   return verb->second(cmd, io);
 }
 

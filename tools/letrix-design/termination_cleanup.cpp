@@ -20,9 +20,8 @@ namespace {
 // Every signal whose default action ends the process and that a handler
 // can catch: those sent from outside, held back while a file is made or
 // replaced in place, and those a fault raises, which cannot wait.
-constexpr int kSentSignals[] = {SIGTERM, SIGINT,  SIGHUP,    SIGQUIT, SIGPIPE, SIGXFSZ,   SIGXCPU,
-                                SIGALRM, SIGUSR1, SIGUSR2,   SIGPOLL, SIGPROF, SIGVTALRM, SIGPWR,
-                                SIGSTKFLT};
+constexpr int kSentSignals[] = {SIGTERM, SIGINT,  SIGHUP,  SIGQUIT, SIGPIPE,   SIGXFSZ, SIGXCPU,  SIGALRM,
+                                SIGUSR1, SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGPWR,  SIGSTKFLT};
 constexpr int kFaultSignals[] = {SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV, SIGSYS, SIGTRAP};
 
 sigset_t SentSignals() {

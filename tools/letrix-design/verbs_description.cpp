@@ -1,11 +1,11 @@
 #include "core/exceptions.h"
+#include "core/quoted_name.h"
 #include "description_start.h"
 #include "design_host.h"
 #include "file_io.h"
 #include "file_target.h"
 #include "picture_faces.h"
 #include "picture_output.h"
-#include "core/quoted_name.h"
 #include "verbs.h"
 
 namespace design {
@@ -38,7 +38,8 @@ const char* NameOf(Encoding encoding) { return encoding == Encoding::Text ? "tex
 Encoding OutputEncoding(const CommandLine& cmd, Encoding fallback) {
   const std::optional<Encoding> named = EncodingNamedBy(*cmd.output);
   if (!cmd.to) return named.value_or(fallback);
-  if (*cmd.to != "text" && *cmd.to != "binary") throw UsageError{"--to takes text or binary, not " + QuotedValue(*cmd.to)};
+  if (*cmd.to != "text" && *cmd.to != "binary")
+    throw UsageError{"--to takes text or binary, not " + QuotedValue(*cmd.to)};
   const Encoding to = *cmd.to == "text" ? Encoding::Text : Encoding::Binary;
   if (named && *named != to)
     throw UsageError{"--to " + *cmd.to + " contradicts the output's name " + QuotedName(*cmd.output) + ", which says " +

@@ -7,10 +7,10 @@
 #include <map>
 
 #include "core/exceptions.h"
+#include "core/quoted_name.h"
 #include "created_folders.h"
 #include "file_io.h"
 #include "file_target.h"
-#include "core/quoted_name.h"
 #include "picture_output.h"
 #include "termination_cleanup.h"
 #include "verbs.h"
@@ -60,7 +60,8 @@ class Outputs {
 
 int Extract(const CommandLine& cmd, Streams io) {
   const std::string& dir = Output(cmd);
-  if (IsStandardOutput(dir)) throw UsageError{"extract writes files into a folder, not to standard output: -o " + QuotedName(dir)};
+  if (IsStandardOutput(dir))
+    throw UsageError{"extract writes files into a folder, not to standard output: -o " + QuotedName(dir)};
   const Document doc = OpenInput(cmd);
   CreatedFolders folders(dir);
   Outputs outputs;

@@ -1,11 +1,11 @@
 #include <cerrno>
 
 #include "core/exceptions.h"
+#include "core/quoted_name.h"
 #include "design_host.h"
 #include "graphics/font_list.h"
 #include "picture_faces.h"
 #include "picture_output.h"
-#include "core/quoted_name.h"
 #include "verbs.h"
 
 namespace design {

@@ -43,18 +43,16 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
 // The options Qt takes itself, with or without a value, so that anything
 // else is refused before Qt wants a display.
 bool IsQtOption(std::string_view arg, bool& takesValue) {
-  static constexpr std::string_view kWithValue[] = {
-      "platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry", "qwindowgeometry",
-      "qwindowicon", "qwindowtitle", "title", "name", "style", "stylesheet", "session", "qmljsdebugger", "font",
-      "fn", "bg", "background", "fg", "foreground", "btn", "button", "visual", "ncols", "cmap", "im", "inputstyle"};
-  static constexpr std::string_view kFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
+  static const std::string kWithValue =
+      " platform platformpluginpath platformtheme plugin display geometry qwindowgeometry qwindowicon"
+      " qwindowtitle title name style stylesheet session qmljsdebugger font fn bg background fg foreground"
+      " btn button visual ncols cmap im inputstyle ";
+  static const std::string kFlags = " reverse nograb dograb sync widgetcount testability ";
   if (!arg.starts_with("-")) return false;
   arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
-  for (const std::string_view option : kWithValue)
-    if (arg == option) return takesValue = true;
-  for (const std::string_view option : kFlags)
-    if (arg == option) return !(takesValue = false);
-  return false;
+  const std::string word = " " + std::string(arg) + " ";
+  takesValue = kWithValue.find(word) != std::string::npos;
+  return takesValue || kFlags.find(word) != std::string::npos;
 }
 
 // The first argument neither ours nor Qt's, if any.
