@@ -94,9 +94,24 @@ std::string QuotedName(std::string_view name) { return Bounded(name, false); }
 
 std::string QuotedValue(std::string_view value) { return Bounded(value, true); }
 
+std::string TerminalSafe(std::string_view text) {
+  std::string safe;
+  for (size_t at = 0; at < text.size();) {
+    const size_t length = PrintableLength(text.substr(at));
+    if (length > 0) {
+      safe.append(text.substr(at, length));
+      at += length;
+    } else {
+      const char c = text[at++];
+      safe += c == '\n' || c == '\t' ? std::string(1, c) : Escaped(static_cast<unsigned char>(c));
+    }
+  }
+  return safe;
+}
+
 std::string BoundedMessage(std::string_view message) {
-  if (message.size() <= kMaxMessageBytes) return std::string(message);
+  if (message.size() <= kMaxMessageBytes) return TerminalSafe(message);
   const auto [head, tail] = HeadAndTail(message, kMaxMessageBytes);
-  return std::string(head) + " [... " + std::to_string(message.size() - head.size() - tail.size()) +
-         " bytes left out ...] " + std::string(tail);
+  return TerminalSafe(head) + " [... " + std::to_string(message.size() - head.size() - tail.size()) +
+         " bytes left out ...] " + TerminalSafe(tail);
 }

@@ -17,7 +17,12 @@ std::string QuotedName(std::string_view name);
 // Always in quotes, as a value within a sentence reads best: 'extra'.
 std::string QuotedValue(std::string_view value);
 
-// A whole message within a bound, as a last guard against values that
-// others quoted whole: cut in the middle, saying how much was left out.
+// Text fit for a terminal or a dialog: control bytes (but line breaks and
+// tabs) and invalid bytes as \E, \r, \000 or \351.
+std::string TerminalSafe(std::string_view text);
+
+// A whole message fit for a terminal, as a last guard against values that
+// others put in it unquoted: made TerminalSafe, and within a bound, cut in
+// the middle, saying how much was left out.
 constexpr size_t kMaxMessageBytes = 4 * kMaxQuotedBytes;
 std::string BoundedMessage(std::string_view message);

@@ -48,6 +48,13 @@ TEST_F(QuotedNames, MessagesQuoteNamesAndBoundValues) {
   Write("evil.txt",
         "object Form1: TForm1\n  object Letrix1: TLetrix\n    Titre = 'a'\n    Font.Name = 'No'#27'[31m Face'\n  "
         "end\nend\n");
+  // A binary description whose component name holds an escape, a NUL and an
+  // 8-bit byte, which no identifier may.
+  const char evil[] =
+      "TPF0\x06TForm1\x05"
+      "Form1\0\x07TLetrix\x08"
+      "a\x1b[31m\0\xE9\0\0\0";
+  Write("evil.bin", std::string(evil, sizeof evil - 1));
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -60,6 +67,9 @@ TEST_F(QuotedNames, MessagesQuoteNamesAndBoundValues) {
       {"a face name with an escape",
        {"build", Path("evil.txt"), "-o", Path("out.bin")},
        "warning: Letrix1 asks for the face 'No'$'\\E''[31m Face'"},
+      {"a component name with an escape, a NUL and an 8-bit byte",
+       {"resave", Path("evil.bin"), "-o", Path("out.bin")},
+       "a\\E[31m\\000\\351 \xC2\xBB n'est pas un nom de composant correct"},
       {"an argument of 100,000 characters",
        {"render", "DecalHor=" + std::string(100000, '9'), "-o", Path("out.png")},
        "(100009 bytes)"},
