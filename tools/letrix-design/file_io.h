@@ -1,7 +1,8 @@
 #pragma once
 // Files as the tool and the designer read and write them: read whole within
 // a stated bound, and written so that a failure or a kill leaves the
-// previous file as it was, with its mode, owner, links and name.
+// previous file as it was, with its mode, owner, attributes, links and name,
+// or, for a rewrite in place cut by a kill, a journal the next run completes.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,17 +32,20 @@ void CheckReadableFile(const std::string& path, std::uint64_t limit);
 
 // A write prepared but not yet made: the new bytes wait beside the target
 // in a temporary named "NAME.unfinished-XXXXXX", which is removed on every
-// way out, SIGTERM, SIGINT and SIGHUP included, unless committed. So that
-// several files change together or not at all, prepare them all first.
+// way out, every signal that would end the process and can be caught
+// included, unless committed. So that several files change together or not
+// at all, prepare them all first.
 //
 // A target that exists and is not a regular file (a terminal, /dev/null, a
 // FIFO, a descriptor) is written directly at commit, never replaced; a
 // folder or a block device is refused. A symbolic link is written through
-// to its target. A regular target keeps its mode, and its owner and group
-// where allowed; where they cannot be kept, or the file has other hard
-// links, it is rewritten in place from the complete temporary. A target
-// that no one may write, or this process may not, is refused. New files
-// take the umask. Errors throw Exception naming the path as given.
+// to its target. A regular target keeps its mode, its owner and group where
+// allowed, and its ACLs and extended attributes; where any of them cannot
+// be carried, the file has other hard links, or a mount on its name keeps
+// it from being replaced, it is rewritten in place from the complete
+// temporary, through a journal (in_place_rewrite.h). A target that no one
+// may write, or this process may not, is refused. New files take the
+// umask. Errors throw Exception naming the path as given.
 class PendingFile {
  public:
   PendingFile(const std::string& path, std::string bytes);

@@ -81,7 +81,7 @@ struct PendingFile::State {
   FileTarget target;
   Kind kind = Kind::Replace;
   std::optional<struct stat> existing;
-  std::string bytes;  // kept only for what is written at commit
+  std::string bytes;  // kept only for a direct write, made at commit
   std::string temporary;
   std::optional<RemovedOnTermination> removal;
   bool committed = false;
@@ -130,9 +130,9 @@ struct PendingFile::State {
         removal.emplace(name);
         return fd;
       }
-      if (errno != EEXIST) Fail(path, "cannot create a file in " + folder);
+      if (errno != EEXIST) Fail(path, "cannot create a file in " + QuotedName(folder));
     }
-    Fail(path, "cannot create a file in " + folder);
+    Fail(path, "cannot create a file in " + QuotedName(folder));
   }
 
   // The target's owner and group when allowed, then its mode (changing the
