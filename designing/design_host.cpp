@@ -1,6 +1,7 @@
 #include "design_host.h"
 
 #include "core/exceptions.h"
+#include "core/quoted_name.h"
 #include "forms/form.h"
 #include "forms/standard_classes.h"
 #include "streaming/codecs.h"
@@ -118,9 +119,9 @@ bool IsAssignment(const std::string& argument) {
 }
 
 void ApplyAssignment(TComponent& component, const std::string& assignment) {
-  if (!IsAssignment(assignment)) throw EConvertError("'" + assignment + "': PROPERTY=VALUE expected");
+  if (!IsAssignment(assignment)) throw EConvertError(QuotedValue(assignment) + ": PROPERTY=VALUE expected");
   const size_t eq = assignment.find('=');
-  const std::string argument = "argument '" + assignment + "': ";
+  const std::string argument = "argument " + QuotedValue(assignment) + ": ";
   stream::Property property;
   property.name = assignment.substr(0, eq);
   try {

@@ -37,6 +37,10 @@ int TextHeight(const TFont& font);
 // this machine lacks.
 fonts::FaceFile FaceFileOf(const TFont& font);
 
+// The characters of text, each once in the order met, that the font's face
+// has no glyph for: drawn as the face's placeholder, or as nothing.
+std::string MissingGlyphs(const TFont& font, std::string_view text);
+
 // The glyphs, and the underline and strike-out lines of the font's style,
 // with the cell's top-left at (x, y). Only glyph and line pixels are
 // written; those outside the bitmap are dropped.
