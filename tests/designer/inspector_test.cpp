@@ -310,7 +310,7 @@ TEST_F(DesignerTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights)
     const char* value;
     bool installed;  // as the faces panel counts it, design fonts included
   } cases[] = {{kOnLetrix6Only, "Font.Name", "'Zapfino Fancy Nope'", false},
-               {{5, 5}, "Font.Height", "-2147483648", true},
+               {{5, 5}, "Font.Height", "-2147483648", false},  // the form's MS Sans Serif
                {kOnLetrix6Only, "Font.Name", "'Arial'", true},
                {{100, 100}, "Font.Name", "'Monotype Corsiva'", true}};
   for (const auto& c : cases) {
