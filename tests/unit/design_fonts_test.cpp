@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "font_folder.h"
 #include "core/win1252.h"
 #include "graphics/font.h"
 #include "graphics/text_engine.h"
@@ -132,7 +133,7 @@ TEST_P(DesignFontTest, TextExtentIsThePictureLessItsMargins) {
 // them the same way once it has the folder.
 TEST_P(DesignFontTest, TextEngineMeasuresThePictureLessItsMargins) {
   const Picture& p = GetParam();
-  text::AddFontDirectory(kFontDir);
+  const AddedFontFolder added(kFontDir);
   TFont font;
   font.SetName(p.FaceName);
   font.SetHeight(-p.Em);

@@ -61,6 +61,7 @@ class FaceKind : public testing::TestWithParam<FaceCase> {
     text::AddFontDirectory(dir.string());
     std::filesystem::remove_all(dir);
   }
+  static void TearDownTestSuite() { text::RemoveAddedFontDirectories(); }
 };
 
 TEST_P(FaceKind, IsASubstituteOnlyWhenNothingStandsForTheName) {

@@ -4,28 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <unistd.h>
 
 #include "design_host.h"
 #include "picture_faces.h"
-#include "verbs.h"
+#include "tool_in_process.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Ran {
-  int status;
-  std::string err;
-};
-
-Ran Tool(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = design::Run(args, out, err);
-  return {status, err.str()};
-}
 
 fs::path Scratch(const std::string& name) {
   return fs::temp_directory_path() / ("letrix-faces-" + std::to_string(getpid()) + "-" + name);
@@ -42,7 +30,7 @@ class RenderedFace : public testing::TestWithParam<RenderCase> {};
 
 TEST_P(RenderedFace, WarnsOfASubstituteAndStillSucceeds) {
   const fs::path out = Scratch("render.png");
-  const Ran ran = Tool({"render", "Titre='Abc'", std::string("Font.Name='") + GetParam().face + "'", "-o", out});
+  const VerbsRun ran = RunVerbs({"render", "Titre='Abc'", std::string("Font.Name='") + GetParam().face + "'", "-o", out});
   fs::remove(out);
   EXPECT_EQ(ran.status, 0) << ran.err;
   const bool warned =
@@ -64,7 +52,7 @@ TEST(RenderedFace, BuildWarnsOnlyOfThePicturesItRenders) {
                        "  object Good: TLetrix\n    Titre = 'a'\n    Font.Name = 'Liberation Serif'\n  end\n"
                        "  object Missing: TLetrix\n    Titre = 'b'\n    Font.Name = 'Zapfino Fancy Nope'\n  end\n"
                        "  object Untitled: TLetrix\n    Font.Name = 'Zapfino Fancy Nope'\n  end\nend\n";
-  const Ran ran = Tool({"build", in.string(), "-o", out.string()});
+  const VerbsRun ran = RunVerbs({"build", in.string(), "-o", out.string()});
   fs::remove(in);
   fs::remove(out);
   EXPECT_EQ(ran.status, 0) << ran.err;
