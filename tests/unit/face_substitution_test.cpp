@@ -11,6 +11,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/canvas.h"
 #include "graphics/text_engine.h"
+#include "missing_face.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_P(FaceKind, IsASubstituteOnlyWhenNothingStandsForTheName) {
 INSTANTIATE_TEST_SUITE_P(Faces, FaceKind,
                          testing::Values(FaceCase{"Liberation Sans", false}, FaceCase{"liberation sans", false},
                                          FaceCase{"DejaVu Serif", false}, FaceCase{"MS Sans Serif", false},
-                                         FaceCase{"Letrix Stand In", false}, FaceCase{"Zapfino Fancy Nope", true},
+                                         FaceCase{"Letrix Stand In", false}, FaceCase{kMissingFace, true},
                                          FaceCase{"Monotype Corsiva", true}),
                          [](const testing::TestParamInfo<FaceCase>& c) {
                            std::string name = c.param.face;
