@@ -38,8 +38,7 @@ QAccessibleInterface* FormAccessible::GraphicInterface(TGraphicControl* control)
 // not: widgets that wait for their control's first showing (a list box's)
 // are made then.
 void FormAccessible::MakeListWidgets() const {
-  for (TControl* c : FForm.Controls())
-    MakeListedParts(*c);
+  for (TControl* c : FForm.Controls()) MakeListedParts(*c);
 }
 
 int FormAccessible::childCount() const {

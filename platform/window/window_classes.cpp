@@ -15,10 +15,8 @@ std::unordered_map<const ClassInfo*, WindowClassHooks>& Registered() {
 
 // A class without hooks of its own takes those of the class above it.
 void RegisterWindowClassHooks(const ClassInfo& cls, WindowClassHooks hooks) {
-  if (hooks.paint || hooks.listed)
-    Registered()[&cls] = std::move(hooks);
-  else
-    Registered().erase(&cls);
+  if (hooks.paint || hooks.listed) Registered()[&cls] = std::move(hooks);
+  else Registered().erase(&cls);
 }
 
 const WindowClassHooks* WindowClassHooksOf(const TComponent& component) {

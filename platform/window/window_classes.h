@@ -42,7 +42,8 @@ void RegisterWindowClass(const WindowClass<Model, Peer>& shown) {
   // or one below it, so the component is a Model.
   if (auto* paint = shown.paint)
     hooks.paint = [paint](TComponent& c, QPainter& painter) { return paint(static_cast<Model&>(c), painter); };
-  if (auto* listed = shown.listed) hooks.listed = [listed](const TComponent& c) { listed(static_cast<const Model&>(c)); };
+  if (auto* listed = shown.listed)
+    hooks.listed = [listed](const TComponent& c) { listed(static_cast<const Model&>(c)); };
   RegisterWindowClassHooks(Model::StaticClass(), std::move(hooks));
 }
 

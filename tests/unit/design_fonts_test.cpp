@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "font_folder.h"
 #include "core/win1252.h"
+#include "font_folder.h"
 #include "graphics/font.h"
 #include "graphics/text_engine.h"
 

@@ -2,7 +2,6 @@
 // tool, with nine pictures that follow the picture rules.
 #include <gtest/gtest.h>
 
-
 #include "design_host.h"
 #include "file_io.h"
 #include "letrix_test_support.h"

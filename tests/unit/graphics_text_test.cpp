@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "font_folder.h"
 #include "core/exceptions.h"
+#include "font_folder.h"
 
 #include "graphics/bitmap.h"
 #include "graphics/canvas.h"

@@ -31,7 +31,8 @@ class RenderedFace : public testing::TestWithParam<RenderCase> {};
 
 TEST_P(RenderedFace, WarnsOfASubstituteAndStillSucceeds) {
   const fs::path out = Scratch("render.png");
-  const VerbsRun ran = RunVerbs({"render", "Titre='Abc'", std::string("Font.Name='") + GetParam().face + "'", "-o", out});
+  const VerbsRun ran =
+      RunVerbs({"render", "Titre='Abc'", std::string("Font.Name='") + GetParam().face + "'", "-o", out});
   fs::remove(out);
   EXPECT_EQ(ran.status, 0) << ran.err;
   const bool warned =

@@ -65,9 +65,8 @@ TEST(ToolInterrupted, SigkillAtAnyMomentLeavesTheOldOrTheNewFile) {
     ::waitpid(pid, &status, 0);
     killedBeforeTheEnd += WIFSIGNALED(status);
     const std::string now = design::ReadFile(out);
-    ASSERT_TRUE(now == previous || now == complete)
-        << "run " << run << ": " << now.size() << " bytes; the tool said:\n"
-        << design::ReadFile(errPath);
+    ASSERT_TRUE(now == previous || now == complete) << "run " << run << ": " << now.size() << " bytes; the tool said:\n"
+                                                    << design::ReadFile(errPath);
   }
   EXPECT_GT(killedBeforeTheEnd, 0);
   fs::remove_all(dir);
