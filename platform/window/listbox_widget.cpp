@@ -10,14 +10,6 @@
 
 namespace {
 
-// The list draws its text unsmoothed, as the platform draws all text.
-QFont ListFont(const TFont& font) {
-  QFont result = ToQFont(font);
-  result.setStyleStrategy(QFont::NoAntialias);
-  result.setHintingPreference(QFont::PreferFullHinting);
-  return result;
-}
-
 // The sunken border is drawn from these roles: dark and light outside,
 // shadow and midlight inside.
 QPalette ListPalette(TColor background, TColor text) {
@@ -65,7 +57,7 @@ class ListWidget : public ControlPeer {
 void ListWidget::Make() {
   FWidget = new QListWidget(FParent);
   const TFont& font = FList.Parent() != nullptr ? *FList.Parent()->Font() : *FList.Font();
-  FWidget->setFont(ListFont(font));
+  FWidget->setFont(ToUnsmoothedQFont(font));
   FWidget->setPalette(ListPalette(FList.Color(), font.Color()));
   FWidget->setFrameStyle(FList.BorderStyle() == TBorderStyle::bsSingle ? QFrame::WinPanel | QFrame::Sunken
                                                                        : QFrame::NoFrame);
