@@ -81,6 +81,11 @@ class TControl : public TComponent {
   virtual void Click();
   // Asks the parent to repaint this control's rectangle.
   void Invalidate();
+  // Makes the peer this control needs to be shown (controls/peer_factory.h),
+  // unless it has one or needs none yet. The form calls it on every child
+  // once its window is made; painting calls it before drawing. Without the
+  // window layer's factories nothing is made.
+  virtual void HandleNeeded() {}
 
   EventHandler OnClick, OnDblClick, OnDragDrop, OnDragOver, OnEndDrag, OnMouseDown, OnMouseMove, OnMouseUp, OnStartDrag;
 

@@ -62,6 +62,12 @@ void AddFontDirectory(const std::string& dir) {
     throw Exception("Configuration de polices illisible : " + conf);
 }
 
+void RemoveAddedFontDirectories() {
+  ClearFaces();
+  ClearTableTextHeights();
+  fonts::LoadConfigAnew();
+}
+
 LineMetrics Metrics(const TFont& font) {
   const SizedFace& face = FaceFor(font);
   return {face.Ascent(), face.Descent()};

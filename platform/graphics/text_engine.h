@@ -19,6 +19,10 @@ namespace text {
 // or file that fontconfig could not read.
 void AddFontDirectory(const std::string& dir);
 
+// Undoes every AddFontDirectory: the faces and rules are again those the
+// process started with, and faces found so far are looked up again.
+void RemoveAddedFontDirectories();
+
 struct LineMetrics {
   int Ascent = 0;   // from the cell's top to the baseline
   int Descent = 0;  // from the baseline to the cell's bottom

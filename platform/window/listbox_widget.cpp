@@ -13,13 +13,10 @@
 
 namespace {
 
-// The list draws its text unsmoothed, as the platform draws all text. The
-// font's height is in device pixels.
+// The font's height is in device pixels.
 QFont ListFont(const TFont& font, qreal ratio) {
-  QFont result = ToQFont(font);
+  QFont result = ToUnsmoothedQFont(font);
   result.setPixelSize(std::max(1, ToWidgetPixels(result.pixelSize(), ratio)));
-  result.setStyleStrategy(QFont::NoAntialias);
-  result.setHintingPreference(QFont::PreferFullHinting);
   return result;
 }
 

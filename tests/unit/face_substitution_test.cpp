@@ -11,6 +11,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/canvas.h"
 #include "graphics/text_engine.h"
+#include "missing_face.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ class FaceKind : public testing::TestWithParam<FaceCase> {
     text::AddFontDirectory(dir.string());
     std::filesystem::remove_all(dir);
   }
+  static void TearDownTestSuite() { text::RemoveAddedFontDirectories(); }
 };
 
 TEST_P(FaceKind, IsASubstituteOnlyWhenNothingStandsForTheName) {
@@ -72,7 +74,7 @@ TEST_P(FaceKind, IsASubstituteOnlyWhenNothingStandsForTheName) {
 INSTANTIATE_TEST_SUITE_P(Faces, FaceKind,
                          testing::Values(FaceCase{"Liberation Sans", false}, FaceCase{"liberation sans", false},
                                          FaceCase{"DejaVu Serif", false}, FaceCase{"MS Sans Serif", true},
-                                         FaceCase{"Letrix Stand In", false}, FaceCase{"Zapfino Fancy Nope", true},
+                                         FaceCase{"Letrix Stand In", false}, FaceCase{kMissingFace, true},
                                          FaceCase{"Monotype Corsiva", true}),
                          [](const testing::TestParamInfo<FaceCase>& c) {
                            std::string name = c.param.face;
