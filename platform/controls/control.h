@@ -139,7 +139,7 @@ class TWinControl : public TControl {
   // control without a window of its own; without a window, nothing.
   virtual void InvalidateRect(const TRect& rect);
   // Lays out the aligned children again.
-  void Realign();
+  virtual void Realign();
 
  protected:
   // The frame around the client area; without a window there is none.
