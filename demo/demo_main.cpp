@@ -1,9 +1,9 @@
 // The program's entry: the window is built from its description and runs
 // until it is closed.
 #include <cstring>
-#include <iostream>
 
 #include "Unit1.h"
+#include "core/standard_output.h"
 #include "letrix/version.h"
 #include "window/application.h"
 
@@ -15,14 +15,10 @@ const char* const kUsage =
 
 int main(int argc, char** argv) {
   // Answered before the window system is reached, so that they work anywhere.
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::cout << "letrix-demo " LETRIX_VERSION "\n";
-    return 0;
-  }
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::cout << kUsage;
-    return 0;
-  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
+    return AnswerOnStandardOutput("letrix-demo", "letrix-demo " LETRIX_VERSION "\n");
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
+    return AnswerOnStandardOutput("letrix-demo", kUsage);
   Application.Initialize();
   Application.CreateForm(Form1);
   Application.Run();

@@ -1,6 +1,7 @@
 #include "design_host.h"
 
 #include "core/exceptions.h"
+#include "core/quoted_name.h"
 #include "forms/form.h"
 #include "forms/standard_classes.h"
 #include "placeholder.h"
@@ -32,21 +33,34 @@ stream::ObjectNode Parse(const std::string& bytes, const std::string& sourceName
   return stream::ReadNamed(bytes, sourceName, [&](std::string_view text) { return stream::ReadText(text, notation); });
 }
 
-std::string Encode(const stream::EntrySource& entries, const std::string& rootClassName, Encoding encoding,
-                   bool withHeader, stream::TextNotation notation) {
-  if (encoding == Encoding::Text) return stream::WriteText(entries, notation);
-  const std::string bytes = stream::WriteBinary(entries);
-  return withHeader ? stream::WithResourceHeader(rootClassName, bytes) : bytes;
+std::string Encode(const stream::EntrySource& entries, Encoding encoding, bool withHeader,
+                   stream::TextNotation notation, size_t sizeHint = 0) {
+  if (encoding == Encoding::Text) return stream::WriteText(entries, notation, sizeHint);
+  return withHeader ? stream::WriteBinaryWithHeader(entries, sizeHint) : stream::WriteBinary(entries, sizeHint);
+}
+
+// Room for the output at once, so that it is never copied as it grows:
+// binary is mostly shorter than its text, and text at most a little over
+// twice its binary (data in hexadecimal, laid out in lines).
+size_t ConvertedSizeHint(size_t inputSize, Encoding to) {
+  return to == Encoding::Binary ? inputSize : inputSize * 9 / 4;
 }
 }  // namespace
 
+// Entry by entry from the reader to the writer: the window is never held as
+// a tree, only the input and the output are whole.
 std::string ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to,
                                stream::TextNotation notation) {
-  stream::TextNotation readIn;  // the output's notation is the caller's choice
   const bool withHeader = !stream::LooksBinary(bytes) || stream::HasResourceHeader(bytes);
-  const stream::ObjectNode root = Parse(bytes, sourceName, readIn);
-  return Encode([&](stream::EntrySink& sink) { stream::SendEntries(root, sink); }, root.className, to, withHeader,
-                notation);
+  const bool binary = DetectEncoding(bytes) == Encoding::Binary;
+  const auto entries = [&](stream::EntrySink& sink) {
+    stream::ReadNamed(bytes, sourceName, [&](std::string_view input) {
+      if (binary) stream::ReadBinaryEntries(input, sink);
+      else stream::ReadTextEntries(input, sink);
+      return stream::ObjectNode{};
+    });
+  };
+  return Encode(entries, to, withHeader, notation, ConvertedSizeHint(bytes.size(), to));
 }
 
 stream::ReadOptions DesignReadOptions(const std::string& sourceName) {
@@ -95,8 +109,8 @@ std::string SaveDocument(const Document& document, Encoding encoding, bool withH
   // Written as the components are visited, so the window is never held
   // twice, once as components and once as a tree.
   const std::string& className = document.className.empty() ? document.root->ClassName() : document.className;
-  return Encode([&](stream::EntrySink& sink) { stream::WriteComponents(*document.root, className, sink); }, className,
-                encoding, withHeader, notation);
+  return Encode([&](stream::EntrySink& sink) { stream::WriteComponents(*document.root, className, sink); }, encoding,
+                withHeader, notation);
 }
 
 bool IsAssignment(const std::string& argument) {
@@ -105,9 +119,9 @@ bool IsAssignment(const std::string& argument) {
 }
 
 void ApplyAssignment(TComponent& component, const std::string& assignment) {
-  if (!IsAssignment(assignment)) throw EConvertError("'" + assignment + "': PROPERTY=VALUE expected");
+  if (!IsAssignment(assignment)) throw EConvertError(QuotedValue(assignment) + ": PROPERTY=VALUE expected");
   const size_t eq = assignment.find('=');
-  const std::string argument = "argument '" + assignment + "': ";
+  const std::string argument = "argument " + QuotedValue(assignment) + ": ";
   stream::Property property;
   property.name = assignment.substr(0, eq);
   try {

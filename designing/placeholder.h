@@ -31,6 +31,9 @@ class TPlaceholder final : public TWinControl {
   void SetProperty(const std::string& name, const stream::Value& value);
 
   void Loaded() override;
+  // Its children stand where the tool that wrote them laid them out, by
+  // rules of a class unknown here.
+  void Realign() override {}
 
  protected:
   void BoundsChanged(const TRect& oldBounds) override;

@@ -81,6 +81,11 @@ class TControl : public TComponent {
   virtual void Click();
   // Asks the parent to repaint this control's rectangle.
   void Invalidate();
+  // Makes the peer this control needs to be shown (controls/peer_factory.h),
+  // unless it has one or needs none yet. The form calls it on every child
+  // once its window is made; painting calls it before drawing. Without the
+  // window layer's factories nothing is made.
+  virtual void HandleNeeded() {}
 
   EventHandler OnClick, OnDblClick, OnDragDrop, OnDragOver, OnEndDrag, OnMouseDown, OnMouseMove, OnMouseUp, OnStartDrag;
 
@@ -134,7 +139,7 @@ class TWinControl : public TControl {
   // control without a window of its own; without a window, nothing.
   virtual void InvalidateRect(const TRect& rect);
   // Lays out the aligned children again.
-  void Realign();
+  virtual void Realign();
 
  protected:
   // The frame around the client area; without a window there is none.

@@ -55,15 +55,15 @@ void TListBox::SetItemHeight(int height) {
 }
 
 void TListBox::HandleNeeded() {
-  if (!FWidget) FWidget = PeerFactory<TListBox, ControlPeer>::MakeFor(*this);
+  if (!FPeer) FPeer = PeerFactory<TListBox, ControlPeer>::MakeFor(*this);
 }
 
 void TListBox::LinesChanged() {
-  if (FWidget) FWidget->ContentChanged();
+  if (FPeer) FPeer->ContentChanged();
 }
 
 void TListBox::PlaceChanged() {
-  if (FWidget) FWidget->PlaceChanged();
+  if (FPeer) FPeer->PlaceChanged();
 }
 
 int TListBox::ShownHeight() const {

@@ -56,5 +56,5 @@ class TTimer : public TComponent {
   bool FEnabled = true;
   int FInterval = 1000;
   int FLeft = 0, FTop = 0;
-  std::unique_ptr<TimerPeer> FTimer;
+  std::unique_ptr<TimerPeer> FPeer;
 };

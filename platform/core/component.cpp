@@ -2,6 +2,7 @@
 
 #include "core/erase_last.h"
 #include "core/exceptions.h"
+#include "core/quoted_name.h"
 
 const ClassInfo& TComponent::StaticClass() {
   static const ClassInfo info(
@@ -29,7 +30,7 @@ TComponent::~TComponent() {
 void TComponent::SetName(const std::string& name) {
   if (name == FName) return;
   if (!name.empty() && !IsValidIdent(name))
-    throw EComponentError("« " + name + " » n'est pas un nom de composant correct");
+    throw EComponentError("« " + TerminalSafe(name) + " » n'est pas un nom de composant correct");
   if (FOwner != nullptr) FOwner->FileUnder(name, *this);
   FName = name;
 }

@@ -43,6 +43,14 @@ std::optional<char32_t> NextUtf8(std::string_view bytes, size_t& pos) {
   return cp;
 }
 
+bool IsUtf8(std::string_view bytes) {
+  for (size_t pos = 0; pos < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[pos]) < 0x80) ++pos;
+    else if (!NextUtf8(bytes, pos)) return false;
+  }
+  return true;
+}
+
 std::optional<std::u16string> Utf8ToUtf16(std::string_view bytes) {
   std::u16string out;
   for (size_t pos = 0; pos < bytes.size();) {

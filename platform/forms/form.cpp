@@ -7,7 +7,6 @@
 
 #include "controls/graphic_control.h"
 #include "controls/guarded_call.h"
-#include "controls/listbox.h"
 #include "controls/peer_factory.h"
 #include "forms/screen_metrics.h"
 
@@ -110,20 +109,18 @@ void TForm::DoCreate() {
   GuardedCall([this] { OnCreate(this); });
 }
 
-// The list box is the only windowed control class; its widget goes into
-// the form's window.
+// The children's widgets go into the form's window, so they come after it.
 void TForm::HandleNeeded() {
-  if (FWindow) return;
-  FWindow = PeerFactory<TForm, FormPeer>::MakeFor(*this);
-  if (!FWindow) return;
-  for (TControl* c : Controls())
-    if (auto* list = dynamic_cast<TListBox*>(c)) list->HandleNeeded();
+  if (FPeer) return;
+  FPeer = PeerFactory<TForm, FormPeer>::MakeFor(*this);
+  if (!FPeer) return;
+  for (TControl* c : Controls()) c->HandleNeeded();
 }
 
 void TForm::Show() {
   HandleNeeded();
   if (Visible()) {
-    if (FWindow) FWindow->Activate();
+    if (FPeer) FPeer->Activate();
     return;
   }
   PlaceAtFirstShow();
@@ -132,27 +129,27 @@ void TForm::Show() {
 
 // The first showing honours Position once; later showings keep the place.
 void TForm::PlaceAtFirstShow() {
-  if (FWindow && (FPosition == TPosition::poScreenCenter || FPosition == TPosition::poDesktopCenter))
-    FWindow->CentreOnScreen();
+  if (FPeer && (FPosition == TPosition::poScreenCenter || FPosition == TPosition::poDesktopCenter))
+    FPeer->CentreOnScreen();
   FPosition = TPosition::poDesigned;
 }
 
 void TForm::SetBorderIcons(TBorderIcons icons) {
   if (icons == FBorderIcons) return;
   FBorderIcons = icons;
-  if (FWindow) FWindow->FrameChanged();
+  if (FPeer) FPeer->FrameChanged();
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
   if (style == FBorderStyle) return;
   FBorderStyle = style;
-  if (FWindow) FWindow->FrameChanged();
+  if (FPeer) FPeer->FrameChanged();
 }
 
 void TForm::SetCaption(const AnsiString& caption) {
   if (caption == FCaption) return;
   FCaption = caption;
-  if (FWindow) FWindow->CaptionChanged();
+  if (FPeer) FPeer->CaptionChanged();
 }
 
 int TForm::TextHeight() const { return FTextHeight > 0 ? FTextHeight : MeasureTextHeight(*Font()); }
@@ -210,16 +207,16 @@ TGraphicControl* TForm::ControlAtPos(int x, int y) const {
 
 void TForm::BoundsChanged(const TRect& oldBounds) {
   TWinControl::BoundsChanged(oldBounds);
-  if (FWindow && !FSyncing) FWindow->BoundsChanged();
+  if (FPeer && !FSyncing) FPeer->BoundsChanged();
   Realign();
 }
 
 void TForm::VisibleChanged() {
-  if (FWindow) FWindow->VisibleChanged();
+  if (FPeer) FPeer->VisibleChanged();
 }
 
 void TForm::InvalidateRect(const TRect& rect) {
-  if (FWindow) FWindow->InvalidateRect(rect);
+  if (FPeer) FPeer->InvalidateRect(rect);
 }
 
 void TForm::WindowMoved(int left, int top) {

@@ -72,10 +72,10 @@ class TForm : public TWinControl {
   // True exactly while this form's window is the active window.
   bool Active() const { return FActive; }
 
-  // Makes the window (hidden) and the widgets of its windowed children,
-  // once; with the window layer's peers it needs a QApplication.
-  void HandleNeeded();
-  bool HandleAllocated() const { return FWindow != nullptr; }
+  // Makes the window (hidden), once, and then asks every child for its
+  // peer; with the window layer's peers it needs a QApplication.
+  void HandleNeeded() override;
+  bool HandleAllocated() const { return FPeer != nullptr; }
   void Show();
 
   // The topmost visible, enabled graphic control at a client point, if any.
@@ -128,5 +128,5 @@ class TForm : public TWinControl {
   // What was read while designing, for the frame between the two sizes.
   std::optional<int> FReadWidth, FReadHeight, FReadClientWidth, FReadClientHeight;
   TRect FDesignFrame{0, 0, 0, 0};
-  std::unique_ptr<FormPeer> FWindow;
+  std::unique_ptr<FormPeer> FPeer;
 };

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <exception>
+#include <list>
 #include <map>
 #include <string>
 #include <variant>
@@ -18,12 +19,72 @@ constexpr int kMaxEmPixels = 0xFFFF;
 // A font height of 0 asks for the platform's default size, 8 points.
 constexpr int kDefaultEmPixels = 8 * kScreenPixelsPerInch / 72;
 
-struct FaceKey {
+// What a font asks for, and what it is drawn with: a file's face at a size.
+struct NameKey {
   AnsiString Name;
   bool Bold;
   bool Italic;
+  auto operator<=>(const NameKey&) const = default;
+};
+
+struct FileKey {
+  std::string Path;
+  int Index;
+  bool Bold;
+  bool Italic;
   int Height;
-  auto operator<=>(const FaceKey&) const = default;
+  auto operator<=>(const FileKey&) const = default;
+};
+
+// Enough for every face a window uses at once, and few enough that the
+// faces held stay within a few megabytes: a face is some hundreds of
+// kilobytes, a name's match a few hundred bytes.
+constexpr size_t kMaxFaces = 64;
+constexpr size_t kMaxNames = 4096;
+
+// The most recently used entries, up to a bound; an entry is a value or the
+// failure that making it threw.
+template <class Key, class Value>
+class RecentEntries {
+ public:
+  explicit RecentEntries(size_t bound) : FBound(bound) {}
+
+  template <class Make>
+  Value& Find(const Key& key, Make make) {
+    auto it = FIndex.find(key);
+    if (it != FIndex.end()) {
+      FOrder.splice(FOrder.begin(), FOrder, it->second);
+    } else {
+      FOrder.emplace_front(key, Made(make));
+      it = FIndex.emplace(key, FOrder.begin()).first;
+      if (FOrder.size() > FBound) {
+        FIndex.erase(FOrder.back().first);
+        FOrder.pop_back();
+      }
+    }
+    auto& entry = it->second->second;
+    if (auto* failure = std::get_if<std::exception_ptr>(&entry)) std::rethrow_exception(*failure);
+    return std::get<Value>(entry);
+  }
+  void Clear() {
+    FIndex.clear();
+    FOrder.clear();
+  }
+
+ private:
+  using Entry = std::variant<Value, std::exception_ptr>;
+  template <class Make>
+  static Entry Made(Make make) {
+    try {
+      return make();
+    } catch (const Exception&) {
+      return std::current_exception();
+    }
+  }
+
+  size_t FBound;
+  std::list<std::pair<Key, Entry>> FOrder;  // most recent first
+  std::map<Key, typename std::list<std::pair<Key, Entry>>::iterator> FIndex;
 };
 
 int CellAt(FT_Face face, int em) {
@@ -52,23 +113,28 @@ int EmPixels(FT_Face face, int height) {
 
 std::string Quoted(const AnsiString& name) { return "« " + Win1252ToUtf8(name) + " »"; }
 
-std::unique_ptr<SizedFace> Open(FT_Library library, const FaceKey& key) {
-  if (library == nullptr) throw Exception("FreeType n'a pas pu démarrer");
+fonts::FaceFile Match(const NameKey& key) {
   std::optional<fonts::FaceFile> file = fonts::MatchFace(key.Name, key.Bold, key.Italic);
   if (!file) throw Exception("Aucune police pour " + Quoted(key.Name));
+  return std::move(*file);
+}
+
+// Its failures name the file, which any number of face names may lead to.
+std::unique_ptr<SizedFace> Open(FT_Library library, const fonts::FaceFile& file, const FileKey& key) {
+  if (library == nullptr) throw Exception("FreeType n'a pas pu démarrer");
   FT_Face raw = nullptr;
-  if (FT_New_Face(library, file->Path.c_str(), file->Index, &raw) != 0)
-    throw Exception("Police illisible pour " + Quoted(key.Name) + " : " + file->Path);
+  if (FT_New_Face(library, file.Path.c_str(), file.Index, &raw) != 0)
+    throw Exception("Police illisible : " + file.Path);
   FacePtr face(raw);
-  if (!FT_IS_SCALABLE(raw)) throw Exception("Police non vectorielle pour " + Quoted(key.Name) + " : " + file->Path);
+  if (!FT_IS_SCALABLE(raw)) throw Exception("Police non vectorielle : " + file.Path);
   const int em = EmPixels(raw, key.Height);
   if (FT_Set_Pixel_Sizes(raw, 0, static_cast<FT_UInt>(em)) != 0)
-    throw Exception("Taille " + std::to_string(em) + " refusée par la police " + file->Path);
+    throw Exception("Taille " + std::to_string(em) + " refusée par la police " + file.Path);
   // Judged from the face itself: fontconfig's match reports the style asked
   // for when its configuration would synthesise it.
   const bool synthBold = key.Bold && (raw->style_flags & FT_STYLE_FLAG_BOLD) == 0;
   const bool synthItalic = key.Italic && (raw->style_flags & FT_STYLE_FLAG_ITALIC) == 0;
-  return std::make_unique<SizedFace>(std::move(face), std::move(*file), synthBold, synthItalic);
+  return std::make_unique<SizedFace>(std::move(face), file, synthBold, synthItalic);
 }
 
 class FaceCache {
@@ -77,32 +143,29 @@ class FaceCache {
     if (FT_Init_FreeType(&FLibrary) != 0) FLibrary = nullptr;
   }
   ~FaceCache() {
-    FFaces.clear();
+    FFaces.Clear();
     if (FLibrary) FT_Done_FreeType(FLibrary);
   }
   FaceCache(const FaceCache&) = delete;
   FaceCache& operator=(const FaceCache&) = delete;
 
-  SizedFace& Find(const FaceKey& key) {
-    auto it = FFaces.find(key);
-    if (it == FFaces.end()) it = FFaces.emplace(key, Opened(key)).first;
-    if (auto* failure = std::get_if<std::exception_ptr>(&it->second)) std::rethrow_exception(*failure);
-    return *std::get<std::unique_ptr<SizedFace>>(it->second);
+  const fonts::FaceFile& FileFor(const NameKey& key) {
+    return FNames.Find(key, [&] { return Match(key); });
   }
-  void Clear() { FFaces.clear(); }
+  SizedFace& Find(const NameKey& name, int height) {
+    const fonts::FaceFile file = FileFor(name);
+    const FileKey key{file.Path, file.Index, name.Bold, name.Italic, height};
+    return *FFaces.Find(key, [&] { return Open(FLibrary, file, key); });
+  }
+  void Clear() {
+    FFaces.Clear();
+    FNames.Clear();
+  }
 
  private:
-  using Entry = std::variant<std::unique_ptr<SizedFace>, std::exception_ptr>;
-  Entry Opened(const FaceKey& key) {
-    try {
-      return Open(FLibrary, key);
-    } catch (const Exception&) {
-      return std::current_exception();
-    }
-  }
-
   FT_Library FLibrary = nullptr;
-  std::map<FaceKey, Entry> FFaces;
+  RecentEntries<NameKey, fonts::FaceFile> FNames{kMaxNames};
+  RecentEntries<FileKey, std::unique_ptr<SizedFace>> FFaces{kMaxFaces};
 };
 
 FaceCache& Cache() {
@@ -112,10 +175,16 @@ FaceCache& Cache() {
 
 }  // namespace
 
-SizedFace& FaceFor(const TFont& font) {
+namespace {
+NameKey NameKeyOf(const TFont& font) {
   const TFontStyles style = font.Style();
-  return Cache().Find({font.Name(), (style & fsBold) != 0, (style & fsItalic) != 0, font.Height()});
+  return {font.Name(), (style & fsBold) != 0, (style & fsItalic) != 0};
 }
+}  // namespace
+
+SizedFace& FaceFor(const TFont& font) { return Cache().Find(NameKeyOf(font), font.Height()); }
+
+fonts::FaceFile FaceFileFor(const TFont& font) { return Cache().FileFor(NameKeyOf(font)); }
 
 void ClearFaces() { Cache().Clear(); }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Faces for fonts at their sizes, opened once and kept for the process, with
-// each glyph rasterised once, on first use. The platform draws on one thread,
-// so the cache takes no locks.
+// Faces for fonts at their sizes, with each glyph rasterised once, on first
+// use. A face is kept per font file, style and size actually drawn, however
+// many names lead to it, and only the most recently used are kept, so that
+// memory follows the files in use, not the names asked for. The platform
+// draws on one thread, so the cache takes no locks.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -57,6 +59,9 @@ class SizedFace {
   // Measuring does not rasterise: at large sizes a mask is large, and only
   // the glyphs drawn need one.
   int AdvanceOf(unsigned char c);
+  // Whether the face has a glyph of its own for c, rather than its
+  // placeholder for a missing one (often an empty box).
+  bool HasGlyph(unsigned char c) const { return GlyphIndex(c) != 0; }
   const Glyph& GlyphOf(unsigned char c);
 
  private:
@@ -76,11 +81,13 @@ class SizedFace {
   std::array<std::optional<Glyph>, 256> FGlyphs;
 };
 
-// The face for the font's name, bold and italic style and height. A size
-// beyond what FreeType draws throws EOutOfResources; any other failure
-// throws Exception naming the face and the reason. Failures are
-// remembered too.
+// The face for the font's name, bold and italic style and height, valid
+// until the next call. A size beyond what FreeType draws throws
+// EOutOfResources; any other failure throws Exception naming the face and
+// the reason. Failures are remembered too.
 SizedFace& FaceFor(const TFont& font);
+// The file the font's name leads to, and whether it is a substitute for it.
+fonts::FaceFile FaceFileFor(const TFont& font);
 // Forgets every face, for when the set of available fonts changes.
 void ClearFaces();
 

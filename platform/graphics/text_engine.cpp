@@ -62,6 +62,12 @@ void AddFontDirectory(const std::string& dir) {
     throw Exception("Configuration de polices illisible : " + conf);
 }
 
+void RemoveAddedFontDirectories() {
+  ClearFaces();
+  ClearTableTextHeights();
+  fonts::LoadConfigAnew();
+}
+
 LineMetrics Metrics(const TFont& font) {
   const SizedFace& face = FaceFor(font);
   return {face.Ascent(), face.Descent()};
@@ -80,7 +86,19 @@ int TextHeight(const TFont& font) {
   return m.Ascent + m.Descent;
 }
 
-fonts::FaceFile FaceFileOf(const TFont& font) { return FaceFor(font).File(); }
+// Opened too, so that a file that cannot be drawn with says so here.
+fonts::FaceFile FaceFileOf(const TFont& font) {
+  FaceFor(font);
+  return FaceFileFor(font);
+}
+
+std::string MissingGlyphs(const TFont& font, std::string_view text) {
+  const SizedFace& face = FaceFor(font);
+  std::string missing;
+  for (const char c : text)
+    if (!face.HasGlyph(static_cast<unsigned char>(c)) && missing.find(c) == std::string::npos) missing += c;
+  return missing;
+}
 
 void DrawText(TBitmap& target, int x, int y, const TFont& font, std::string_view text) {
   SizedFace& face = FaceFor(font);

@@ -19,6 +19,10 @@ namespace text {
 // or file that fontconfig could not read.
 void AddFontDirectory(const std::string& dir);
 
+// Undoes every AddFontDirectory: the faces and rules are again those the
+// process started with, and faces found so far are looked up again.
+void RemoveAddedFontDirectories();
+
 struct LineMetrics {
   int Ascent = 0;   // from the cell's top to the baseline
   int Descent = 0;  // from the baseline to the cell's bottom
@@ -36,6 +40,10 @@ int TextHeight(const TFont& font);
 // The face file the font is drawn with, and whether it stands in for a face
 // this machine lacks.
 fonts::FaceFile FaceFileOf(const TFont& font);
+
+// The characters of text, each once in the order met, that the font's face
+// has no glyph for: drawn as the face's placeholder, or as nothing.
+std::string MissingGlyphs(const TFont& font, std::string_view text);
 
 // The glyphs, and the underline and strike-out lines of the font's style,
 // with the cell's top-left at (x, y). Only glyph and line pixels are

@@ -55,6 +55,7 @@ class TextLexer {
   int FLine = 1;
   int FColumn = 1;
   std::optional<Token> FPeeked;
+  bool FFileIsUtf8 = false;
 };
 
 }  // namespace stream

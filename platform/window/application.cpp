@@ -10,7 +10,10 @@
 
 #include "controls/guarded_call.h"
 #include "forms/screen.h"
+#include "forms/screen_metrics.h"
+#include "window/device_pixels.h"
 #include "window/dialogs.h"
+#include "window/display_loss.h"
 #include "window/fixed_size_guard.h"
 #include "window/fontconfig_teardown.h"
 #include "window/form_window.h"
@@ -70,6 +73,9 @@ void FatalToExitCode(QtMsgType type, const QMessageLogContext&, const QString& m
 
 void ConnectToDisplay(std::unique_ptr<QApplication>& application) {
   if (!HasDisplay()) NoDisplay("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  // Geometry is kept in device pixels; a whole ratio of device pixels to
+  // the widgets' own keeps every device pixel reachable.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
   const QtMessageHandler previous = qInstallMessageHandler(FatalToExitCode);
   application = std::make_unique<QApplication>(gArgc, gArgv);
   qInstallMessageHandler(previous);
@@ -122,10 +128,13 @@ void TApplication::ConnectWindowSystem() {
   // Only the main form's closing ends the run, not the last box closed.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(ResourceIcon(QStringLiteral(":/ICON/MAINICON")));
+  // Forms are scaled to the screen's own density, in device pixels.
+  SetScreenMetrics({ScreenPixelsPerInch(), {}});
   GuardFixedSizeWindows();
   LoadWidgetFontSubstitutions();
   SetExceptionHandler([this](std::exception_ptr error) { HandleException(error); });
   WatchSessionEnd([this] { Terminate(); });
+  WatchDisplayLoss([this] { DestroyComponents(); });
   std::set_terminate(LastResort);
 }
 

@@ -23,3 +23,10 @@ QFont ToQFont(const TFont& font) {
   result.setStrikeOut((font.Style() & fsStrikeOut) != 0);
   return result;
 }
+
+QFont ToUnsmoothedQFont(const TFont& font) {
+  QFont result = ToQFont(font);
+  result.setStyleStrategy(QFont::NoAntialias);
+  result.setHintingPreference(QFont::PreferFullHinting);
+  return result;
+}

@@ -20,3 +20,5 @@ QColor ToQColor(TColor color);
 // The face, the height in pixels and the style; colour and pitch are not a
 // QFont's.
 QFont ToQFont(const TFont& font);
+// The same, drawn unsmoothed and fully hinted, as the platform draws all text.
+QFont ToUnsmoothedQFont(const TFont& font);

@@ -34,4 +34,5 @@ void WatchSessionEnd(std::function<void()> endRun) {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
 }

@@ -23,15 +23,35 @@ TEST_F(DesignerTest, ACopiedPictureIsItsTextFormAndPastesBackWhole) {
   ASSERT_EQ(Selected(), "Letrix10") << "Letrix6 is taken; the stem's next free number";
   TLetrix& pasted = Letrix("Letrix10");
   EXPECT_EQ(pasted.Titre(), "\xC9t\xE9");
-  EXPECT_EQ(PictureBytes(pasted), PictureBytes(Letrix("Letrix6"))) << "the picture as copied, not rendered anew";
   EXPECT_EQ(pasted.Left(), 164);
   EXPECT_EQ(pasted.Parent(), Session().Root());
   EXPECT_TRUE(pasted.IsDesigning());
   EXPECT_EQ(pasted.OnClick.name, "Letrix6Click");
 
+  // The picture shows the pasted Titre, as Letrix6 does once given it.
+  const std::string pastedPicture = PictureBytes(pasted);
+  ASSERT_TRUE(Session().SetProperty(Letrix("Letrix6"), "Titre", stream::Value::Str("\xC9t\xE9")));
+  EXPECT_TRUE(PictureBytes(Letrix("Letrix6")) == pastedPicture) << "rendered from what was pasted";
+  EXPECT_TRUE(Session().OutOfDate().empty());
+
+  Action("Undo").trigger();
   Action("Undo").trigger();
   EXPECT_EQ(Session().Root()->FindComponent("Letrix10"), nullptr);
   EXPECT_EQ(Session().History().Index(), 1) << "back to the rendered window";
+}
+
+TEST_F(DesignerTest, APastedPictureWithAnEmptyTitreKeepsItsPictureAndIsOutOfDate) {
+  ASSERT_TRUE(Session().RenderAll());
+  ClickAt({170, 135});  // Letrix6
+  QTest::keyClick(&Window().Surface(), Qt::Key_C, Qt::ControlModifier);
+  QString text = QApplication::clipboard()->text();
+  text.replace("Titre = '[+] Help'", "Titre = ''");
+  QApplication::clipboard()->setText(text);
+  QTest::keyClick(&Window().Surface(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(Selected(), "Letrix10");
+  EXPECT_TRUE(PictureBytes(Letrix("Letrix10")) == PictureBytes(Letrix("Letrix6")));
+  EXPECT_EQ(Session().OutOfDate(), std::vector<std::string>{"Letrix10"});
+  EXPECT_TRUE(Status().contains("Letrix10 pasted; its picture is out of date")) << Status().toStdString();
 }
 
 TEST_F(DesignerTest, DuplicateMakesACopyOneGridStepAway) {

@@ -24,6 +24,15 @@ void DesignerTest::OpenCopy(const std::string& fileName) {
   FFile = Path(fileName);
   std::filesystem::copy_file(kDemoText, FFile);
   FWindow = std::make_unique<designer::DesignerWindow>();
+  // A question no test expects fails it instead of waiting in a modal box.
+  FWindow->SetRefusedPrompt([](const QString& question) {
+    ADD_FAILURE() << "asked: " << question.toStdString();
+    return QMessageBox::Cancel;
+  });
+  FWindow->SetOutsideChangePrompt([](const QString& question) {
+    ADD_FAILURE() << "asked: " << question.toStdString();
+    return designer::DesignerWindow::OutsideChange::Cancel;
+  });
   FWindow->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(FWindow.get()));
   ASSERT_TRUE(FWindow->OpenFile(QString::fromStdString(FFile)));

@@ -127,6 +127,8 @@ TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
   } refused[] = {
       {"Letrix2", "existe déjà"},
       {"LETRIX2", "existe déjà"},  // names compare without case
+      {"Form1", "existe déjà"},    // the window's own name is taken too
+      {"form1", "existe déjà"},
       {"2Letrix", "n'est pas un nom de composant correct"},
       {"Le trix", "n'est pas un nom de composant correct"},
       {"Letrixé", "n'est pas un nom de composant correct"},  // identifiers are ASCII, whatever the locale
@@ -138,9 +140,16 @@ TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
     Type("Name", c.name);
     EXPECT_NE(Session().Root()->FindComponent("Letrix6"), nullptr);
     EXPECT_TRUE(Status().contains(c.reason)) << Status().toStdString();
+    if (!c.name.isEmpty()) {
+      EXPECT_TRUE(Status().startsWith("Letrix6 is not renamed " + c.name + " : ")) << Status().toStdString();
+    }
     EXPECT_EQ(Line("Name").text(), c.name) << "the refused input stays to be corrected";
     EXPECT_EQ(Session().History().Count(), 0);
   }
+
+  // Nor is the window given the name of one of its components.
+  EXPECT_FALSE(Session().Rename(*Session().Root(), "Letrix2"));
+  EXPECT_EQ(Session().Root()->Name(), "Form1");
 
   Type("Name", "Aide");
   EXPECT_EQ(Selected(), "Aide");
@@ -228,7 +237,7 @@ TEST_F(DesignerTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsk
     return false;
   });
   EXPECT_FALSE(Window().SaveFile());
-  EXPECT_TRUE(asked.contains("Letrix6")) << asked.toStdString();
+  EXPECT_TRUE(asked.startsWith("The picture of Letrix6 is out of date: its Titre is empty")) << asked.toStdString();
   EXPECT_EQ(design::ReadFile(FFile), onDisk);
   EXPECT_TRUE(Session().IsModified());
   Window().SetOutOfDatePrompt([](const QString&) { return true; });
@@ -299,9 +308,13 @@ TEST_F(DesignerTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights)
     QPoint at;
     const char* property;
     const char* value;
-  } cases[] = {{kOnLetrix6Only, "Font.Name", "'Zapfino Fancy Nope'"}, {{5, 5}, "Font.Height", "-2147483648"}};
+    bool installed;  // as the faces panel counts it, design fonts included
+  } cases[] = {{kOnLetrix6Only, "Font.Name", "'Zapfino Fancy Nope'", false},
+               {{5, 5}, "Font.Height", "-2147483648", false},  // the form's MS Sans Serif
+               {kOnLetrix6Only, "Font.Name", "'Arial'", true},
+               {{100, 100}, "Font.Name", "'Monotype Corsiva'", true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.property);
+    SCOPED_TRACE(std::string(c.property) + " " + c.value);
     ClickAt(c.at);
     TComponent& component = *Session().Selected();
     ASSERT_TRUE(Session().SetPropertyText(component, c.property, c.value));
@@ -320,9 +333,7 @@ TEST_F(DesignerTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights)
 
     EXPECT_EQ(face.toStdString(), Win1252ToUtf8(before.Name()));
     EXPECT_EQ(height, before.Height());
-    if (face == "Zapfino Fancy Nope") {
-      EXPECT_TRUE(note.contains("Not installed")) << note.toStdString();
-    }
+    EXPECT_EQ(note.contains("Not installed"), !c.installed) << note.toStdString();
     EXPECT_EQ(Shown(component, c.property), QString(c.value).remove('\''));
     EXPECT_EQ(Session().History().Count(), steps) << "an unchanged dialog makes no step";
   }

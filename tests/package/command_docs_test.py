@@ -76,6 +76,8 @@ def problems(tool, man_dir, completion_file):
         yield "the completion does not offer --version"
     if completed(completion_file, "convert", "--to", "") != {"text", "binary"}:
         yield "after --to, the completion does not offer text and binary"
+    if completed(completion_file, "render", "--to", "") != {"png", "bmp"}:
+        yield "after render --to, the completion does not offer png and bmp"
     for section in ("VERBS", "EXIT STATUS", "EXAMPLES"):
         if f".SH {section}" not in page:
             yield f"the manual page has no {section} section"

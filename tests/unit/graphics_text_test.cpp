@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/exceptions.h"
+#include "font_folder.h"
 
 #include "graphics/bitmap.h"
 #include "graphics/canvas.h"
@@ -249,9 +250,12 @@ TEST(Text, AddedFontDirectoryAppliesItsFontsConf) {
                                        "</alias></fontconfig>";
   const TFont alias = Font("Letrix Alias Face", -20), symbola = Font("Symbola", -20);
   EXPECT_NE(Height(alias, ""), Height(symbola, ""));  // a fallback face first
-  text::AddFontDirectory(dir.string());
-  EXPECT_EQ(Height(alias, ""), Height(symbola, ""));
-  EXPECT_EQ(Width(alias, "Bonjour"), Width(symbola, "Bonjour"));
+  {
+    const AddedFontFolder added(dir.string());
+    EXPECT_EQ(Height(alias, ""), Height(symbola, ""));
+    EXPECT_EQ(Width(alias, "Bonjour"), Width(symbola, "Bonjour"));
+  }
+  EXPECT_NE(Height(alias, ""), Height(symbola, ""));  // gone with the folder
   std::filesystem::remove_all(dir);
   EXPECT_THROW(text::AddFontDirectory((dir / "missing").string()), Exception);
 }

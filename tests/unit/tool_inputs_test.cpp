@@ -94,4 +94,47 @@ TEST_F(ToolInputs, AFontsConfThatIsNotAFileWithinItsBoundIsRefused) {
   }
 }
 
+// fontconfig opens every file of a font folder: one that never ends or never
+// opens would hang the tool, so the folder is refused, naming the entry.
+TEST_F(ToolInputs, AFontFolderHoldingWhatIsNoFileIsRefusedNamingTheEntry) {
+  const std::pair<const char*, std::function<void(ToolInputs&)>> cases[] = {
+      {"sub/evil.ttf: is a FIFO", [](ToolInputs& t) { ::mkfifo(t.Path("fonts/sub/evil.ttf").c_str(), 0600); }},
+      {"sub/zero.ttf: is a character device",
+       [](ToolInputs& t) { std::filesystem::create_symlink("/dev/zero", t.Path("fonts/sub/zero.ttf")); }},
+  };
+  for (const auto& [reason, make] : cases) {
+    SCOPED_TRACE(reason);
+    std::filesystem::remove_all(Path("fonts"));
+    std::filesystem::create_directories(Path("fonts/sub"));
+    std::filesystem::create_symlink("/nowhere", Path("fonts/a-link-to-nothing.ttf"));
+    make(*this);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"fonts", "--fonts", Path("fonts")},
+          std::vector<std::string>{"render", "Titre='a'", "-o", Path("a.png"), "--fonts", Path("fonts")}}) {
+      const ToolRun run = RunTool(args);
+      EXPECT_FALSE(run.timedOut);
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_NE(run.err.find("fonts/" + std::string(reason) + ", not a font file"), std::string::npos) << run.err;
+      EXPECT_FALSE(std::filesystem::exists(Path("a.png")));
+    }
+  }
+}
+
+// Refused at its first bytes, rather than once up to 2 GiB of it are read.
+TEST_F(ToolInputs, StandardInputThatStartsAsNeitherFormIsRefusedAtOnce) {
+  const std::pair<const char*, ToolSetup> cases[] = {
+      {"/dev/zero", {.inputFile = "/dev/zero"}},
+      {"text that is no description", {.input = "hello, world\n"}},
+      {"UTF-16 text", {.input = std::string("\xFF\xFEo\0b\0", 6)}},
+  };
+  for (const auto& [name, setup] : cases) {
+    SCOPED_TRACE(name);
+    const ToolRun run = RunTool({"convert", "-", "-o", Path("out.txt")}, setup);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.rfind("letrix-design: standard input: is no window description", 0), 0u) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(Path("out.txt")));
+  }
+}
+
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(ToolMessages, EachFaultIsNamedWhereItIs) {
       {"a value not in the text form's syntax",
        {"render", "Titre='a", "-o", Path("out.png")},
        1,
-       "argument 'Titre='a': cannot read the value: line 1, column 1: the string is not closed",
+       "argument 'Titre='\\''a': cannot read the value: line 1, column 1: the string is not closed",
        ""},
       {"a property that does not exist",
        {"render", "Nope=1", "-o", Path("out.png")},

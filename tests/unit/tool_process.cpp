@@ -27,6 +27,22 @@ std::string Slurp(const std::string& path) {
 [[noreturn]] void StartTool(const std::vector<std::string>& args, const ToolSetup& setup, int inputFd, int outFd,
                             int errFd) {
   ::umask(setup.umask);
+  const rlimit noCore{0, 0};  // SIGQUIT and the like dump no core into the tests' folders
+  ::setrlimit(RLIMIT_CORE, &noCore);
+  if (setup.fileSizeLimit) {
+    const rlimit limit{*setup.fileSizeLimit, *setup.fileSizeLimit};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  if (setup.addressSpaceLimit) {
+    const rlimit limit{*setup.addressSpaceLimit, *setup.addressSpaceLimit};
+    ::setrlimit(RLIMIT_AS, &limit);
+  }
+  if (setup.workingFolder && ::chdir(setup.workingFolder->c_str()) != 0) ::_exit(126);
+  if (setup.withoutDisplay) {
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("QT_QPA_PLATFORM");
+  }
   if (setup.runAs && (::setgid(*setup.runAs) != 0 || ::setuid(*setup.runAs) != 0)) ::_exit(126);
   if (inputFd >= 0) ::dup2(inputFd, STDIN_FILENO);
   if (setup.stdoutAs == ToolStdout::Closed) ::close(STDOUT_FILENO);
@@ -34,7 +50,7 @@ std::string Slurp(const std::string& path) {
   if (setup.stdoutAs == ToolStdout::PipeClosedEarly) ::signal(SIGPIPE, SIG_IGN);
   ::dup2(errFd, STDERR_FILENO);
   std::vector<char*> argv;
-  const std::string tool = ToolPath();
+  const std::string tool = setup.program.value_or(ToolPath());
   argv.push_back(const_cast<char*>(tool.c_str()));
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -75,6 +91,14 @@ std::string ToolPath() { return std::string(LETRIX_BINARY_DIR) + "/bin/letrix-de
 
 bool IsRoot() { return ::geteuid() == 0; }
 
+bool UnderAddressSanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+  return true;
+#else
+  return false;
+#endif
+}
+
 ToolRun RunTool(const std::vector<std::string>& args, const ToolSetup& setup) {
   char folder[] = "/tmp/letrix-tool-run-XXXXXX";
   if (::mkdtemp(folder) == nullptr) return {};
@@ -83,11 +107,13 @@ ToolRun RunTool(const std::vector<std::string>& args, const ToolSetup& setup) {
   const int errFd = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   int input[2] = {-1, -1};
   if (setup.input && ::pipe2(input, O_CLOEXEC) != 0) return {};
+  if (setup.inputFile) input[0] = ::open(setup.inputFile->c_str(), O_RDONLY | O_CLOEXEC);
   const pid_t pid = ::fork();
   if (pid == 0) StartTool(args, setup, input[0], outFd, errFd);
   ::close(outFd);
   ::close(errFd);
   std::thread feed;
+  if (setup.inputFile) ::close(input[0]);
   if (setup.input) {
     ::close(input[0]);
     // A thread feeds it, so that a tool refusing early cannot block us.

@@ -3,6 +3,7 @@
 // standard output and error, with standard input and output set up as a
 // test needs them.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -29,13 +30,23 @@ enum class ToolStdout {
 };
 
 struct ToolSetup {
-  std::optional<std::string> input = std::nullopt;  // standard input, through a pipe
+  std::optional<std::string> input = std::nullopt;      // standard input, through a pipe
+  std::optional<std::string> inputFile = std::nullopt;  // standard input, this file or device opened
   ToolStdout stdoutAs = ToolStdout::Captured;
   mode_t umask = 022;
   std::optional<uid_t> runAs = std::nullopt;  // user and group to switch to first (root only)
   // Called with the child's id once it runs; the run is awaited afterwards.
   std::function<void(pid_t)> whileRunning = nullptr;
+  std::optional<rlim_t> fileSizeLimit = std::nullopt;      // ulimit -f, in bytes
+  std::optional<rlim_t> addressSpaceLimit = std::nullopt;  // ulimit -v, in bytes
+  std::optional<std::string> workingFolder = std::nullopt;
+  std::optional<std::string> program = std::nullopt;  // another of the project's programs than the tool
+  bool withoutDisplay = false;                        // no X, Wayland or Qt platform set
 };
+
+// Whether this build runs under AddressSanitizer, whose shadow memory no
+// address-space limit leaves room for.
+bool UnderAddressSanitizer();
 
 std::string ToolPath();
 ToolRun RunTool(const std::vector<std::string>& args, const ToolSetup& setup = {});

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "core/quoted_name.h"
+
 namespace design {
 
 const char* const kUsage =
@@ -13,11 +15,12 @@ const char* const kUsage =
     "      Reads the description into components being designed and writes it\n"
     "      back by the storing rules: in the form --to or OUT's name says, else in\n"
     "      the form it was read in; a bare binary stream stays bare.\n"
-    "  render [PROP=VALUE ...] -o OUT.bmp|OUT.png [--fonts DIR]\n"
+    "  render [PROP=VALUE ...] -o OUT.bmp|OUT.png|- [--to bmp|png] [--fonts DIR]\n"
     "      Makes a new picture component, applies the properties in the order\n"
     "      given (values in the text form's syntax: Titre='[+] Help',\n"
     "      Font.Height=-27, Font.Color=clRed, Cadre=caStandard) and writes its\n"
-    "      picture.\n"
+    "      picture: in the form --to names, else OUT's name says; PNG to\n"
+    "      standard output.\n"
     "  build IN -o OUT [--fonts DIR]\n"
     "      Renders every picture component of a description from its stored\n"
     "      properties and writes the binary description with the new pictures\n"
@@ -34,22 +37,31 @@ const char* const kUsage =
     "                and byte of a binary description but which only this\n"
     "                tool and the designer read; by default text uses the\n"
     "                format's notations alone, which every reader takes\n"
+    "  --            ends the options: what follows are operands\n"
     "  --help        shows this text\n"
     "  --version     shows the version\n"
     "\n"
-    "An output is replaced whole, keeping its mode, owner and hard links, and\n"
-    "written through a symbolic link; a read-only one is refused; a device or FIFO\n"
-    "is written to, never replaced. Inputs are files of at most 2147483647 bytes\n"
-    "(a fonts.conf at most 1048576).\n"
+    "An output is replaced whole, keeping its mode, owner, ACLs, attributes and\n"
+    "hard links, and written through a symbolic link; a read-only one is refused;\n"
+    "a device or FIFO is written to, never replaced. A rewrite in place that a\n"
+    "kill cut short is completed by the next run, from NAME.unfinished-rewrite-*.\n"
+    "Inputs are files of at most 2147483647 bytes (a fonts.conf at most 1048576).\n"
     "\n"
     "Exit status: 0 on success, 1 on an error, 2 on a usage error.\n";
 
 namespace {
 // An option given twice would leave one of its values unused, unseen.
+// An empty one names nothing, and would be taken for the current folder.
 void TakeValue(const std::vector<std::string>& args, size_t& i, std::optional<std::string>& value) {
   if (i + 1 >= args.size()) throw UsageError{args[i] + " needs a value"};
   if (value) throw UsageError{args[i] + " is given more than once"};
+  if (args[i + 1].empty()) throw UsageError{args[i] + " needs a value, not an empty one"};
   value = args[++i];
+}
+
+void TakeOperand(CommandLine& cmd, const std::string& arg) {
+  if (cmd.verb.empty()) cmd.verb = arg;
+  else cmd.operands.push_back(arg);
 }
 }  // namespace
 
@@ -57,7 +69,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine cmd;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--help" || a == "-h") {
+    if (a == "--") {
+      for (++i; i < args.size(); ++i) TakeOperand(cmd, args[i]);
+    } else if (a == "--help" || a == "-h") {
       cmd.help = true;
     } else if (a == "--version") {
       cmd.version = true;
@@ -70,11 +84,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--exact") {
       cmd.exact = true;
     } else if (a.size() > 1 && a[0] == '-' && a != "-") {
-      throw UsageError{"unknown option: " + a};
-    } else if (cmd.verb.empty()) {
-      cmd.verb = a;
+      throw UsageError{"unknown option: " + QuotedValue(a)};
     } else {
-      cmd.operands.push_back(a);
+      TakeOperand(cmd, a);
     }
   }
   return cmd;

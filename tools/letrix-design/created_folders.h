@@ -1,7 +1,7 @@
 #pragma once
 // A folder made for a run's outputs, with the parents it lacked: removed
-// again, innermost first, unless the run keeps it, also when SIGTERM, SIGINT
-// or SIGHUP ends the run.
+// again, innermost first, unless the run keeps it, also when a signal ends
+// the run.
 #include <list>
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,9 +15,16 @@ void KeepStandardDescriptorsClosed() {
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
     if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
 }
+
+// A reader gone or a file-size limit reached is a failed write, reported as
+// one, rather than the end of the process without a word.
+void TakeWriteLimitsAsErrors() {
+  for (const int signal : {SIGPIPE, SIGXFSZ}) ::signal(signal, SIG_IGN);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   KeepStandardDescriptorsClosed();
+  TakeWriteLimitsAsErrors();
   return design::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Files as the tool and the designer read and write them: read whole within
 // a stated bound, and written so that a failure or a kill leaves the
-// previous file as it was, with its mode, owner, links and name.
+// previous file as it was, with its mode, owner, attributes, links and name,
+// or, for a rewrite in place cut by a kill, a journal the next run completes.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace design {
 
@@ -12,28 +15,37 @@ namespace design {
 // 32-bit, and the largest picture the platform holds fits in either form.
 constexpr std::uint64_t kMaxDescriptionBytes = 2147483647;  // 2 GiB - 1
 
+// Judges a stream by the bytes read so far: true once they may go on, false
+// while too few to tell; throws to refuse them.
+using StartCheck = std::function<bool(std::string_view start)>;
+
 // Reads a regular file whole, or the descriptor /dev/stdin, /dev/fd/N name.
 // Anything else (a folder, a device, a FIFO) and a file past limit are
-// refused before reading, a descriptor's data past limit while reading;
+// refused before reading, a descriptor's data past limit while reading, and
+// a stream that is no regular file as soon as its start fails check;
 // throws EReadError naming path.
-std::string ReadFile(const std::string& path, std::uint64_t limit = kMaxDescriptionBytes);
-std::string ReadStandardInput(std::uint64_t limit = kMaxDescriptionBytes);
+std::string ReadFile(const std::string& path, std::uint64_t limit = kMaxDescriptionBytes,
+                     const StartCheck& check = nullptr);
+std::string ReadStandardInput(std::uint64_t limit = kMaxDescriptionBytes, const StartCheck& check = nullptr);
 // The same checks without reading, for files another library reads.
 void CheckReadableFile(const std::string& path, std::uint64_t limit);
 
 // A write prepared but not yet made: the new bytes wait beside the target
 // in a temporary named "NAME.unfinished-XXXXXX", which is removed on every
-// way out, SIGTERM, SIGINT and SIGHUP included, unless committed. So that
-// several files change together or not at all, prepare them all first.
+// way out, every signal that would end the process and can be caught
+// included, unless committed. So that several files change together or not
+// at all, prepare them all first.
 //
 // A target that exists and is not a regular file (a terminal, /dev/null, a
 // FIFO, a descriptor) is written directly at commit, never replaced; a
 // folder or a block device is refused. A symbolic link is written through
-// to its target. A regular target keeps its mode, and its owner and group
-// where allowed; where they cannot be kept, or the file has other hard
-// links, it is rewritten in place from the complete temporary. A target
-// that no one may write, or this process may not, is refused. New files
-// take the umask. Errors throw Exception naming the path as given.
+// to its target. A regular target keeps its mode, its owner and group where
+// allowed, and its ACLs and extended attributes; where any of them cannot
+// be carried, the file has other hard links, or a mount on its name keeps
+// it from being replaced, it is rewritten in place from the complete
+// temporary, through a journal (in_place_rewrite.h). A target that no one
+// may write, or this process may not, is refused. New files take the
+// umask. Errors throw Exception naming the path as given.
 class PendingFile {
  public:
   PendingFile(const std::string& path, std::string bytes);

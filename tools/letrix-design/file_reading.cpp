@@ -7,13 +7,20 @@
 #include <cstring>
 
 #include "core/exceptions.h"
+#include "core/quoted_name.h"
 #include "file_io.h"
 #include "file_target.h"
+#include "in_place_rewrite.h"
 
 namespace design {
 namespace {
 
-[[noreturn]] void Fail(const std::string& name, const std::string& what) { throw EReadError(name + ": " + what); }
+// Standard input is named as such; a file by its quoted name.
+std::string Named(const std::string& name) { return name == "standard input" ? name : QuotedName(name); }
+
+[[noreturn]] void Fail(const std::string& name, const std::string& what) {
+  throw EReadError(Named(name) + ": " + what);
+}
 
 [[noreturn]] void FailErrno(const std::string& name, const std::string& what) {
   Fail(name, what + ": " + std::strerror(errno));
@@ -40,7 +47,8 @@ void CheckRegular(const std::string& name, const struct stat& st, std::uint64_t 
 
 // Reads to the end, expecting about expected bytes; data past limit is
 // refused as soon as it arrives.
-std::string ReadBounded(int fd, const std::string& name, std::uint64_t expected, std::uint64_t limit) {
+std::string ReadBounded(int fd, const std::string& name, std::uint64_t expected, std::uint64_t limit,
+                        StartCheck check = nullptr) {
   std::string bytes;
   bytes.resize(static_cast<size_t>(std::min(expected, limit)) + 1);  // + 1 sees growth past it
   size_t done = 0;
@@ -54,17 +62,23 @@ std::string ReadBounded(int fd, const std::string& name, std::uint64_t expected,
     if (n < 0) FailErrno(name, "cannot read");
     if (n == 0) break;
     done += static_cast<size_t>(n);
+    if (check && check(std::string_view(bytes.data(), done))) check = nullptr;
   }
   CheckSize(name, done, limit);
   bytes.resize(done);
   return bytes;
 }
 
-std::string ReadDescriptor(int fd, const std::string& name, std::uint64_t limit) {
+// A regular file's start is left to its reader, which says more of where
+// and why: it is read whole within its known size anyway.
+std::string ReadDescriptor(int fd, const std::string& name, std::uint64_t limit, const StartCheck& check) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) FailErrno(name, "cannot read");
-  if (S_ISREG(st.st_mode)) CheckSize(name, static_cast<std::uint64_t>(st.st_size), limit);
-  return ReadBounded(fd, name, S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0, limit);
+  if (S_ISREG(st.st_mode)) {
+    CheckSize(name, static_cast<std::uint64_t>(st.st_size), limit);
+    return ReadBounded(fd, name, static_cast<std::uint64_t>(st.st_size), limit);
+  }
+  return ReadBounded(fd, name, 0, limit, check);
 }
 
 class OpenFile {
@@ -87,10 +101,12 @@ void CheckReadableFile(const std::string& path, std::uint64_t limit) {
   CheckRegular(path, st, limit);
 }
 
-std::string ReadFile(const std::string& path, std::uint64_t limit) {
-  if (const auto fd = ResolveFileTarget(path).descriptor) return ReadDescriptor(*fd, path, limit);
+std::string ReadFile(const std::string& path, std::uint64_t limit, const StartCheck& check) {
+  const FileTarget target = ResolveFileTarget(path);
+  if (target.descriptor) return ReadDescriptor(*target.descriptor, path, limit, check);
   // Checked before opening: opening a FIFO would wait for a writer.
   CheckReadableFile(path, limit);
+  CompleteInterruptedRewrite(target.path);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) FailErrno(path, "cannot read");
   const OpenFile file(fd);
@@ -100,6 +116,8 @@ std::string ReadFile(const std::string& path, std::uint64_t limit) {
   return ReadBounded(fd, path, static_cast<std::uint64_t>(st.st_size), limit);
 }
 
-std::string ReadStandardInput(std::uint64_t limit) { return ReadDescriptor(STDIN_FILENO, "standard input", limit); }
+std::string ReadStandardInput(std::uint64_t limit, const StartCheck& check) {
+  return ReadDescriptor(STDIN_FILENO, "standard input", limit, check);
+}
 
 }  // namespace design

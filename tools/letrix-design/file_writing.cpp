@@ -11,8 +11,11 @@
 #include <random>
 
 #include "core/exceptions.h"
+#include "core/quoted_name.h"
+#include "extended_attributes.h"
 #include "file_io.h"
 #include "file_target.h"
+#include "in_place_rewrite.h"
 #include "termination_cleanup.h"
 
 namespace design {
@@ -22,7 +25,7 @@ constexpr size_t kMaxNameBytes = NAME_MAX;
 const std::string kTemporaryMark = ".unfinished-";
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what) {
-  throw Exception(path + ": " + what + ": " + std::strerror(errno));
+  throw Exception(QuotedName(path) + ": " + what + ": " + std::strerror(errno));
 }
 
 void WriteAll(int fd, const std::string& bytes, const std::string& path) {
@@ -78,7 +81,7 @@ struct PendingFile::State {
   FileTarget target;
   Kind kind = Kind::Replace;
   std::optional<struct stat> existing;
-  std::string bytes;  // kept only for what is written at commit
+  std::string bytes;  // kept only for a direct write, made at commit
   std::string temporary;
   std::optional<RemovedOnTermination> removal;
   bool committed = false;
@@ -98,16 +101,18 @@ struct PendingFile::State {
       if (errno != ENOENT) Fail(path, "cannot write");
       return;
     }
-    if (S_ISDIR(st.st_mode)) throw Exception(path + ": is a folder: not written");
+    const std::string name = QuotedName(path);
+    if (S_ISDIR(st.st_mode)) throw Exception(name + ": is a folder: not written");
     if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) {
       kind = Kind::Direct;
       return;
     }
-    if (!S_ISREG(st.st_mode)) throw Exception(path + ": is not a regular file, a terminal or a FIFO: not written");
-    if (NoOneMayWrite(st)) throw Exception(path + ": is read-only (mode " + ModeText(st.st_mode) + "): not replaced");
+    if (!S_ISREG(st.st_mode)) throw Exception(name + ": is not a regular file, a terminal or a FIFO: not written");
+    if (NoOneMayWrite(st)) throw Exception(name + ": is read-only (mode " + ModeText(st.st_mode) + "): not replaced");
     if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) Fail(path, "cannot be written");
     existing = st;
     if (st.st_nlink > 1) kind = Kind::InPlace;
+    CompleteInterruptedRewrite(target.path);
   }
 
   int CreateTemporary() {
@@ -125,17 +130,20 @@ struct PendingFile::State {
         removal.emplace(name);
         return fd;
       }
-      if (errno != EEXIST) Fail(path, "cannot create a file in " + folder);
+      if (errno != EEXIST) Fail(path, "cannot create a file in " + QuotedName(folder));
     }
-    Fail(path, "cannot create a file in " + folder);
+    Fail(path, "cannot create a file in " + QuotedName(folder));
   }
 
   // The target's owner and group when allowed, then its mode (changing the
-  // owner clears the set-id bits). Not allowed: the file is rewritten in place.
+  // owner clears the set-id bits), then its ACLs and other extended
+  // attributes (an ACL sets the group bits from its mask). What cannot be
+  // carried is kept by rewriting the file in place.
   void TakeAttributes(int fd) {
     if (!existing) return;
     if (::fchown(fd, existing->st_uid, existing->st_gid) != 0) kind = Kind::InPlace;
     if (::fchmod(fd, existing->st_mode & 07777) != 0) Fail(path, "cannot set the mode of the new file");
+    if (kind == Kind::Replace && !CopyExtendedAttributes(target.path, fd)) kind = Kind::InPlace;
   }
 
   void Prepare(std::string&& newBytes) {
@@ -148,7 +156,6 @@ struct PendingFile::State {
     WriteAll(fd.Fd(), newBytes, path);
     TakeAttributes(fd.Fd());
     if (::fsync(fd.Fd()) != 0 || fd.Close() != 0) Fail(path, "cannot write");
-    if (kind == Kind::InPlace) bytes = std::move(newBytes);
   }
 
   void WriteDirectly() {
@@ -158,27 +165,18 @@ struct PendingFile::State {
     WriteAll(fd.Fd(), bytes, path);
   }
 
-  // Space is reserved first, so that a full disk stops before the first
-  // byte changes; should the rewrite fail anyway, the temporary is kept.
   void RewriteInPlace() {
     const TerminationHeld held;
-    const Descriptor fd(::open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-    if (fd.Fd() < 0) Fail(path, "cannot open");
-    if (::fallocate(fd.Fd(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 && errno == ENOSPC)
-      Fail(path, "cannot write");
-    try {
-      WriteAll(fd.Fd(), bytes, path);
-      if (::ftruncate(fd.Fd(), static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd.Fd()) != 0)
-        Fail(path, "cannot write");
-    } catch (const Exception& e) {
-      removal.reset();
-      throw Exception(std::string(e.what()) + "; the complete new content is in " + temporary);
-    }
-    ::unlink(temporary.c_str());
+    kind = Kind::InPlace;
+    design::RewriteInPlace(path, target.path, temporary);
   }
 
   void Replace() {
-    if (::rename(temporary.c_str(), target.path.c_str()) != 0) Fail(path, "cannot replace the file");
+    if (::rename(temporary.c_str(), target.path.c_str()) != 0) {
+      // A file mounted on its own name cannot be replaced, only rewritten.
+      if (errno == EBUSY && existing) return RewriteInPlace();
+      Fail(path, "cannot replace the file");
+    }
     // The rename itself must reach the disk for the new file to be there.
     const Descriptor folder(::open(FolderOf(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.Fd() >= 0) ::fsync(folder.Fd());

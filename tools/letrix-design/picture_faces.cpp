@@ -1,17 +1,19 @@
 #include "picture_faces.h"
 
 #include "core/exceptions.h"
+#include "core/quoted_name.h"
 #include "design_host.h"
 #include "graphics/text_engine.h"
 
 namespace design {
 
 PictureFace PictureFaceOf(const TLetrix& letrix) {
-  PictureFace face{letrix.Name(), letrix.Font()->Name(), {}, false, {}};
+  PictureFace face{letrix.Name(), letrix.Font()->Name(), {}, false, {}, {}};
   try {
     const fonts::FaceFile file = text::FaceFileOf(*letrix.Font());
     face.file = file.Path;
     face.substitute = file.Substitute;
+    face.missing = text::MissingGlyphs(*letrix.Font(), letrix.Titre());
   } catch (const Exception& e) {
     face.error = e.Message();
   }
@@ -40,8 +42,19 @@ std::vector<PictureFace> RenderedPictureFaces(const TComponent& root) {
 void WarnOfSubstitutes(const std::vector<PictureFace>& faces, std::ostream& err) {
   for (const PictureFace& f : faces)
     if (f.substitute)
-      err << "letrix-design: warning: " << (f.picture.empty() ? "a picture" : f.picture) << " asks for the face '"
-          << Win1252ToUtf8(f.face) << "', which is not installed here: rendered with " << f.file << '\n';
+      err << "letrix-design: warning: " << (f.picture.empty() ? "a picture" : QuotedName(f.picture))
+          << " asks for the face " << QuotedName(Win1252ToUtf8(f.face))
+          << ", which is not installed here: rendered with " << QuotedName(f.file) << '\n';
+}
+
+void WarnOfMissingGlyphs(const std::vector<PictureFace>& faces, std::ostream& err) {
+  for (const PictureFace& f : faces) {
+    if (f.missing.empty()) continue;
+    err << "letrix-design: warning: " << (f.picture.empty() ? "a picture" : QuotedName(f.picture)) << ": the face "
+        << QuotedName(Win1252ToUtf8(f.face)) << " (" << QuotedName(f.file) << ") has no glyph for";
+    for (const char c : f.missing) err << ' ' << QuotedValue(Win1252ToUtf8(AnsiString(1, c)));
+    err << ", drawn as its placeholder\n";
+  }
 }
 
 }  // namespace design

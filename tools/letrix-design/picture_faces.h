@@ -16,7 +16,8 @@ struct PictureFace {
   AnsiString face;      // as its font names it
   std::string file;     // empty when the face cannot be used
   bool substitute = false;
-  std::string error;  // why the face cannot be used
+  std::string error;   // why the face cannot be used
+  AnsiString missing;  // the Titre's characters the face has no glyph for
 };
 
 PictureFace PictureFaceOf(const TLetrix& letrix);
@@ -27,5 +28,7 @@ std::vector<PictureFace> RenderedPictureFaces(const TComponent& root);
 
 // One warning line on err for each picture drawn with a substitute.
 void WarnOfSubstitutes(const std::vector<PictureFace>& faces, std::ostream& err);
+// One warning line on err for each picture whose face lacks characters of its Titre.
+void WarnOfMissingGlyphs(const std::vector<PictureFace>& faces, std::ostream& err);
 
 }  // namespace design

@@ -9,8 +9,11 @@
 namespace design {
 
 std::string EncodePng(const TBitmap& bitmap);
-// BMP or PNG by the path's extension; anything else is a usage error.
-std::string EncodePicture(const TBitmap& bitmap, const std::string& path);
+// The form a picture is written to path in, "bmp" or "png": the one --to
+// names, else the path's extension, else PNG for standard output. Anything
+// else, and a --to that contradicts the extension, is a usage error.
+std::string PictureForm(const std::string& path, const std::optional<std::string>& to);
+std::string EncodePicture(const TBitmap& bitmap, const std::string& form);
 // The largest fonts.conf taken from a font folder.
 constexpr std::uint64_t kMaxFontConfigBytes = 1 << 20;
 // Adds the fonts of dir (and dir/fonts.conf) to those rendering sees; a

@@ -1,8 +1,10 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <new>
 
 #include "core/exceptions.h"
+#include "core/quoted_name.h"
 #include "file_io.h"
 #include "file_target.h"
 #include "letrix/version.h"
@@ -40,22 +42,37 @@ int RunVerb(const CommandLine& cmd, Streams io) {
     return 0;
   }
   const auto verb = verbs.find(cmd.verb);
-  if (verb == verbs.end()) throw UsageError{cmd.verb.empty() ? "no verb given" : "unknown verb: " + cmd.verb};
+  if (verb == verbs.end())
+    throw UsageError{cmd.verb.empty() ? "no verb given" : "unknown verb: " + QuotedValue(cmd.verb)};
   return verb->second(cmd, io);
+}
+
+// The file a verb was working on: its input, else its output.
+std::string Subject(const CommandLine& cmd) {
+  if (!cmd.operands.empty() && cmd.verb != "render")
+    return cmd.operands.front() == "-" ? "standard input" : QuotedName(cmd.operands.front());
+  if (cmd.output) return *cmd.output == "-" ? "standard output" : QuotedName(*cmd.output);
+  return cmd.verb;
 }
 
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CommandLine cmd;
   try {
-    const int status = RunVerb(ParseCommandLine(args), {out, err});
+    cmd = ParseCommandLine(args);
+    const int status = RunVerb(cmd, {out, err});
     CheckStandardOutput(out);
     return status;
+  } catch (const std::bad_alloc&) {
+    // Every output prepared so far was removed on the way here.
+    err << "letrix-design: " << Subject(cmd) << ": memory ran out: nothing is written\n";
+    return 1;
   } catch (const UsageError& e) {
-    err << "letrix-design: " << e.message << "\n\n" << kUsage;
+    err << "letrix-design: " << BoundedMessage(e.message) << "\n\n" << kUsage;
     return 2;
   } catch (const std::exception& e) {
-    err << "letrix-design: " << e.what() << '\n';
+    err << "letrix-design: " << BoundedMessage(e.what()) << '\n';
     return 1;
   }
 }

@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <iterator>
+#include <vector>
 
 namespace design {
 
@@ -15,7 +17,20 @@ struct Node {
 
 namespace {
 
-constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// Every signal whose default action ends the process and that a handler
+// can catch: those sent from outside, held back while a file is made or
+// replaced in place, and those a fault raises, which cannot wait.
+constexpr int kSentSignals[] = {SIGTERM, SIGINT,  SIGHUP,  SIGQUIT, SIGPIPE,   SIGXFSZ, SIGXCPU,  SIGALRM,
+                                SIGUSR1, SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGPWR,  SIGSTKFLT};
+constexpr int kFaultSignals[] = {SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV, SIGSYS, SIGTRAP};
+
+sigset_t SentSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : kSentSignals) sigaddset(&set, signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) sigaddset(&set, signal);
+  return set;
+}
 
 std::atomic<Node*> gHead{nullptr};
 
@@ -33,7 +48,11 @@ extern "C" void RemoveAndEnd(int signal) {
 // (nohup), and a handler the program set keeps its job.
 void InstallHandlers() {
   static const bool installed = [] {
-    for (const int signal : kSignals) {
+    std::vector<int> signals(std::begin(kFaultSignals), std::end(kFaultSignals));
+    const sigset_t sent = SentSignals();
+    for (int signal = 1; signal < NSIG; ++signal)
+      if (sigismember(&sent, signal) == 1) signals.push_back(signal);
+    for (const int signal : signals) {
       struct sigaction current {};
       if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
       struct sigaction action {};
@@ -50,9 +69,7 @@ void InstallHandlers() {
 }  // namespace
 
 TerminationHeld::TerminationHeld() {
-  sigset_t held;
-  sigemptyset(&held);
-  for (const int signal : kSignals) sigaddset(&held, signal);
+  const sigset_t held = SentSignals();
   ::pthread_sigmask(SIG_BLOCK, &held, &FPrevious);
 }
 

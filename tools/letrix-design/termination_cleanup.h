@@ -1,6 +1,8 @@
 #pragma once
-// Files that must not outlive an interrupted write: SIGTERM, SIGINT or SIGHUP
-// removes them before the process ends as the signal would have ended it.
+// Files that must not outlive an interrupted write: any signal that would
+// end the process and can be caught (SIGTERM, SIGINT, SIGHUP, SIGQUIT,
+// SIGPIPE, SIGXFSZ, a fault, ...) removes them before the process ends as
+// the signal would have ended it.
 // Signals the process ignores or handles itself are left alone. Writes are
 // made from one thread; the list changes with these signals blocked there.
 #include <signal.h>
@@ -22,7 +24,7 @@ class RemovedOnTermination {
   struct Node* FNode;
 };
 
-// Holds those signals back in this thread while it lives, so that what it
+// Holds the signals sent from outside back in this thread while it lives, so that what it
 // guards (creating and registering a file, replacing files in place) is not
 // cut in the middle; a signal that arrived meanwhile acts afterwards.
 class TerminationHeld {

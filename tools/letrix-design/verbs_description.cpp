@@ -1,4 +1,6 @@
 #include "core/exceptions.h"
+#include "core/quoted_name.h"
+#include "description_start.h"
 #include "design_host.h"
 #include "file_io.h"
 #include "file_target.h"
@@ -14,9 +16,13 @@ const std::string& OnlyInput(const CommandLine& cmd) {
   return cmd.operands.front();
 }
 
-std::string SourceName(const std::string& input) { return input == "-" ? "standard input" : input; }
+std::string SourceName(const std::string& input) { return input == "-" ? "standard input" : QuotedName(input); }
 
-std::string ReadInput(const std::string& input) { return input == "-" ? ReadStandardInput() : ReadFile(input); }
+std::string ReadInput(const std::string& input) {
+  const std::string name = SourceName(input);
+  const StartCheck check = [&](std::string_view start) { return CheckDescriptionStart(name, start); };
+  return input == "-" ? ReadStandardInput(kMaxDescriptionBytes, check) : ReadFile(input, kMaxDescriptionBytes, check);
+}
 
 std::optional<Encoding> EncodingNamedBy(const std::string& path) {
   const std::string extension = ExtensionOf(path);
@@ -32,10 +38,11 @@ const char* NameOf(Encoding encoding) { return encoding == Encoding::Text ? "tex
 Encoding OutputEncoding(const CommandLine& cmd, Encoding fallback) {
   const std::optional<Encoding> named = EncodingNamedBy(*cmd.output);
   if (!cmd.to) return named.value_or(fallback);
-  if (*cmd.to != "text" && *cmd.to != "binary") throw UsageError{"--to takes text or binary, not " + *cmd.to};
+  if (*cmd.to != "text" && *cmd.to != "binary")
+    throw UsageError{"--to takes text or binary, not " + QuotedValue(*cmd.to)};
   const Encoding to = *cmd.to == "text" ? Encoding::Text : Encoding::Binary;
   if (named && *named != to)
-    throw UsageError{"--to " + *cmd.to + " contradicts the output's name " + *cmd.output + ", which says " +
+    throw UsageError{"--to " + *cmd.to + " contradicts the output's name " + QuotedName(*cmd.output) + ", which says " +
                      NameOf(*named)};
   return to;
 }
@@ -76,7 +83,7 @@ int Resave(const CommandLine& cmd, Streams io) {
 int Build(const CommandLine& cmd, Streams io) {
   const std::string& out = Output(cmd);
   if (OutputEncoding(cmd, Encoding::Binary) == Encoding::Text)
-    throw UsageError{"build writes a binary description, and " + out + " says text"};
+    throw UsageError{"build writes a binary description, and " + QuotedName(out) + " says text"};
   UseFontDirectory(cmd.fonts);
   Document doc = OpenInput(cmd);
   try {
@@ -85,7 +92,9 @@ int Build(const CommandLine& cmd, Streams io) {
     throw Exception(SourceName(OnlyInput(cmd)) + ": " + e.Message());
   }
   WriteOutput(out, SaveDocument(doc, Encoding::Binary, doc.resourceHeader), io);
-  WarnOfSubstitutes(RenderedPictureFaces(*doc.root), io.err);
+  const std::vector<PictureFace> faces = RenderedPictureFaces(*doc.root);
+  WarnOfSubstitutes(faces, io.err);
+  WarnOfMissingGlyphs(faces, io.err);
   return 0;
 }
 

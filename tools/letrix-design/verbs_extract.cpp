@@ -7,8 +7,10 @@
 #include <map>
 
 #include "core/exceptions.h"
+#include "core/quoted_name.h"
 #include "created_folders.h"
 #include "file_io.h"
+#include "file_target.h"
 #include "picture_output.h"
 #include "termination_cleanup.h"
 #include "verbs.h"
@@ -31,7 +33,7 @@ class Outputs {
     const PendingFile& file = FFiles.emplace_back(path, std::move(bytes));
     const auto [earlier, added] = FWritten.emplace(Identity(file.Target()), path);
     if (!added)
-      throw Exception(path + ": is the same file as " + earlier->second +
+      throw Exception(QuotedName(path) + ": is the same file as " + QuotedName(earlier->second) +
                       ", written by this run: one picture would overwrite another");
   }
 
@@ -58,6 +60,8 @@ class Outputs {
 
 int Extract(const CommandLine& cmd, Streams io) {
   const std::string& dir = Output(cmd);
+  if (IsStandardOutput(dir))
+    throw UsageError{"extract writes files into a folder, not to standard output: -o " + QuotedName(dir)};
   const Document doc = OpenInput(cmd);
   CreatedFolders folders(dir);
   Outputs outputs;
@@ -72,8 +76,8 @@ int Extract(const CommandLine& cmd, Streams io) {
     std::string name = c->Name();
     if (name.empty()) {
       name = "unnamed-" + std::to_string(place);
-      notes.push_back("the picture component at place " + std::to_string(place) + " has no name: written as " + dir +
-                      "/" + name + ".bmp and .png");
+      notes.push_back("the picture component at place " + std::to_string(place) + " has no name: written as " +
+                      QuotedName(dir + "/" + name) + ".bmp and .png");
     }
     const TBitmap& bitmap = *image->Picture()->Graphic();
     outputs.Add(dir + "/" + name + ".bmp", bitmap.SaveToBmp());

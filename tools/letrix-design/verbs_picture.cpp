@@ -1,6 +1,7 @@
 #include <cerrno>
 
 #include "core/exceptions.h"
+#include "core/quoted_name.h"
 #include "design_host.h"
 #include "graphics/font_list.h"
 #include "picture_faces.h"
@@ -11,8 +12,9 @@ namespace design {
 
 int Render(const CommandLine& cmd, Streams io) {
   if (!cmd.output) throw UsageError{"render needs -o OUT.bmp or OUT.png"};
+  const std::string form = PictureForm(*cmd.output, cmd.to);
   for (const std::string& operand : cmd.operands)
-    if (!IsAssignment(operand)) throw UsageError{"render takes PROPERTY=VALUE arguments, not '" + operand + "'"};
+    if (!IsAssignment(operand)) throw UsageError{"render takes PROPERTY=VALUE arguments, not " + QuotedValue(operand)};
   UseFontDirectory(cmd.fonts);
   const auto letrix = NewLetrix();
   letrix->SetName("Letrix1");
@@ -21,13 +23,15 @@ int Render(const CommandLine& cmd, Streams io) {
     io.err << "letrix-design: Titre is empty: no picture is rendered\n";
     return 1;
   }
-  WriteOutput(*cmd.output, EncodePicture(*letrix->Picture()->Graphic(), *cmd.output), io);
-  WarnOfSubstitutes({PictureFaceOf(*letrix)}, io.err);
+  WriteOutput(*cmd.output, EncodePicture(*letrix->Picture()->Graphic(), form), io);
+  const std::vector<PictureFace> faces = {PictureFaceOf(*letrix)};
+  WarnOfSubstitutes(faces, io.err);
+  WarnOfMissingGlyphs(faces, io.err);
   return 0;
 }
 
 int Fonts(const CommandLine& cmd, Streams io) {
-  if (!cmd.operands.empty()) throw UsageError{"fonts takes no operand, not '" + cmd.operands.front() + "'"};
+  if (!cmd.operands.empty()) throw UsageError{"fonts takes no operand, not " + QuotedValue(cmd.operands.front())};
   UseFontDirectory(cmd.fonts);
   const auto families = InstalledFontFamilies();
   errno = 0;  // so that a failed write gives its own reason

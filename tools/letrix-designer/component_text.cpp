@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Letrix.h"
 #include "controls/control.h"
 #include "core/exceptions.h"
 #include "design_host.h"
@@ -74,6 +75,9 @@ TComponent& PasteComponent(TComponent& root, const std::string& text, int dx, in
     for (const stream::Property& p : node.properties) stream::ApplyProperty(*component, p, {true, kWhere});
     component->SetLoading(false);
     component->SetName(name);
+    // A picture follows its properties once pasted, as after any accepted
+    // change; with an empty Titre it stays as it came, out of date.
+    if (auto* letrix = dynamic_cast<TLetrix*>(component.get())) letrix->RenderTitle(letrix);
   } else {
     component = ReadPlaceholder(node, name);
   }

@@ -8,6 +8,7 @@
 #include "controls/control.h"
 #include "controls/image.h"
 #include "core/exceptions.h"
+#include "core/ident.h"
 #include "file_io.h"
 #include "forms/form.h"
 #include "graphics/picture.h"
@@ -82,15 +83,21 @@ DesignSession::DesignSession(QObject* parent)
     : QObject(parent), FHistory([this](const UndoStep& step, bool undo) {
         Apply(step, undo);
         SayOutOfDate((undo ? "Undone: " : "Redone: ") + step.label);
-      }) {}
+      }) {
+  connect(this, &DesignSession::Failed, this, [this](const QString& message) { FLastFailure = message; });
+}
 
 DesignSession::~DesignSession() = default;
 
 void DesignSession::Open(const std::string& path) {
-  design::Document document = design::OpenDocument(design::ReadFile(path), path);
+  std::string bytes = design::ReadFile(path);
+  design::Document document = design::OpenDocument(bytes, path);
+  std::optional<FileIdentity> identity = IdentityOf(path, ContentHash(bytes));
+  bytes = std::string();
   FHistory.Clear();
   FDocument = std::move(document);
   FPath = path;
+  FOnDisk = std::move(identity);
   FSelection.clear();
   FAlsoSelected.clear();
   emit DocumentReplaced();
@@ -99,9 +106,16 @@ void DesignSession::Open(const std::string& path) {
 
 void DesignSession::Save() { SaveAs(FPath, FDocument.encoding); }
 
+DiskState DesignSession::OnDisk() const {
+  if (!HasDocument()) return DiskState::Same;
+  return FOnDisk ? CompareWithDisk(*FOnDisk, FPath) : DiskState::Gone;
+}
+
 void DesignSession::SaveAs(const std::string& path, design::Encoding encoding) {
-  design::WriteFileSafely(path,
-                          design::SaveDocument(FDocument, encoding, FDocument.resourceHeader, FDocument.notation));
+  std::string bytes = design::SaveDocument(FDocument, encoding, FDocument.resourceHeader, FDocument.notation);
+  QByteArray hash = ContentHash(bytes);
+  design::WriteFileSafely(path, std::move(bytes));
+  FOnDisk = IdentityOf(path, std::move(hash));
   FPath = path;
   FDocument.encoding = encoding;
   FHistory.SetClean();
@@ -116,6 +130,7 @@ TComponent* DesignSession::Selected() const {
 void DesignSession::Select(TComponent* component) {
   const std::string name = component == nullptr || component == Root() ? std::string() : component->Name();
   if (name == FSelection && FAlsoSelected.empty()) return;
+  emit SelectionChanging();
   FSelection = name;
   FAlsoSelected.clear();
   emit SelectionChanged();
@@ -132,6 +147,7 @@ std::vector<TComponent*> DesignSession::Selection() const {
 void DesignSession::ToggleSelected(TComponent* component) {
   if (!HasDocument() || component == nullptr || component == Root()) return;
   if (Selected() == Root()) return Select(component);
+  emit SelectionChanging();
   const std::string& name = component->Name();
   if (name == FSelection) {
     FSelection = FAlsoSelected.empty() ? std::string() : FAlsoSelected.front();
@@ -314,7 +330,13 @@ bool DesignSession::Rename(TComponent& component, const std::string& name) {
     return false;
   }
   const bool selected = &component == Selected() && &component != Root();
-  return Change(QString::fromStdString("Rename " + component.Name()), component.Name(), [&] {
+  const std::string refused = component.Name() + " is not renamed " + name;
+  return Change(QString::fromStdString("Rename " + component.Name()), refused, [&] {
+    // The window and the components it owns share one space of names, which
+    // the owner alone does not see: the window is nobody's component.
+    const bool taken = &component == Root() ? Root()->FindComponent(name) != nullptr
+                                            : SameIdent(name, Root()->Name()) && !SameIdent(name, component.Name());
+    if (taken) throw EComponentError("Un composant nommé " + name + " existe déjà");
     component.SetName(name);
     if (selected) FSelection = name;
   });

@@ -6,11 +6,13 @@
 // added or removed, with which the document is read anew.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QObject>
 
 #include "design_host.h"
+#include "file_identity.h"
 #include "undo_history.h"
 
 namespace designer {
@@ -41,6 +43,9 @@ class DesignSession : public QObject {
   void Save();
   void SaveAs(const std::string& path, design::Encoding encoding);
 
+  // Whether the file still holds what was last opened or saved there.
+  DiskState OnDisk() const;
+
   bool HasDocument() const { return FDocument.root != nullptr; }
   TComponent* Root() const { return FDocument.root.get(); }
   // The root's class as stored (TForm1), which the root may only stand for.
@@ -48,6 +53,8 @@ class DesignSession : public QObject {
   const std::string& Path() const { return FPath; }
   design::Encoding Encoding() const { return FDocument.encoding; }
   bool IsModified() const { return !FHistory.IsClean(); }
+  // What the last refusal said, as Failed did.
+  const QString& LastFailure() const { return FLastFailure; }
   UndoHistory& History() { return FHistory; }
   // What the undo history holds besides the document, within its budget.
   size_t UndoBytes() const { return FHistory.HeldBytes(ShownBitmaps()); }
@@ -102,6 +109,8 @@ class DesignSession : public QObject {
   // Values changed in place; a refused change changes nothing and says nothing.
   void DocumentChanged();
   void SelectionChanged();
+  // Before the selection changes, while what it was is still selected.
+  void SelectionChanging();
   void Failed(const QString& message);
   // What a step did, or a warning about it, for the status bar.
   void Said(const QString& message);
@@ -120,9 +129,11 @@ class DesignSession : public QObject {
 
   design::Document FDocument;
   std::string FPath;
-  std::string FSelection;  // a component's name; empty for the root
+  std::optional<FileIdentity> FOnDisk;  // the file as last read or written
+  std::string FSelection;               // a component's name; empty for the root
   std::vector<std::string> FAlsoSelected;
   UndoHistory FHistory;
+  QString FLastFailure;
 };
 
 }  // namespace designer

@@ -2,6 +2,8 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -9,9 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/standard_output.h"
 #include "designer_window.h"
 #include "letrix/version.h"
 #include "picture_output.h"
+#include "recovery_file.h"
 
 namespace {
 const char* const kUsage =
@@ -38,18 +42,42 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
   }
   return parsed;
 }
+
+// The options Qt takes itself, with or without a value, so that anything
+// else is refused before Qt wants a display.
+bool IsQtOption(std::string_view arg, bool& takesValue) {
+  static const std::string kWithValue =
+      " platform platformpluginpath platformtheme plugin display geometry qwindowgeometry qwindowicon"
+      " qwindowtitle title name style stylesheet session qmljsdebugger font fn bg background fg foreground"
+      " btn button visual ncols cmap im inputstyle ";
+  static const std::string kFlags = " reverse nograb dograb sync widgetcount testability ";
+  if (!arg.starts_with("-")) return false;
+  arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+  const std::string word = " " + std::string(arg) + " ";
+  takesValue = kWithValue.find(word) != std::string::npos;
+  return takesValue || kFlags.find(word) != std::string::npos;
+}
+
+// The first argument neither ours nor Qt's, if any.
+std::optional<std::string> UnknownOption(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    bool takesValue = false;
+    if (arg == "--fonts" || IsQtOption(arg, takesValue)) i += arg == "--fonts" || takesValue;
+    else if (arg.starts_with("-")) return std::string(arg);
+  }
+  return std::nullopt;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   // Answered before the window system is reached, so that they work anywhere.
   const std::string_view only = argc == 2 ? argv[1] : "";
-  if (only == "--version") {
-    std::cout << "letrix-designer " LETRIX_VERSION "\n";
-    return 0;
-  }
-  if (only == "--help" || only == "-h") {
-    std::cout << kUsage;
-    return 0;
+  if (only == "--version") return AnswerOnStandardOutput("letrix-designer", "letrix-designer " LETRIX_VERSION "\n");
+  if (only == "--help" || only == "-h") return AnswerOnStandardOutput("letrix-designer", kUsage);
+  if (const auto unknown = UnknownOption(argc, argv)) {
+    std::cerr << "letrix-designer: unexpected argument: " << *unknown << "\n" << kUsage;
+    return 2;
   }
   QApplication app(argc, argv);
   Arguments args;
@@ -68,6 +96,12 @@ int main(int argc, char** argv) {
   design::RegisterDesignClasses();
   designer::DesignerWindow window;
   window.show();
-  if (args.file) window.OpenFile(*args.file);
+  designer::KeepChangesAtSessionEnd(window.Session());
+  if (args.file && window.OpenFile(*args.file)) {
+    const QString notice = designer::RecoveryNotice(*args.file);
+    if (!notice.isEmpty())
+      QTimer::singleShot(0, &window,
+                         [&window, notice] { QMessageBox::information(&window, "Unsaved changes kept", notice); });
+  }
   return QApplication::exec();
 }

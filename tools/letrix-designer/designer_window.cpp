@@ -31,7 +31,9 @@ namespace {
 constexpr size_t kLargestCopy = size_t{32} << 20;
 }  // namespace
 
-DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent), FSurface(new DesignSurface(FSession)) {
+DesignerWindow::DesignerWindow(QWidget* parent)
+    : QMainWindow(parent), FSurface(new DesignSurface(FSession)), FWatcher(new QFileSystemWatcher(this)) {
+  connect(FWatcher, &QFileSystemWatcher::fileChanged, this, [this] { FileChangedOnDisk(); });
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(FSurface);
   scroll->setAlignment(Qt::AlignCenter);
@@ -68,6 +70,7 @@ void DesignerWindow::BuildDocks() {
   auto* filter = new QLineEdit;
   filter->setObjectName("PropertyFilter");
   filter->setPlaceholderText("Filter the properties");
+  filter->setAccessibleName("Filter the properties");
   filter->setClearButtonEnabled(true);
   connect(filter, &QLineEdit::textChanged, FInspector, &PropertyInspector::SetFilter);
   layout->addWidget(filter);
@@ -225,9 +228,14 @@ bool DesignerWindow::ConfirmOutOfDate() {
   if (stale.empty()) return true;
   QStringList names;
   for (const std::string& name : stale) names << QString::fromStdString(name);
-  const QString question = "The pictures of " + names.join(", ") +
-                           " are out of date: their Titre is empty, so they show what was rendered before and "
-                           "not their properties. Save them as they are?";
+  const bool one = names.size() == 1;
+  const QString question =
+      (one ? "The picture of " + names.front() +
+                 " is out of date: its Titre is empty, so it shows what was rendered before and not its properties. "
+                 "Save it as it is?"
+           : "The pictures of " + names.join(", ") +
+                 " are out of date: their Titre is empty, so they show what was rendered before and not their "
+                 "properties. Save them as they are?");
   const bool save = FOutOfDatePrompt ? FOutOfDatePrompt(question)
                                      : QMessageBox::question(this, "letrix-designer", question) == QMessageBox::Yes;
   if (!save) statusBar()->showMessage("Not saved: pictures out of date (" + names.join(", ") + ")");
@@ -263,7 +271,10 @@ void DesignerWindow::CopySelected() {
 void DesignerWindow::PasteClipboard(int offset) {
   const std::string text = Utf8ToWin1252(QGuiApplication::clipboard()->text().toStdString());
   if (TComponent* pasted = FSession.Paste(text, offset, offset))
-    statusBar()->showMessage(QString::fromStdString(pasted->Name()) + " pasted");
+    statusBar()->showMessage(QString::fromStdString(pasted->Name()) +
+                             (PictureOutOfDate(*pasted) ? " pasted; its picture is out of date: an empty Titre renders "
+                                                          "nothing, so it shows the picture pasted with it"
+                                                        : " pasted"));
 }
 
 void DesignerWindow::EditTitre() {
@@ -278,7 +289,7 @@ void DesignerWindow::ListRecent(QMenu& menu) {
 }
 
 void DesignerWindow::OpenRecent(const std::string& path) {
-  if (MaybeSave()) OpenFile(path);
+  if (MaybeSave("opening another file")) OpenFile(path);
 }
 
 namespace {
@@ -297,7 +308,7 @@ void DesignerWindow::dropEvent(QDropEvent* event) {
   const QString path = DraggedFile(event->mimeData());
   if (path.isEmpty()) return;
   event->acceptProposedAction();
-  if (MaybeSave()) OpenFile(path);
+  if (MaybeSave("opening another file")) OpenFile(path);
 }
 
 void DesignerWindow::closeEvent(QCloseEvent* event) {

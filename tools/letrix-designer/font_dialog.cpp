@@ -6,7 +6,6 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 
 #include "core/exceptions.h"
 #include "dialog_values.h"
+#include "font_usage.h"
 #include "streaming/codecs.h"
 #include "value_text.h"
 
@@ -48,7 +48,7 @@ FontDialog::FontDialog(const TFont& font, const QString& title, QWidget* parent)
   FFace->setObjectName("face");
   FFace->setEditable(true);
   FFace->setInsertPolicy(QComboBox::NoInsert);
-  FFace->addItems(QFontDatabase::families());
+  for (const AnsiString& installed : InstalledFaces()) FFace->addItem(QString::fromStdString(Win1252ToUtf8(installed)));
   FFace->setEditText(face);
   form->addRow("Face", FFace);
   form->addRow(QString(), FFaceNote);
@@ -98,7 +98,13 @@ FontDialog::FontDialog(const TFont& font, const QString& title, QWidget* parent)
 }
 
 void FontDialog::ShowInstalled() {
-  const bool installed = QFontDatabase::families().contains(FFace->currentText(), Qt::CaseInsensitive);
+  AnsiString face;
+  try {
+    face = ToAnsiStrict(FFace->currentText().trimmed());
+  } catch (const std::exception&) {
+    face.clear();  // not a name that can be stored, which accepting says
+  }
+  const bool installed = !face.empty() && FaceInstalled(face);
   FFaceNote->setText(installed ? QString() : "Not installed here: shown with a substitute, kept as named");
 }
 

@@ -33,21 +33,18 @@ class KeptEditor final : public PropertyEditor {
     DesignSession* s = &session;
     TComponent* c = &component;
     const std::string n = FName;
-    FLine = new CommitLine(
-        {[this] { return Shown(); },
-         [s, c, n](const QString& typed) {
-           try {
-             return s->SetKeptText(*c, n, ToAnsiStrict(typed));
-           } catch (const Exception& e) {
-             emit s->Failed(QString::fromStdString(c->Name() + "." + n + " = ") + typed + " : " +
-                            QString::fromStdString(e.Message()));
-             return false;
-           }
-         },
-         [s, c, n](const QString& typed) {
-           emit s->Failed(QString::fromStdString(c->Name() + "." + n + " = ") + typed + " : " + kNotApplied);
-         }},
-        this);
+    FLine = new CommitLine({[this] { return Shown(); },
+                            [s, c, n](const QString& typed) {
+                              try {
+                                return s->SetKeptText(*c, n, ToAnsiStrict(typed));
+                              } catch (const Exception& e) {
+                                emit s->Failed(QString::fromStdString(c->Name() + "." + n + " = ") + typed + " : " +
+                                               QString::fromStdString(e.Message()));
+                                return false;
+                              }
+                            },
+                            [s] { return s->LastFailure(); }},
+                           this);
     TightLayout(this)->addWidget(FLine);
     setFocusProxy(FLine);
   }

@@ -1,13 +1,20 @@
 #include "property_inspector.h"
 
 #include "document_state.h"
+#include "editor_widgets.h"
 #include "kept_rows.h"
 #include "value_text.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QWheelEvent>
 
 namespace designer {
@@ -15,10 +22,13 @@ namespace designer {
 PropertyInspector::PropertyInspector(DesignSession& session, QWidget* parent) : QTreeWidget(parent), FSession(session) {
   setColumnCount(2);
   setHeaderLabels({"Property", "Value"});
+  setAccessibleName("Properties");
   header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   header()->setStretchLastSection(true);
   setSelectionMode(QAbstractItemView::NoSelection);
   connect(&session, &DesignSession::DocumentReplaced, this, [this] { Rebuild(); });
+  // What is typed goes to the component it was typed for, before another is shown.
+  connect(&session, &DesignSession::SelectionChanging, this, [this] { ApplyPending(); });
   connect(&session, &DesignSession::SelectionChanged, this, [this] { Rebuild(); });
   connect(&session, &DesignSession::DocumentChanged, this, [this] { Refresh(); });
   Rebuild();
@@ -37,14 +47,39 @@ EditorContext PropertyInspector::ContextFor(TComponent& component, const Propert
           [session, target, name = row.name](const QString& input, const std::string& reason) {
             emit session->Failed(QString::fromStdString(target->Name() + "." + name + " = ") + input + " : " +
                                  QString::fromStdString(reason));
-          }};
+          },
+          [session] { return session->LastFailure(); }};
 }
+
+namespace {
+// What the editor shows of the value, as a screen reader is to read the cell.
+QString ShownValue(const PropertyEditor& editor) {
+  if (const auto* line = editor.findChild<QLineEdit*>()) return line->text();
+  if (const auto* combo = editor.findChild<QComboBox*>()) return combo->currentText();
+  if (const auto* box = editor.findChild<QCheckBox*>()) return box->isChecked() ? "True" : "False";
+  if (const auto* label = editor.findChild<QLabel*>()) return label->text();
+  if (const auto* button = editor.findChild<QToolButton*>()) return button->text();
+  return {};
+}
+
+// Every part of the editor is named after the property, a dialog's button
+// after what it does.
+void NameEditor(PropertyEditor& editor, const QString& property) {
+  editor.setAccessibleName(property);
+  for (QWidget* widget : editor.findChildren<QWidget*>()) {
+    const auto* button = qobject_cast<QToolButton*>(widget);
+    widget->setAccessibleName(button != nullptr && button->text() == "…" ? "Choose " + property + "…" : property);
+  }
+}
+}  // namespace
 
 QTreeWidgetItem* PropertyInspector::AddRow(const QString& label, QTreeWidgetItem* parent, const std::string& name,
                                            PropertyEditor* editor, std::optional<PropertyRow> property) {
   auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
   item->setText(0, label);
   setItemWidget(item, 1, editor);
+  NameEditor(*editor, QString::fromStdString(name));
+  item->setData(1, Qt::AccessibleTextRole, ShownValue(*editor));
   // A value changes only in an editor that has the focus: the wheel neither
   // gives it nor changes a value on its way through the list.
   for (QWidget* widget : editor->findChildren<QWidget*>()) {
@@ -87,15 +122,11 @@ void PropertyInspector::Rebuild() {
 
 void PropertyInspector::BuildRows(TComponent* component) {
   DesignSession* session = &FSession;
-  AddRow(
-      "Name", nullptr, "Name",
-      MakeNameEditor(
-          *component, [session, component](const std::string& name) { return session->Rename(*component, name); },
-          [session, component](const QString& typed) {
-            emit session->Failed(QString::fromStdString(component->Name() + ".Name = ") + typed + " : " + kNotApplied);
-          },
-          this),
-      std::nullopt);
+  AddRow("Name", nullptr, "Name",
+         MakeNameEditor(
+             *component, [session, component](const std::string& name) { return session->Rename(*component, name); },
+             [session] { return session->LastFailure(); }, this),
+         std::nullopt);
   std::vector<QTreeWidgetItem*> parents;  // the last item at each depth
   const KeptProperties* kept = component->Kept();
   // A placeholder's stand-in class publishes nothing of what it stands for.
@@ -117,8 +148,23 @@ void PropertyInspector::BuildRows(TComponent* component) {
 }
 
 void PropertyInspector::Refresh() {
-  for (const Row& row : FRows) row.editor->Refresh();
+  for (const Row& row : FRows) {
+    row.editor->Refresh();
+    row.item->setData(1, Qt::AccessibleTextRole, ShownValue(*row.editor));
+  }
   ShowStored();
+  // The lists rebuilt after a change tell a screen reader of their current
+  // item as focused; once they are done, the editor the keys still go to
+  // is told of again.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr || !isAncestorOf(focused)) return;
+        QAccessibleEvent event(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+      },
+      Qt::QueuedConnection);
 }
 
 void PropertyInspector::ShowStored() {
@@ -180,6 +226,24 @@ void PropertyInspector::contextMenuEvent(QContextMenuEvent* event) {
   for (const Row& row : FRows)
     if (row.item == item)
       if (std::unique_ptr<QMenu> menu = MenuFor(row.name)) menu->exec(event->globalPos());
+}
+
+std::optional<PropertyInspector::Refused> PropertyInspector::ApplyPending() {
+  // Applying refreshes every field, so the rows are walked over names.
+  for (const std::string& name : RowNames()) {
+    const Row* row = Find(name);
+    for (CommitLine* line : row != nullptr ? row->editor->findChildren<CommitLine*>() : QList<CommitLine*>()) {
+      if (!line->HasPending()) continue;
+      const QString typed = line->text();
+      if (!line->ApplyPending())
+        return Refused{name, QString::fromStdString(FShown + "." + name), typed, FSession.LastFailure()};
+    }
+  }
+  return std::nullopt;
+}
+
+void PropertyInspector::DropPending() {
+  for (const Row& row : FRows) row.editor->Refresh();
 }
 
 const PropertyInspector::Row* PropertyInspector::Find(const std::string& name) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QMenu>
+#include <QString>
 #include <QTreeWidget>
 
 #include "design_session.h"
@@ -34,6 +35,18 @@ class PropertyInspector : public QTreeWidget {
   std::vector<std::string> RowNames() const;
   // What the row's context menu offers; null for no such row.
   std::unique_ptr<QMenu> MenuFor(const std::string& name);
+
+  // A typed value its property refused, still in its field.
+  struct Refused {
+    std::string property;  // the row's dotted name
+    QString what;          // "Letrix2.Titre"
+    QString typed;
+    QString reason;
+  };
+  // Applies every value typed and not yet applied; the first refused, if any.
+  std::optional<Refused> ApplyPending();
+  // Puts the current values back in every field.
+  void DropPending();
 
  protected:
   // The wheel over an editor without the focus scrolls the inspector.

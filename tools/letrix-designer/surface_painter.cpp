@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "controls/graphic_control.h"
-#include "controls/image.h"
 #include "dialog_values.h"
 #include "document_state.h"
 #include "window/graphic_paint.h"
@@ -36,20 +35,19 @@ void Outline(QPainter& painter, const QRect& rect, Qt::PenStyle style) {
   painter.drawRect(rect.adjusted(0, 0, -1, -1));
 }
 
-void PaintGraphic(QPainter& painter, const SurfaceItem& item, QPoint offset) {
+void PaintGraphicItem(QPainter& painter, const SurfaceItem& item, QPoint offset) {
   auto& control = static_cast<TGraphicControl&>(*item.component);
   painter.save();
   painter.setClipRect(item.rect.translated(offset), Qt::IntersectClip);
   painter.translate(offset + item.origin);
-  PaintGraphic(control, painter);
+  const bool drawn = PaintGraphic(control, painter);
   painter.restore();
-  const auto* image = dynamic_cast<const TImage*>(&control);
   if (item.outOfDate) {
     const QRect rect = item.rect.translated(offset);
     painter.fillRect(rect, QBrush(kStale, Qt::BDiagPattern));
     Outline(painter, rect, Qt::DashLine);
     Label(painter, rect.topLeft() + QPoint(2, 2), QString::fromStdString(control.Name()) + ": out of date");
-  } else if (image == nullptr || image->Picture()->Empty()) {
+  } else if (!drawn) {
     const QRect rect = item.rect.translated(offset);
     Outline(painter, rect, Qt::DashLine);
     Label(painter, rect.topLeft() + QPoint(2, 2), QString::fromStdString(control.Name()));
@@ -118,7 +116,7 @@ void PaintSurface(QPainter& painter, const SurfacePaint& paint) {
     const QPoint offset = offsetOf(item);
     painter.save();
     if (!item.clip.isNull()) painter.setClipRect(item.clip.translated(parentOffsetOf(item)));
-    if (item.kind == ItemKind::Graphic) PaintGraphic(painter, item, offset);
+    if (item.kind == ItemKind::Graphic) PaintGraphicItem(painter, item, offset);
     if (item.kind == ItemKind::Windowed) PaintWindowed(painter, item, offset);
     if (item.kind == ItemKind::NonVisual) PaintSymbol(painter, item, offset);
     painter.restore();

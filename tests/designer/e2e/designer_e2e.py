@@ -2,7 +2,9 @@
 manager: the window being designed shows its stored pictures at their places,
 F9 previews it as the program shows it, a click selects a picture, F2 and
 typing change its title, the picture is
-rendered at once, Ctrl+S stores it, and closing with unsaved changes asks
+rendered at once, Ctrl+S stores it (also what is typed without Return),
+another program's change to the file is asked about before saving over it,
+Save as writes the form the name says, and closing with unsaved changes asks
 first. Screenshots are kept in the artefacts folder."""
 
 import argparse
@@ -150,7 +152,7 @@ def check_titre_renders_and_saves(designer, design_tool, work):
           "the title marks the unsaved change")
 
     designer.session.xdotool("key", "ctrl+s")
-    wait_for(lambda: designer.session.window_name(designer.window) == designer.title, 5, "the saved title")
+    wait_until_saved(designer)
     pictures = extract(design_tool, designer.description, os.path.join(work, "saved"))
     stored = pictures["Letrix6"]
     w, h = stored.size
@@ -160,6 +162,71 @@ def check_titre_renders_and_saves(designer, design_tool, work):
     check(ImageChops.difference(shown, stored).getbbox() is None,
           f"the whole picture shown, frame included, is the one stored ({w} x {h})")
     check(red_pixels(stored) > 0, "the new title is drawn in the picture's red")
+
+
+def as_text(design_tool, description):
+    return subprocess.run([design_tool, "convert", description, "-o", "-", "--to", "text"], check=True,
+                          capture_output=True).stdout
+
+
+def wait_until_saved(designer):
+    wait_for(lambda: designer.session.window_name(designer.window) == designer.title, 5, "the saved title")
+
+
+def check_typed_value_saved_without_return(designer, design_tool):
+    designer.click(ON_HELP)
+    designer.session.xdotool("key", "F2")
+    designer.session.xdotool("type", "--delay", "20", "SavedQ")
+    designer.session.xdotool("key", "ctrl+s")
+    wait_until_saved(designer)
+    check(b"Titre = 'SavedQ'" in as_text(design_tool, designer.description),
+          "Ctrl+S saves the value typed without Return")
+
+
+def change_caption_outside(design_tool, description, caption):
+    """As another program would: the tool converts the file with another Caption."""
+    lines = as_text(design_tool, description).decode("cp1252").splitlines()
+    changed = "\n".join(f"  Caption = '{caption}'" if line.startswith("  Caption = ") else line for line in lines)
+    subprocess.run([design_tool, "convert", "-", "-o", description, "--to", "binary"], input=changed.encode("cp1252"),
+                   check=True, capture_output=True)
+
+
+def check_outside_change_asked(designer, design_tool):
+    change_caption_outside(design_tool, designer.description, "Changed outside")
+    notice = designer.session.find_window("letrix-designer")
+    designer.shot("changed-on-disk")
+    designer.session.key(notice, "Return")
+    designer.session.xdotool("windowactivate", "--sync", designer.window)
+    designer.click((5, 5))
+    designer.session.xdotool("key", "Insert")
+    designer.session.xdotool("key", "Escape")
+    designer.session.xdotool("key", "ctrl+s")
+    question = designer.session.find_window("letrix-designer")
+    designer.shot("asks-before-saving-over")
+    designer.session.key(question, "Escape")
+    check(b"Caption = 'Changed outside'" in as_text(design_tool, designer.description),
+          "saving asks first and keeps the other program's change when cancelled")
+
+
+def check_save_as_by_name(designer, work):
+    """Under the binary filter a name ending in .txt is asked about, and
+    the answer by default is the name's form."""
+    target = os.path.join(work, "x.txt")
+    designer.session.xdotool("key", "alt+f")
+    designer.session.xdotool("key", "a")
+    dialog = designer.session.find_window("Save as")
+    designer.session.xdotool("windowactivate", "--sync", dialog)
+    designer.session.xdotool("key", "ctrl+a")
+    designer.session.xdotool("type", "--delay", "10", target)
+    designer.session.xdotool("key", "Return")
+    question = designer.session.find_window("letrix-designer")
+    designer.shot("save-as-name-and-filter")
+    designer.session.key(question, "Return")
+    designer.description = target
+    designer.title = f"{target} — letrix-designer"
+    wait_until_saved(designer)
+    with open(target, "rb") as saved:
+        check(saved.read(7) == b"object ", "Save as x.txt under the binary filter writes text")
 
 
 def check_close_asks_first(designer, design_tool):
@@ -203,6 +270,9 @@ def main():
             check_stored_pictures_shown(designer, pictures)
             check_preview_shows_the_run_time_window(designer, pictures)
             check_titre_renders_and_saves(designer, args.design_tool, work)
+            check_typed_value_saved_without_return(designer, args.design_tool)
+            check_outside_change_asked(designer, args.design_tool)
+            check_save_as_by_name(designer, work)
             check_close_asks_first(designer, args.design_tool)
     print("designer end to end: all checks passed")
 
