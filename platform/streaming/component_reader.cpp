@@ -49,6 +49,7 @@ class Reader {
   // The same, letting each child's entries go once read, so that the tree
   // is not held whole beside the components made from it.
   void Consume(ObjectNode& node) {
+    FConsuming = true;
     ReadRootEntry(node);
     for (ObjectNode& child : node.children) {
       ReadChild(child, FRoot, FRoot);
@@ -102,13 +103,19 @@ class Reader {
     FKept.Finish(c, className);
   }
 
-  // A component of a class not registered keeps its entry whole.
-  static void KeepWhole(TComponent& c, const ObjectNode& node) {
+  // A component of a class not registered keeps its entry whole; from a
+  // tree that is the reader's own, its values are taken, not copied.
+  void KeepWhole(TComponent& c, const ObjectNode& node) {
     auto kept = std::make_unique<KeptProperties>();
     kept->className = node.className;
     kept->whole = true;
     kept->properties.reserve(node.properties.size());
-    for (const Property& p : node.properties) kept->properties.push_back({p, KeptProperty::Kind::Unknown});
+    if (FConsuming) {
+      for (Property& p : const_cast<ObjectNode&>(node).properties)
+        kept->properties.push_back({std::move(p), KeptProperty::Kind::Unknown});
+    } else {
+      for (const Property& p : node.properties) kept->properties.push_back({p, KeptProperty::Kind::Unknown});
+    }
     c.SetKept(std::move(kept));
   }
 
@@ -163,6 +170,7 @@ class Reader {
   const ReadOptions& FOptions;
   std::vector<TComponent*> FRead;
   KeptCollector FKept;
+  bool FConsuming = false;  // the tree is the reader's to take from
 };
 
 // Walks "Font.Height" down through sub-object properties to the leaf.

@@ -85,10 +85,6 @@ namespace {
 void WritePropertiesOf(const TComponent& component, std::vector<Property>& out) {
   const KeptProperties* kept = component.Kept();
   if (kept == nullptr) return WriteStoredProperties(component, out);
-  if (kept->whole) {
-    for (const KeptProperty& entry : kept->properties) out.push_back(entry.property);
-    return;
-  }
   std::vector<Property> stored;
   WriteStoredProperties(component, stored);
   MergeKept(*kept, stored, out);
@@ -148,8 +144,28 @@ void WriteComponent(const TComponent& component, const std::string& className, c
   WriteEntry(component, node);
   node.className = className;
   node.name = component.Name();
-  WritePropertiesOf(component, node.properties);
-  sink.Begin(node);
+  // A placeholder's values, pictures and lists among them, are lent to the
+  // entry while it is handed over rather than copied; writing changes
+  // nothing once they are back.
+  KeptProperties* whole = component.Kept() != nullptr && component.Kept()->whole
+                              ? const_cast<KeptProperties*>(component.Kept())
+                              : nullptr;
+  if (whole != nullptr) {
+    for (KeptProperty& entry : whole->properties) node.properties.push_back(std::move(entry.property));
+  } else {
+    WritePropertiesOf(component, node.properties);
+  }
+  const auto giveBack = [&] {
+    if (whole == nullptr) return;
+    for (size_t i = 0; i < whole->properties.size(); ++i) whole->properties[i].property = std::move(node.properties[i]);
+  };
+  try {
+    sink.Begin(node);
+  } catch (...) {
+    giveBack();
+    throw;
+  }
+  giveBack();
   const auto nested = nesting.find(&component);
   if (nested != nesting.end()) {
     ObjectNode child;
