@@ -44,14 +44,14 @@ const PropInfo* ClassInfo::FindProperty(std::string_view name) const {
 const MethodInfo* ClassInfo::FindMethod(std::string_view name) const {
   for (const ClassInfo* c = this; c != nullptr; c = c->FParent)
     for (const auto& m : c->FMethods)
-      if (m.name == name) return &m;
+      if (SameIdent(m.name, name)) return &m;
   return nullptr;
 }
 
 const FieldInfo* ClassInfo::FindField(std::string_view name) const {
   for (const ClassInfo* c = this; c != nullptr; c = c->FParent)
     for (const auto& f : c->FFields)
-      if (f.name == name) return &f;
+      if (SameIdent(f.name, name)) return &f;
   return nullptr;
 }
 

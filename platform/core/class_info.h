@@ -29,6 +29,7 @@ class ClassInfo {
 
   // All published properties, base classes first, in declared order.
   const std::vector<const PropInfo*>& Properties() const;
+  // By name, ignoring ASCII case, as the stream's identifiers are.
   const PropInfo* FindProperty(std::string_view name) const;
   const MethodInfo* FindMethod(std::string_view name) const;
   const FieldInfo* FindField(std::string_view name) const;

@@ -99,6 +99,18 @@ TEST(ComponentReading, EventsBindByNameWhenRunningAndKeepTheirNameWhenDesigning)
   EXPECT_NE(stream::WriteText(stream::WriteComponents(*designing)).find("OnClick = Letrix1Click"), std::string::npos);
 }
 
+// Identifiers of the stream in any letter case: classes, fields, handlers
+// and properties alike.
+TEST(ComponentReading, NamesMatchIgnoringLetterCaseWhenRunning) {
+  const auto w = Read("object W: TTestWindow\n  object LETRIX1: TLETRIX\n    TITRE = 'x'\n"
+                      "    onclick = letrix1CLICK\n  end\nend\n",
+                      false);
+  ASSERT_NE(w->Letrix1, nullptr);
+  EXPECT_EQ(w->Letrix1->Titre(), "x");
+  w->Letrix1->Click();
+  EXPECT_EQ(w->clicks.size(), 1u);
+}
+
 struct BadCase {
   const char* what;
   std::string text;
