@@ -24,7 +24,7 @@ TEST_F(DesignerTest, ACopiedPictureIsItsTextFormAndPastesBackWhole) {
   TLetrix& pasted = Letrix("Letrix10");
   EXPECT_EQ(pasted.Titre(), "\xC9t\xE9");
   EXPECT_EQ(PictureBytes(pasted), PictureBytes(Letrix("Letrix6"))) << "the picture as copied, not rendered anew";
-  EXPECT_EQ(pasted.Left(), 164);
+  EXPECT_EQ(pasted.Left(), 164 + 8) << "beside the original, which is still there";
   EXPECT_EQ(pasted.Parent(), Session().Root());
   EXPECT_TRUE(pasted.IsDesigning());
   EXPECT_EQ(pasted.OnClick.name, "Letrix6Click");

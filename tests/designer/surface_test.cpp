@@ -11,7 +11,7 @@ TEST_F(DesignerTest, AClickSelectsTheTopmostThingUnderIt) {
   } cases[] = {
       {{250, 140}, "Letrix6"},                            // over Letrix8, and later in component order
       {{300, 200}, "Letrix8"}, {{100, 100}, "Letrix2"},   // over Letrix4
-      {{140, 120}, "Letrix4"}, {{200, 350}, "ListBox1"},  // hidden, but nothing else is there
+      {{140, 120}, "Letrix4"}, {{200, 350}, "Form1"},  // through the hidden ListBox1
       {{390, 25}, "Timer1"},                              // its design-time symbol
       {{5, 5}, "Form1"},
   };

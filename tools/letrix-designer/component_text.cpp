@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "controls/control.h"
 #include "core/exceptions.h"
@@ -28,6 +29,34 @@ std::string Stem(const std::string& name) {
 }  // namespace
 
 std::string ComponentText(const TComponent& component) { return stream::WriteText(stream::WriteComponents(component)); }
+
+std::string ComponentsText(const std::vector<TComponent*>& components) {
+  std::string text;
+  for (const TComponent* c : components) text += ComponentText(*c);
+  return text;
+}
+
+std::vector<std::string> SplitObjects(const std::string& text) {
+  // By the lines that open and close an object: a string or a picture's
+  // data never stands alone on a line as a bare keyword.
+  const auto opens = [](std::string_view line) {
+    return line.starts_with("object ") || line.starts_with("inherited ") || line.starts_with("inline ");
+  };
+  std::vector<std::string> parts;
+  size_t start = 0, depth = 0, begin = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    std::string_view line(text.data() + start, end - start);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.remove_prefix(1);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.remove_suffix(1);
+    if (opens(line) && depth++ == 0) begin = start;
+    else if (line == "end" && depth > 0 && --depth == 0) parts.push_back(text.substr(begin, end - begin));
+    start = end;
+  }
+  if (parts.empty() || depth != 0) return {text};
+  return parts;
+}
 
 std::string NextFreeName(const TComponent& root, const std::string& base) {
   for (int n = 1;; ++n) {

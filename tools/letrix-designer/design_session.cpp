@@ -1,5 +1,6 @@
 #include "design_session.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QStringList>
@@ -86,7 +87,25 @@ DesignSession::DesignSession(QObject* parent)
 DesignSession::~DesignSession() = default;
 
 void DesignSession::Open(const std::string& path) {
-  design::Document document = design::OpenDocument(design::ReadFile(path), path);
+  Replace(design::OpenDocument(design::ReadFile(path), path), path);
+}
+
+namespace {
+const char* const kNewWindow =
+    "object Form1: TForm1\n"
+    "  Left = 0\n  Top = 0\n  Caption = 'Form1'\n  ClientHeight = 300\n  ClientWidth = 400\n"
+    "end\n";
+}  // namespace
+
+void DesignSession::New() {
+  design::Document document = design::OpenDocument(kNewWindow, "a new window");
+  document.encoding = design::Encoding::Text;
+  Replace(std::move(document), "");
+}
+
+void DesignSession::Close() { Replace(design::Document(), ""); }
+
+void DesignSession::Replace(design::Document document, const std::string& path) {
   FHistory.Clear();
   FDocument = std::move(document);
   FPath = path;
@@ -139,6 +158,32 @@ void DesignSession::ToggleSelected(TComponent* component) {
     FAlsoSelected.push_back(name);
   }
   emit SelectionChanged();
+}
+
+void DesignSession::MakeCurrent(TComponent* component) {
+  std::vector<TComponent*> selection = Selection();
+  const auto at = std::find(selection.begin(), selection.end(), component);
+  if (at == selection.end()) return Select(component);
+  if (at == selection.begin()) return;
+  std::rotate(selection.begin(), at, at + 1);
+  SetSelection(selection);
+}
+
+void DesignSession::SetSelection(const std::vector<TComponent*>& components) {
+  if (!HasDocument()) return;
+  std::vector<std::string> names;
+  for (const TComponent* c : components)
+    if (c != nullptr && c != Root() && std::find(names.begin(), names.end(), c->Name()) == names.end())
+      names.push_back(c->Name());
+  FSelection = names.empty() ? std::string() : names.front();
+  FAlsoSelected.assign(names.size() > 1 ? names.begin() + 1 : names.end(), names.end());
+  emit SelectionChanged();
+}
+
+std::vector<TComponent*> DesignSession::SelectedComponents() const {
+  std::vector<TComponent*> selection = Selection();
+  std::erase(selection, Root());
+  return selection;
 }
 
 bool DesignSession::MoveAll(const QString& label, const std::vector<Placement>& places) {
@@ -324,13 +369,13 @@ TComponent* DesignSession::AddLetrix(int left, int top) {
 
 TComponent* DesignSession::Paste(const std::string& text, int dx, int dy) {
   if (!HasDocument()) return nullptr;
-  std::string name;
+  std::vector<std::string> names;
   const bool ok = Change("Paste", "Paste", [&] {
-    name = PasteComponent(*Root(), text, dx, dy).Name();
-    FSelection = name;
-    FAlsoSelected.clear();
+    for (const std::string& one : SplitObjects(text)) names.push_back(PasteComponent(*Root(), one, dx, dy).Name());
+    FSelection = names.empty() ? std::string() : names.front();
+    FAlsoSelected.assign(names.size() > 1 ? names.begin() + 1 : names.end(), names.end());
   });
-  return ok ? Root()->FindComponent(name) : nullptr;
+  return ok && !names.empty() ? Root()->FindComponent(names.front()) : nullptr;
 }
 
 bool DesignSession::Remove(TComponent& component) {
@@ -338,12 +383,39 @@ bool DesignSession::Remove(TComponent& component) {
     Report(component.Name(), "the window itself cannot be removed");
     return false;
   }
-  const bool ok = Change(QString::fromStdString("Remove " + component.Name()), component.Name(), [&] {
+  return Remove(std::vector<TComponent*>{&component});
+}
+
+bool DesignSession::Remove(const std::vector<TComponent*>& components) {
+  if (components.empty()) return false;
+  QStringList names;
+  for (const TComponent* c : components) names << QString::fromStdString(c->Name());
+  return Change("Remove " + names.join(", "), names.join(", ").toStdString(), [&] {
     FSelection.clear();
     FAlsoSelected.clear();
-    delete &component;
+    for (TComponent* c : components)
+      if (c != Root()) delete c;
   });
-  return ok;
+}
+
+bool DesignSession::Restack(const std::vector<TComponent*>& components, bool toFront) {
+  if (!HasDocument() || components.empty()) return false;
+  const auto moved = [&](TComponent* c) { return std::find(components.begin(), components.end(), c) != components.end(); };
+  std::vector<TComponent*> order;
+  for (const bool late : {false, true})
+    for (TComponent* c : Root()->Components())
+      if ((moved(c) == toFront) == late) order.push_back(c);
+  return Change(toFront ? "Bring to front" : "Send to back", "", [&] {
+    // Owned in the new order, and their windows' children in it too.
+    for (TComponent* c : order) Root()->RemoveComponent(c);
+    for (TComponent* c : order) Root()->InsertComponent(c);
+    for (TComponent* c : order)
+      if (auto* control = dynamic_cast<TControl*>(c); control != nullptr && control->Parent() != nullptr) {
+        TWinControl* parent = control->Parent();
+        control->SetParent(nullptr);
+        control->SetParent(parent);
+      }
+  });
 }
 
 bool DesignSession::RenderAll() {

@@ -39,6 +39,10 @@ class DesignSession : public QObject {
   // with its resource header, or text in the notation it was read in);
   // throws Exception.
   void Save();
+  // An empty window in the text form, with no file until saved as one.
+  void New();
+  // No document any more.
+  void Close();
   void SaveAs(const std::string& path, design::Encoding encoding);
 
   bool HasDocument() const { return FDocument.root != nullptr; }
@@ -60,6 +64,13 @@ class DesignSession : public QObject {
   std::vector<TComponent*> Selection() const;
   // Adds a component to the selection, or takes it out (Ctrl+click).
   void ToggleSelected(TComponent* component);
+  // Makes a selected component the one the others follow, keeping them
+  // selected; selects it alone when it was not selected.
+  void MakeCurrent(TComponent* component);
+  // The given components, the first of them current; the root when empty.
+  void SetSelection(const std::vector<TComponent*>& components);
+  // The selection without the window itself, in its order.
+  std::vector<TComponent*> SelectedComponents() const;
   // Several controls' places as one step.
   struct Placement {
     TComponent* component;
@@ -84,9 +95,15 @@ class DesignSession : public QObject {
   // A new picture at (left, top) under the next free LetrixN name, selected.
   TComponent* AddLetrix(int left, int top);
   bool Remove(TComponent& component);
-  // A component from its text form (what Copy puts on the clipboard), moved
-  // by (dx, dy), under a free name, selected; null when text is refused.
+  // All of them as one step.
+  bool Remove(const std::vector<TComponent*>& components);
+  // Components from their text form (what Copy puts on the clipboard: one
+  // or several), moved by (dx, dy), under free names, selected, as one
+  // step; returns the first, null when text is refused.
   TComponent* Paste(const std::string& text, int dx, int dy);
+  // Puts the components last (shown above the others of their kind) or
+  // first in the window's order, keeping their own order, as one step.
+  bool Restack(const std::vector<TComponent*>& components, bool toFront);
   // Renders every picture from its properties, as one step.
   bool RenderAll();
   // The names of the pictures that are out of date, in component order.
@@ -103,6 +120,7 @@ class DesignSession : public QObject {
   void Said(const QString& message);
 
  private:
+  void Replace(design::Document document, const std::string& path);
   // Makes the document as it was before (undo) or after (redo) step.
   void Apply(const UndoStep& step, bool undo);
   // Writes a step's values back into the components it names.

@@ -11,11 +11,27 @@
 #include <QPainter>
 #include <QStringList>
 
+#include "Letrix.h"
+#include "controls/control.h"
 #include "surface_grid.h"
 #include "surface_painter.h"
 #include "window/window_peers.h"
 
 namespace designer {
+namespace {
+// Its window places an aligned control; a place given by hand would be
+// stored beside an edge that overrides it.
+bool IsAligned(const TComponent& component) {
+  const auto* control = dynamic_cast<const TControl*>(&component);
+  return control != nullptr && control->Align() != TAlign::alNone;
+}
+
+// A picture's size is what its rendering gives, and a symbol has none.
+bool IsResizable(const SurfaceItem& item) {
+  return item.kind != ItemKind::NonVisual && dynamic_cast<const TLetrix*>(item.component) == nullptr &&
+         !IsAligned(*item.component);
+}
+}  // namespace
 
 DesignSurface::DesignSurface(DesignSession& session, QWidget* parent) : QWidget(parent), FSession(session) {
   // Pictures are painted through the window layer's screen images.
@@ -63,18 +79,19 @@ bool DesignSurface::event(QEvent* event) {
 
 QPoint DesignSurface::CanvasDelta(QPoint widgetDelta) const { return (QPointF(widgetDelta) / Scale()).toPoint(); }
 
-QPoint DesignSurface::ClientPoint(const QMouseEvent& event) const {
-  return (event.position() / Scale()).toPoint() + FCanvas.topLeft();
-}
+QPoint DesignSurface::ClientPoint(const QMouseEvent& event) const { return ToClient(event.position().toPoint()); }
+
+QPoint DesignSurface::ToClient(QPoint widget) const { return (QPointF(widget) / Scale()).toPoint() + FCanvas.topLeft(); }
 
 void DesignSurface::paintEvent(QPaintEvent* event) {
   if (!FSession.HasDocument()) return;
   QPainter painter(this);
   painter.scale(Scale(), Scale());
   painter.translate(-FCanvas.topLeft());
-  const bool moving = FDrag && FDrag->moving;
-  PaintSurface(painter, {FCanvas, FSession.Root(), &FItems, FSession.Selection(),
-                         moving ? FDrag->components : std::vector<TComponent*>(), moving ? FDrag->offset : QPoint()});
+  const bool moving = FDrag && FDrag->moving && FDrag->gesture == Gesture::Move;
+  PaintSurface(painter,
+               {FCanvas, FSession.Root(), &FItems, FSession.Selection(),
+                moving ? FDrag->components : std::vector<TComponent*>(), moving ? FDrag->offset : QPoint(), Outline()});
   // Only while a drag snaps to it: otherwise the window is shown as it will look.
   if (moving && FSnap)
     PaintGrid(painter,
@@ -85,21 +102,44 @@ void DesignSurface::paintEvent(QPaintEvent* event) {
 
 std::vector<TComponent*> DesignSurface::Movable() const {
   std::vector<TComponent*> movable = FSession.Selection();
-  std::erase(movable, FSession.Root());
+  std::erase_if(movable, [this](TComponent* c) { return c == FSession.Root() || IsAligned(*c); });
   return movable;
+}
+
+std::optional<DesignSurface::Drag> DesignSurface::HandleAt(QPoint client, QPoint widget) const {
+  const std::vector<TComponent*> selection = FSession.Selection();
+  for (const SurfaceItem& item : FItems) {
+    if (std::find(selection.begin(), selection.end(), item.component) == selection.end() || !IsResizable(item))
+      continue;
+    const std::array<QRect, 4> handles = SelectionHandles(item.rect);
+    for (int h = 0; h < 4; ++h)
+      if (handles[static_cast<size_t>(h)].contains(client))
+        return Drag{Gesture::Resize, {item.component}, widget, {}, false, h, item.rect};
+  }
+  return std::nullopt;
 }
 
 void DesignSurface::mousePressEvent(QMouseEvent* event) {
   const bool right = event->button() == Qt::RightButton;
   if (!FSession.HasDocument() || (event->button() != Qt::LeftButton && !right)) return;
-  const SurfaceItem* item = ItemAt(FItems, ClientPoint(*event));
+  const QPoint at = ClientPoint(*event);
+  const QPoint widget = event->position().toPoint();
+  if (!right && (FDrag = HandleAt(at, widget))) return;
+  const SurfaceItem* item = ItemAt(FItems, at);
   TComponent* component = item != nullptr ? item->component : nullptr;
-  if (!right && (event->modifiers() & Qt::ControlModifier)) return FSession.ToggleSelected(component);
-  const std::vector<TComponent*> selection = Movable();
-  const bool inSelection = std::find(selection.begin(), selection.end(), component) != selection.end();
-  // The right button selects what its context menu is about.
-  if (!inSelection) FSession.Select(component);
-  if (component != nullptr && !right) FDrag = Drag{Movable(), event->position().toPoint(), {}};
+  const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  if (!right && component == nullptr) {
+    if (!ctrl) FSession.Select(nullptr);
+    FDrag = Drag{Gesture::Band, {}, widget, {}, false, -1, QRect(at, QSize(1, 1)), ctrl};
+    return;
+  }
+  if (!right && ctrl) return FSession.ToggleSelected(component);
+  // The right button selects what its context menu is about, and keeps a
+  // selection it falls in; the left one makes the picture clicked current.
+  const std::vector<TComponent*> selection = FSession.Selection();
+  if (std::find(selection.begin(), selection.end(), component) == selection.end()) FSession.Select(component);
+  else if (!right) FSession.MakeCurrent(component);
+  if (!right) FDrag = Drag{Gesture::Move, Movable(), widget, {}, false, -1, {}, false};
 }
 
 void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
@@ -110,12 +150,37 @@ void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
   if (FDrag->moving) update();
 }
 
+QRect DesignSurface::Outline() const {
+  if (!FDrag || !FDrag->moving) return {};
+  if (FDrag->gesture == Gesture::Resize) return ResizedBy(FDrag->from, FDrag->handle, FDrag->offset);
+  if (FDrag->gesture == Gesture::Band)
+    return QRect(FDrag->from.topLeft(), FDrag->from.topLeft() + FDrag->offset).normalized();
+  return {};
+}
+
 void DesignSurface::mouseReleaseEvent(QMouseEvent* event) {
   if (!FDrag || event->button() != Qt::LeftButton) return;
+  const QRect outline = Outline();
   const Drag drag = *FDrag;
   FDrag.reset();
   update();
-  if (!drag.moving || drag.offset.isNull()) return;
+  if (!drag.moving) return;
+  if (drag.gesture == Gesture::Band) {
+    std::vector<TComponent*> touched = drag.adding ? FSession.SelectedComponents() : std::vector<TComponent*>();
+    for (const SurfaceItem& item : FItems)
+      if (item.visible && item.rect.intersects(outline) &&
+          std::find(touched.begin(), touched.end(), item.component) == touched.end())
+        touched.push_back(item.component);
+    return FSession.SetSelection(touched);
+  }
+  if (drag.gesture == Gesture::Resize) {
+    FSession.SetProperties(*drag.components.front(), {{"Left", stream::Value::Integer(outline.left())},
+                                                      {"Top", stream::Value::Integer(outline.top())},
+                                                      {"Width", stream::Value::Integer(outline.width())},
+                                                      {"Height", stream::Value::Integer(outline.height())}});
+    return;
+  }
+  if (drag.offset.isNull() || drag.components.empty()) return;
   // In 64 bits: a stored place near the end of the range must not wrap.
   const int step = FSnap ? kGridStep : 1;
   MoveSelection(

@@ -3,7 +3,9 @@
 // topmost wins), drag to move, double-click to edit a picture's title; the
 // arrow keys move the selection by a pixel, with Shift to the next line of
 // the grid, which a drag snaps to when asked; Ctrl+click adds to the
-// selection or takes out of it, and a drag moves the whole selection.
+// selection or takes out of it, and a drag moves the whole selection; a
+// drag from an empty place selects what its band touches, and a drag on a
+// handle resizes a control whose size is not its picture's.
 #include <functional>
 #include <optional>
 #include <vector>
@@ -25,6 +27,8 @@ class DesignSurface : public QWidget {
   // Where the window's client area starts on the canvas, in this widget's
   // coordinates; what lies left of or above it is shown too.
   QPoint FormOrigin() const;
+  // A point of this widget in the window's client coordinates.
+  QPoint ToClient(QPoint widget) const;
   // A point of the window's client area in this widget's coordinates.
   QPointF ToWidget(QPoint client) const;
   // At 100 % a picture's pixel is a pixel of the screen, whatever its
@@ -49,18 +53,31 @@ class DesignSurface : public QWidget {
  private:
   void Relayout();
 
-  // The selection without the window, which does not move.
+  // The selection without the window and aligned controls, which their
+  // window places.
   std::vector<TComponent*> Movable() const;
   // As one step; moved(value, by) gives a place's new value.
   void MoveSelection(const std::vector<TComponent*>& components, const std::function<int(int, int)>& moved, int dx,
                      int dy);
 
+  // What a press of the left button starts: moving the selection, resizing
+  // one control by a handle, or selecting what a rubber band touches.
+  enum class Gesture { Move, Resize, Band };
   struct Drag {
-    std::vector<TComponent*> components;
-    QPoint start;
-    QPoint offset;
+    Gesture gesture;
+    std::vector<TComponent*> components;  // moved, or the one resized
+    QPoint start;                         // in widget coordinates
+    QPoint offset;                        // on the canvas
     bool moving = false;
+    int handle = -1;
+    QRect from;           // the resized control, or where the band starts
+    bool adding = false;  // the band adds to the selection (Ctrl)
   };
+  // The handle of a resizable selected control at point, if any.
+  std::optional<Drag> HandleAt(QPoint client, QPoint widget) const;
+  // The rectangle a band or a resize draws, in client coordinates.
+  QRect Outline() const;
+  void Finish(const Drag& drag);
 
   DesignSession& FSession;
   // Canvas pixels per widget coordinate.

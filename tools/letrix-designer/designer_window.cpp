@@ -5,10 +5,12 @@
 #include "controls/control.h"
 #include "controls/image.h"
 #include "document_state.h"
+#include "letrix/version.h"
 #include "run_time_preview.h"
 #include "surface_grid.h"
 
 #include <QClipboard>
+#include <QCursor>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QDragEnterEvent>
@@ -80,73 +82,109 @@ void DesignerWindow::BuildDocks() {
 }
 
 void DesignerWindow::BuildMenus() {
-  QMenu* file = menuBar()->addMenu("&File");
-  file->addAction("&Open…", QKeySequence::Open, this, [this] { AskOpen(); });
-  QMenu* recent = file->addMenu("Open &recent");
-  connect(recent, &QMenu::aboutToShow, this, [this, recent] { ListRecent(*recent); });
-  file->addAction("&Save", QKeySequence::Save, this, [this] { SaveFile(); });
-  file->addAction("Save &as…", QKeySequence::SaveAs, this, [this] { SaveFileAs(); });
-  file->addSeparator();
-  file->addAction("&Quit", QKeySequence::Quit, this, [this] { close(); });
+  BuildFileMenu(*menuBar()->addMenu("&File"));
+  BuildEditMenu(*menuBar()->addMenu("&Edit"));
+  BuildViewMenu(*menuBar()->addMenu("&View"));
+  BuildHelpMenu(*menuBar()->addMenu("&Help"));
+}
 
-  QMenu* edit = menuBar()->addMenu("&Edit");
+void DesignerWindow::BuildFileMenu(QMenu& file) {
+  file.addAction("&New", QKeySequence::New, this, [this] { NewFile(); });
+  file.addAction("&Open…", QKeySequence::Open, this, [this] { AskOpen(); });
+  QMenu* recent = file.addMenu("Open &recent");
+  connect(recent, &QMenu::aboutToShow, this, [this, recent] { ListRecent(*recent); });
+  file.addAction("&Save", QKeySequence::Save, this, [this] { SaveFile(); });
+  file.addAction("Save &as…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this, [this] { SaveFileAs(); });
+  file.addAction("Re&vert", this, [this] { RevertFile(); });
+  file.addAction("&Close", QKeySequence::Close, this, [this] { CloseFile(); });
+  file.addSeparator();
+  file.addAction("&Quit", QKeySequence::Quit, this, [this] { close(); });
+}
+
+QAction* DesignerWindow::AddSelectionAction(QMenu& menu, const QString& text, const QKeySequence& keys,
+                                            const std::function<void()>& run) {
+  // Delete and the clipboard's keys belong to the line edits while one of
+  // them has the focus.
+  QAction* action = menu.addAction(text, keys, this, run);
+  action->setShortcutContext(Qt::WidgetShortcut);
+  FSurface->addAction(action);
+  FComponents->addAction(action);
+  const auto enable = [this, action] {
+    action->setEnabled(FSession.HasDocument() && !FSession.SelectedComponents().empty());
+  };
+  connect(&FSession, &DesignSession::SelectionChanged, action, enable);
+  connect(&FSession, &DesignSession::DocumentReplaced, action, enable);
+  enable();
+  return action;
+}
+
+void DesignerWindow::BuildEditMenu(QMenu& edit) {
   UndoHistory* history = &FSession.History();
-  QAction* undo = edit->addAction("Undo", QKeySequence::Undo, history, &UndoHistory::Undo);
-  QAction* redo = edit->addAction("Redo", history, &UndoHistory::Redo);
+  QAction* undo = edit.addAction("&Undo", QKeySequence::Undo, history, &UndoHistory::Undo);
+  QAction* redo = edit.addAction("&Redo", history, &UndoHistory::Redo);
   redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   const auto showSteps = [history, undo, redo] {
     undo->setEnabled(history->CanUndo());
-    undo->setText(history->CanUndo() ? "Undo " + history->UndoText() : "Undo");
+    undo->setText(history->CanUndo() ? "&Undo " + history->UndoText() : "&Undo");
     redo->setEnabled(history->CanRedo());
-    redo->setText(history->CanRedo() ? "Redo " + history->RedoText() : "Redo");
+    redo->setText(history->CanRedo() ? "&Redo " + history->RedoText() : "&Redo");
   };
   connect(history, &UndoHistory::Changed, undo, showSteps);
   showSteps();
-  edit->addSeparator();
-  FSurface->addAction(edit->addAction("Edit the &title", QKeySequence(Qt::Key_F2), this, [this] { EditTitre(); }));
-  edit->addAction("Add a &picture", QKeySequence(Qt::Key_Insert), this, [this] { AddPicture(); });
-  // Delete and the clipboard's keys belong to the line edits while one of
-  // them has the focus.
-  const auto onSelection = [this, edit](const QString& text, const QKeySequence& keys, auto run) {
-    QAction* action = edit->addAction(text, keys, this, run);
-    action->setShortcutContext(Qt::WidgetShortcut);
-    FSurface->addAction(action);
-    FComponents->addAction(action);
-    const auto enable = [this, action] {
-      action->setEnabled(FSession.HasDocument() && FSession.Selected() != FSession.Root());
-    };
-    connect(&FSession, &DesignSession::SelectionChanged, action, enable);
-    connect(&FSession, &DesignSession::DocumentReplaced, action, enable);
-    enable();
-    return action;
-  };
-  onSelection("&Remove", QKeySequence::Delete, [this] { RemoveSelected(); });
-  onSelection("&Copy", QKeySequence::Copy, [this] { CopySelected(); });
-  onSelection("&Duplicate", QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
-    CopySelected();
-    PasteClipboard(kGridStep);
+  edit.addSeparator();
+  AddSelectionAction(edit, "Cu&t", QKeySequence::Cut, [this] {
+    if (CopySelected()) FSession.Remove(FSession.SelectedComponents());
   });
-  QAction* paste = edit->addAction("&Paste", QKeySequence::Paste, this, [this] { PasteClipboard(0); });
+  AddSelectionAction(edit, "&Copy", QKeySequence::Copy, [this] { CopySelected(); });
+  QAction* paste = edit.addAction("&Paste", QKeySequence::Paste, this, [this] { PasteClipboard(); });
   paste->setShortcutContext(Qt::WidgetShortcut);
   FSurface->addAction(paste);
   FComponents->addAction(paste);
-  BuildArrangeMenu(*edit->addMenu("&Line up"));
-  QAction* snap = edit->addAction("&Snap to the grid");
+  AddSelectionAction(edit, "&Duplicate", QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
+    if (CopySelected()) PasteClipboard();
+  });
+  AddSelectionAction(edit, "Re&move", QKeySequence::Delete, [this] { RemoveSelected(); });
+  QAction* all = edit.addAction("Select &all", QKeySequence::SelectAll, this, [this] {
+    if (FSession.HasDocument()) FSession.SetSelection(FSession.Root()->Components());
+  });
+  all->setShortcutContext(Qt::WidgetShortcut);
+  FSurface->addAction(all);
+  FComponents->addAction(all);
+  edit.addSeparator();
+  FSurface->addAction(edit.addAction("Edit the titl&e", QKeySequence(Qt::Key_F2), this, [this] { EditTitre(); }));
+  FSurface->addAction(
+      edit.addAction("&Insert a picture", QKeySequence(Qt::Key_Insert), this, [this] { AddPicture(); }));
+  AddSelectionAction(edit, "Bring to &front", QKeySequence(Qt::CTRL | Qt::Key_BracketRight),
+                     [this] { FSession.Restack(FSession.SelectedComponents(), true); });
+  AddSelectionAction(edit, "Send to &back", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft),
+                     [this] { FSession.Restack(FSession.SelectedComponents(), false); });
+  BuildArrangeMenu(*edit.addMenu("&Line up"));
+  QAction* snap = edit.addAction("&Snap to the grid");
   snap->setCheckable(true);
   connect(snap, &QAction::toggled, FSurface, &DesignSurface::SetSnapToGrid);
-  edit->addSeparator();
-  QMenu* view = menuBar()->addMenu("&View");
-  QAction* actual = view->addAction("&Actual pixels (100 %)");
+  edit.addAction("Re&nder all", QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { FSession.RenderAll(); });
+}
+
+void DesignerWindow::BuildViewMenu(QMenu& view) {
+  QAction* actual = view.addAction("&Actual pixels (100 %)");
   actual->setCheckable(true);
   actual->setChecked(FSurface->ShowsActualPixels());
   connect(actual, &QAction::toggled, FSurface, &DesignSurface::SetActualPixels);
-  view->addAction("Run-time &preview", QKeySequence(Qt::Key_F9), this, [this] {
+  view.addAction("Run-time &preview", QKeySequence(Qt::Key_F9), this, [this] {
     if (!FSession.HasDocument()) return;
     FPreview = ShowPreview(*FSession.Root(), FSession.RootClassName());
     statusBar()->showMessage(FPreview ? "The window as the program shows it; its events do nothing here"
                                       : "Only a window can be previewed");
   });
-  edit->addAction("Render a&ll", QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { FSession.RenderAll(); });
+  view.addSeparator();
+  for (QDockWidget* dock : findChildren<QDockWidget*>()) view.addAction(dock->toggleViewAction());
+}
+
+void DesignerWindow::BuildHelpMenu(QMenu& help) {
+  help.addAction("&About letrix-designer", this, [this] {
+    QMessageBox::about(this, "About letrix-designer",
+                       "letrix-designer " LETRIX_VERSION "\n\nDesigns window descriptions, binary or text.");
+  });
 }
 
 void DesignerWindow::BuildArrangeMenu(QMenu& menu) {
@@ -199,7 +237,9 @@ void DesignerWindow::Arrange(Arrangement how, const QString& what) {
 
 void DesignerWindow::UpdateTitle() {
   // The whole path, however the file was named when it was opened.
-  const QString name = FSession.HasDocument() ? QFileInfo(DocumentName()).absoluteFilePath() : "no document";
+  const QString name = !FSession.HasDocument()   ? "no document"
+                       : FSession.Path().empty() ? "untitled"
+                                                 : QFileInfo(DocumentName()).absoluteFilePath();
   setWindowTitle(name + "[*] — letrix-designer");
   setWindowModified(FSession.IsModified());
 }
@@ -235,35 +275,58 @@ bool DesignerWindow::ConfirmOutOfDate() {
 }
 
 void DesignerWindow::AddPicture() {
-  if (TComponent* added = FSession.AddLetrix(8, 8)) {
+  // Where the pointer is over the canvas, else near the window's corner.
+  const QPoint pointer = FSurface->mapFromGlobal(QCursor::pos());
+  const QPoint at = FSurface->rect().contains(pointer) ? FSurface->ToClient(pointer) : QPoint(8, 8);
+  if (TComponent* added = FSession.AddLetrix(at.x(), at.y())) {
     statusBar()->showMessage(QString::fromStdString(added->Name() + " added"));
     EditTitre();
   }
 }
 
 void DesignerWindow::RemoveSelected() {
-  if (FSession.HasDocument()) FSession.Remove(*FSession.Selected());
+  if (FSession.HasDocument()) FSession.Remove(FSession.SelectedComponents());
 }
 
-void DesignerWindow::CopySelected() {
-  if (!FSession.HasDocument() || FSession.Selected() == FSession.Root()) return;
-  const TComponent& selected = *FSession.Selected();
-  // As text a picture takes twice its bytes, and the clipboard four times that.
-  const auto* image = dynamic_cast<const TImage*>(&selected);
-  if (image != nullptr && !image->Picture()->Empty() && HeldBytes(*image->Picture()->Graphic()) > kLargestCopy) {
-    ShowError(QString::fromStdString(selected.Name()) + " is not copied: its picture is larger than " +
-              QString::number(kLargestCopy >> 20) + " MiB, too large for the clipboard as text");
-    return;
+bool DesignerWindow::CopySelected() {
+  if (!FSession.HasDocument()) return false;
+  const std::vector<TComponent*> selection = FSession.SelectedComponents();
+  if (selection.empty()) return false;
+  QStringList names;
+  for (const TComponent* c : selection) {
+    names << QString::fromStdString(c->Name());
+    // As text a picture takes twice its bytes, and the clipboard four times that.
+    const auto* image = dynamic_cast<const TImage*>(c);
+    if (image != nullptr && !image->Picture()->Empty() && HeldBytes(*image->Picture()->Graphic()) > kLargestCopy) {
+      ShowError(QString::fromStdString(c->Name()) + " is not copied: its picture is larger than " +
+                QString::number(kLargestCopy >> 20) + " MiB, too large for the clipboard as text");
+      return false;
+    }
   }
   // The text form is Windows-1252 bytes; the clipboard carries Unicode.
-  QGuiApplication::clipboard()->setText(QString::fromStdString(Win1252ToUtf8(ComponentText(selected))));
-  statusBar()->showMessage(QString::fromStdString(selected.Name()) + " copied in the text form");
+  QGuiApplication::clipboard()->setText(QString::fromStdString(Win1252ToUtf8(ComponentsText(selection))));
+  FPastes = 0;
+  statusBar()->showMessage(names.join(", ") + " copied in the text form");
+  return true;
 }
 
-void DesignerWindow::PasteClipboard(int offset) {
+void DesignerWindow::PasteClipboard() {
   const std::string text = Utf8ToWin1252(QGuiApplication::clipboard()->text().toStdString());
-  if (TComponent* pasted = FSession.Paste(text, offset, offset))
-    statusBar()->showMessage(QString::fromStdString(pasted->Name()) + " pasted");
+  // Beside the original while it is still there, each paste a step further.
+  const std::vector<std::string> parts = SplitObjects(text);
+  const bool originalThere = FSession.HasDocument() && std::any_of(parts.begin(), parts.end(), [this](auto& part) {
+    const size_t start = part.find_first_not_of(" \t\r\n");
+    const size_t colon = part.find(':');
+    if (start == std::string::npos || colon == std::string::npos) return false;
+    const size_t space = part.find(' ', start);
+    return space < colon && FSession.Root()->FindComponent(part.substr(space + 1, colon - space - 1)) != nullptr;
+  });
+  const int offset = originalThere ? kGridStep * (FPastes + 1) : 0;
+  if (FSession.Paste(text, offset, offset) == nullptr) return;
+  if (originalThere) ++FPastes;
+  QStringList names;
+  for (const TComponent* c : FSession.SelectedComponents()) names << QString::fromStdString(c->Name());
+  statusBar()->showMessage(names.join(", ") + " pasted");
 }
 
 void DesignerWindow::EditTitre() {
@@ -272,9 +335,19 @@ void DesignerWindow::EditTitre() {
 
 void DesignerWindow::ListRecent(QMenu& menu) {
   menu.clear();
-  for (const std::string& path : FRecent.Paths())
-    menu.addAction(QFile::decodeName(path.c_str()), this, [this, path] { OpenRecent(path); });
-  if (menu.isEmpty()) menu.addAction("No file yet")->setEnabled(false);
+  int number = 0;
+  for (const std::string& path : FRecent.Paths()) {
+    // Numbered for the keyboard; an ampersand in a name is shown as one.
+    const QString shown = QFile::decodeName(path.c_str()).replace('&', "&&");
+    const QString key = ++number < 10 ? "&" + QString::number(number) : QString::number(number);
+    menu.addAction(key + " " + shown, this, [this, path] { OpenRecent(path); });
+  }
+  if (menu.isEmpty()) {
+    menu.addAction("No file yet")->setEnabled(false);
+    return;
+  }
+  menu.addSeparator();
+  menu.addAction("&Clear the list", this, [this] { FRecent.Clear(); });
 }
 
 void DesignerWindow::OpenRecent(const std::string& path) {

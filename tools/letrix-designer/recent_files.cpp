@@ -33,4 +33,6 @@ void RecentFiles::Add(const std::string& path) {
   Settings().setValue(kKey, stored);
 }
 
+void RecentFiles::Clear() { Settings().remove(kKey); }
+
 }  // namespace designer

@@ -13,6 +13,7 @@ class RecentFiles {
   std::vector<std::string> Paths() const;
   // Made absolute and put first; the oldest past kKept are forgotten.
   void Add(const std::string& path);
+  void Clear();
 };
 
 }  // namespace designer

@@ -40,8 +40,37 @@ void DesignerWindow::AskOpen() {
   if (!path.isEmpty()) OpenFile(path);
 }
 
+void DesignerWindow::NewFile() {
+  if (!MaybeSave()) return;
+  FSession.New();
+  UpdateTitle();
+  ScrollToForm();
+  statusBar()->showMessage("A new window; Save gives it a file");
+}
+
+void DesignerWindow::CloseFile() {
+  if (!MaybeSave()) return;
+  FSession.Close();
+  UpdateTitle();
+  statusBar()->showMessage("Open a window description (File > Open).");
+}
+
+void DesignerWindow::RevertFile() {
+  if (!FSession.HasDocument() || FSession.Path().empty()) return;
+  if (FSession.IsModified()) {
+    const QString question = "Give up the changes and read " + DocumentName() + " again?";
+    const bool revert = FSavePrompt ? FSavePrompt(QFileInfo(DocumentName()).fileName()) == QMessageBox::Discard
+                                    : QMessageBox::question(this, "letrix-designer", question) == QMessageBox::Yes;
+    if (!revert) return;
+  }
+  const std::string path = FSession.Path();
+  if (OpenFile(path)) statusBar()->showMessage(DocumentName() + " read again as saved");
+}
+
 bool DesignerWindow::SaveFile() {
-  if (!FSession.HasDocument() || !ConfirmOutOfDate()) return false;
+  if (!FSession.HasDocument()) return false;
+  if (FSession.Path().empty()) return SaveFileAs();
+  if (!ConfirmOutOfDate()) return false;
   try {
     FSession.Save();
   } catch (const std::exception& e) {
