@@ -186,16 +186,23 @@ std::vector<TComponent*> DesignSession::SelectedComponents() const {
   return selection;
 }
 
-bool DesignSession::MoveAll(const QString& label, const std::vector<Placement>& places) {
-  return Change(label, "", [&] {
-    for (const Placement& p : places) {
-      SetValue(*p.component, "Left", stream::Value::Integer(p.left));
-      SetValue(*p.component, "Top", stream::Value::Integer(p.top));
-    }
-  });
+bool DesignSession::MoveAll(const QString& label, const std::vector<Placement>& places, bool nudge) {
+  std::string key;
+  if (nudge)
+    for (const Placement& p : places) key += "nudge " + p.component->Name() + "\n";
+  return Change(
+      label, "",
+      [&] {
+        for (const Placement& p : places) {
+          SetValue(*p.component, "Left", stream::Value::Integer(p.left));
+          SetValue(*p.component, "Top", stream::Value::Integer(p.top));
+        }
+      },
+      key);
 }
 
-bool DesignSession::Change(const QString& label, const std::string& context, const std::function<void()>& change) {
+bool DesignSession::Change(const QString& label, const std::string& context, const std::function<void()>& change,
+                           const std::string& mergeKey) {
   if (!HasDocument()) return false;
   const DocumentState before = CaptureDocument(*Root());
   const std::string selectionBefore = FSelection;
@@ -208,6 +215,7 @@ bool DesignSession::Change(const QString& label, const std::string& context, con
   }
   UndoStep step = DiffStates(before, CaptureDocument(*Root()));
   step.label = label;
+  step.mergeKey = mergeKey;
   step.selectionBefore = selectionBefore;
   step.selectionAfter = FSelection;
   if (error) {

@@ -76,14 +76,16 @@ class DesignSession : public QObject {
     TComponent* component;
     int left, top;
   };
-  bool MoveAll(const QString& label, const std::vector<Placement>& places);
+  // Nudges (merged) join the step before when it nudged the same components.
+  bool MoveAll(const QString& label, const std::vector<Placement>& places, bool nudge = false);
 
   // Runs change as one undoable step, pushed when the document differs
   // afterwards. An exception is reported through Failed, prefixed with
   // context, and whatever the change stored before it failed is undone at
   // once: a property whose rendering failed never stays beside a picture
   // that does not show it. Returns false on failure.
-  bool Change(const QString& label, const std::string& context, const std::function<void()>& change);
+  bool Change(const QString& label, const std::string& context, const std::function<void()>& change,
+              const std::string& mergeKey = {});
 
   // Through the properties' writers, in the order given, as one step.
   bool SetProperties(TComponent& component, const std::vector<Assignment>& assignments);

@@ -188,7 +188,7 @@ void DesignSurface::mouseReleaseEvent(QMouseEvent* event) {
       [&](int value, int by) {
         return Snapped(static_cast<int>(std::clamp<int64_t>(int64_t{value} + by, INT32_MIN, INT32_MAX)), step);
       },
-      drag.offset.x(), drag.offset.y());
+      drag.offset.x(), drag.offset.y(), false);
 }
 
 void DesignSurface::keyPressEvent(QKeyEvent* event) {
@@ -200,23 +200,18 @@ void DesignSurface::keyPressEvent(QKeyEvent* event) {
   if ((dx == 0 && dy == 0) || others != Qt::NoModifier || movable.empty()) return QWidget::keyPressEvent(event);
   const int step = event->modifiers() & Qt::ShiftModifier ? kGridStep : 1;
   MoveSelection(
-      movable, [step](int value, int by) { return Nudged(value, by, step); }, dx, dy);
+      movable, [step](int value, int by) { return Nudged(value, by, step); }, dx, dy, true);
 }
 
 void DesignSurface::MoveSelection(const std::vector<TComponent*>& components, const std::function<int(int, int)>& moved,
-                                  int dx, int dy) {
-  if (components.size() == 1) {
-    TComponent& c = *components.front();
-    FSession.MoveTo(c, moved(IntegerProperty(c, "Left", 0), dx), moved(IntegerProperty(c, "Top", 0), dy));
-    return;
-  }
+                                  int dx, int dy, bool nudge) {
   std::vector<DesignSession::Placement> places;
   QStringList names;
   for (TComponent* c : components) {
     places.push_back({c, moved(IntegerProperty(*c, "Left", 0), dx), moved(IntegerProperty(*c, "Top", 0), dy)});
     names << QString::fromStdString(c->Name());
   }
-  FSession.MoveAll("Move " + names.join(", "), places);
+  FSession.MoveAll("Move " + names.join(", "), places, nudge);
 }
 
 void DesignSurface::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -56,9 +56,10 @@ class DesignSurface : public QWidget {
   // The selection without the window and aligned controls, which their
   // window places.
   std::vector<TComponent*> Movable() const;
-  // As one step; moved(value, by) gives a place's new value.
+  // As one step; moved(value, by) gives a place's new value. Nudges by the
+  // keys join the nudge before.
   void MoveSelection(const std::vector<TComponent*>& components, const std::function<int(int, int)>& moved, int dx,
-                     int dy);
+                     int dy, bool nudge);
 
   // What a press of the left button starts: moving the selection, resizing
   // one control by a handle, or selecting what a rubber band touches.
