@@ -36,7 +36,7 @@ bool IsResizable(const SurfaceItem& item) {
 DesignSurface::DesignSurface(DesignSession& session, QWidget* parent) : QWidget(parent), FSession(session) {
   // Pictures are painted through the window layer's screen images.
   UseWindowPeers();
-  setFocusPolicy(Qt::ClickFocus);
+  setFocusPolicy(Qt::StrongFocus);
   // The window's actions on the selection, added to the canvas.
   setContextMenuPolicy(Qt::ActionsContextMenu);
   connect(&session, &DesignSession::DocumentReplaced, this, [this] {

@@ -8,6 +8,7 @@
 #include "letrix/version.h"
 #include "run_time_preview.h"
 #include "surface_grid.h"
+#include "undo_view.h"
 
 #include <QClipboard>
 #include <QCursor>
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
+#include <QSettings>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -31,6 +34,8 @@
 namespace designer {
 namespace {
 constexpr size_t kLargestCopy = size_t{32} << 20;
+const char* const kGeometryKey = "window/geometry";
+const char* const kLayoutKey = "window/layout";
 }  // namespace
 
 DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent), FSurface(new DesignSurface(FSession)) {
@@ -48,12 +53,34 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent), FSurface(
   statusBar()->showMessage("Open a window description (File > Open).");
   UpdateTitle();
   setAcceptDrops(true);
-  resize(1100, 720);
+  // Within the screen it opens on, however dense.
+  resize(QSize(1100, 720).boundedTo(screen()->availableGeometry().size()));
+  // In reading order: the list, the canvas, the filter, the inspector.
+  setTabOrder(FComponents, FSurface);
+  setTabOrder(FSurface, findChild<QLineEdit*>("PropertyFilter"));
+  setTabOrder(findChild<QLineEdit*>("PropertyFilter"), FInspector);
+  RestoreLayout();
+}
+
+void DesignerWindow::RestoreLayout() {
+  QSettings settings = DesignerSettings();
+  // Shrunk to the screen if it was larger than this one.
+  restoreGeometry(settings.value(kGeometryKey).toByteArray());
+  restoreState(settings.value(kLayoutKey).toByteArray());
+}
+
+void DesignerWindow::SaveLayout() const {
+  QSettings settings = DesignerSettings();
+  settings.setValue(kGeometryKey, saveGeometry());
+  settings.setValue(kLayoutKey, saveState());
 }
 
 void DesignerWindow::BuildDocks() {
-  const auto dock = [this](const QString& title, QWidget* content, Qt::DockWidgetArea area) {
+  // A title with its key in the View menu, where each dock is shown or hidden.
+  const auto dock = [this](const QString& keyed, QWidget* content, Qt::DockWidgetArea area) {
+    const QString title = QString(keyed).remove('&');
     auto* widget = new QDockWidget(title, this);
+    widget->toggleViewAction()->setText(keyed);
     widget->setObjectName(title);
     widget->setWidget(content);
     addDockWidget(area, widget);
@@ -63,7 +90,7 @@ void DesignerWindow::BuildDocks() {
   FInspector = new PropertyInspector(FSession);
   FFonts = new FontPanel(FSession);
   statusBar()->addPermanentWidget(FFonts->Warning());
-  dock("Components", FComponents, Qt::LeftDockWidgetArea);
+  dock("&Components", FComponents, Qt::LeftDockWidgetArea);
   auto* properties = new QWidget;
   auto* layout = new QVBoxLayout(properties);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -74,11 +101,17 @@ void DesignerWindow::BuildDocks() {
   connect(filter, &QLineEdit::textChanged, FInspector, &PropertyInspector::SetFilter);
   layout->addWidget(filter);
   layout->addWidget(FInspector);
-  dock("Properties", properties, Qt::RightDockWidgetArea)->setMinimumWidth(360);
-  QDockWidget* faces = dock("Faces of the pictures", FFonts, Qt::BottomDockWidgetArea);
+  // Wide enough for a name and a value, narrow enough for a 640-pixel-wide
+  // screen (1280 pixels at twice the density).
+  QDockWidget* inspector = dock("P&roperties", properties, Qt::RightDockWidgetArea);
+  inspector->setMinimumWidth(220);
+  QDockWidget* faces = dock("&Faces of the pictures", FFonts, Qt::BottomDockWidgetArea);
+  tabifyDockWidget(faces, dock("&History", new UndoView(FSession.History()), Qt::BottomDockWidgetArea));
+  faces->raise();
   // The window being designed comes first when the main window is small.
-  centralWidget()->setMinimumSize(240, 180);
+  centralWidget()->setMinimumSize(160, 120);
   resizeDocks({faces}, {140}, Qt::Vertical);
+  resizeDocks({inspector}, {360}, Qt::Horizontal);
 }
 
 void DesignerWindow::BuildMenus() {
@@ -374,8 +407,9 @@ void DesignerWindow::dropEvent(QDropEvent* event) {
 }
 
 void DesignerWindow::closeEvent(QCloseEvent* event) {
-  if (MaybeSave()) event->accept();
-  else event->ignore();
+  if (!MaybeSave()) return event->ignore();
+  SaveLayout();
+  event->accept();
 }
 
 }  // namespace designer

@@ -69,6 +69,9 @@ class DesignerWindow : public QMainWindow {
   QAction* AddSelectionAction(QMenu& menu, const QString& text, const QKeySequence& keys,
                               const std::function<void()>& run);
   void BuildDocks();
+  // The window's size and docks as the user left them, in the settings.
+  void RestoreLayout();
+  void SaveLayout() const;
   void ShowError(const QString& message);
   // The document's path for people, whatever its bytes.
   QString DocumentName() const;

@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <QSettings>
+
 namespace designer {
+
+// The designer's own settings, in the user's configuration.
+QSettings DesignerSettings();
 
 class RecentFiles {
  public:

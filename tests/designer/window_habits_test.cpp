@@ -1,0 +1,102 @@
+// The main window's habits: its files (new, close, revert), its layout kept
+// between runs, its undo history as a list, its keyboard.
+#include <QDockWidget>
+#include <QFile>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSet>
+#include <QTest>
+
+#include "designer_fixture.h"
+#include "forms/form.h"
+#include "undo_view.h"
+
+namespace {
+QDockWidget* Dock(designer::DesignerWindow& window, const QString& title) {
+  for (QDockWidget* dock : window.findChildren<QDockWidget*>())
+    if (dock->windowTitle() == title) return dock;
+  return nullptr;
+}
+}  // namespace
+
+TEST_F(DesignerTest, NewCloseAndRevertAskBeforeDroppingChanges) {
+  ASSERT_TRUE(Session().SetPropertyText(*Session().Root(), "Caption", "'changed'"));
+  Window().SetSavePrompt([](const QString&) { return QMessageBox::Cancel; });
+  Action("New").trigger();
+  EXPECT_EQ(Session().Path(), FFile) << "cancelled: the work stays";
+  Action("Revert").trigger();
+  EXPECT_EQ(dynamic_cast<TForm*>(Session().Root())->Caption(), "changed");
+
+  Window().SetSavePrompt([](const QString&) { return QMessageBox::Discard; });
+  Action("Revert").trigger();
+  EXPECT_NE(dynamic_cast<TForm*>(Session().Root())->Caption(), "changed") << "read again as saved";
+  EXPECT_FALSE(Session().IsModified());
+
+  Action("New").trigger();
+  ASSERT_TRUE(Session().HasDocument());
+  EXPECT_TRUE(Session().Path().empty());
+  EXPECT_TRUE(Session().Root()->Components().empty());
+  EXPECT_TRUE(Window().windowTitle().startsWith("untitled")) << Window().windowTitle().toStdString();
+  EXPECT_NE(Session().AddLetrix(8, 8), nullptr) << "a new window takes pictures";
+
+  Action("Close").trigger();
+  EXPECT_FALSE(Session().HasDocument());
+  EXPECT_TRUE(Window().windowTitle().startsWith("no document"));
+}
+
+TEST_F(DesignerTest, TheWindowsLayoutIsKeptBetweenRuns) {
+  Window().resize(900, 600);
+  Dock(Window(), "Faces of the pictures")->hide();
+  ASSERT_TRUE(Window().close());
+  designer::DesignerWindow again;
+  again.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+  EXPECT_EQ(again.size(), QSize(900, 600));
+  EXPECT_FALSE(Dock(again, "Faces of the pictures")->isVisible());
+  EXPECT_TRUE(Dock(again, "Properties")->isVisible());
+}
+
+TEST_F(DesignerTest, TheUndoHistoryListShowsTheStepsAndGoesToTheOneChosen) {
+  auto* view = Window().findChild<designer::UndoView*>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(Session().SetPropertyText(Letrix("Letrix6"), "DecalHor", "3"));
+  ASSERT_TRUE(Session().MoveTo(Letrix("Letrix6"), 10, 20));
+  ASSERT_EQ(view->count(), 3);
+  EXPECT_EQ(view->item(1)->text(), "Letrix6.DecalHor");
+  EXPECT_EQ(view->currentRow(), 2);
+  view->setCurrentRow(0);
+  EXPECT_EQ(Letrix("Letrix6").DecalHor(), 2);
+  EXPECT_EQ(Letrix("Letrix6").Left(), 164);
+  EXPECT_FALSE(Session().IsModified());
+  view->setCurrentRow(2);
+  EXPECT_EQ(Letrix("Letrix6").Left(), 10);
+  Action("Undo").trigger();
+  EXPECT_EQ(view->currentRow(), 1) << "the list follows Undo";
+}
+
+TEST_F(DesignerTest, TabGoesFromTheComponentListToTheCanvasAndOnToTheInspector) {
+  Window().activateWindow();
+  Window().Components().setFocus();
+  ASSERT_TRUE(Window().Components().hasFocus());
+  QTest::keyClick(&Window().Components(), Qt::Key_Tab);
+  EXPECT_TRUE(Window().Surface().hasFocus());
+  QTest::keyClick(&Window().Surface(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "PropertyFilter");
+}
+
+TEST_F(DesignerTest, EveryMenuGivesEachEntryALetterOfItsOwn) {
+  for (QMenu* menu : Window().menuBar()->findChildren<QMenu*>()) {
+    emit menu->aboutToShow();
+    SCOPED_TRACE(menu->title().toStdString());
+    QSet<QChar> letters;
+    for (const QAction* action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      const QString text = action->text();
+      const qsizetype at = text.indexOf('&');
+      ASSERT_TRUE(at >= 0 && at + 1 < text.size()) << "no letter: " << text.toStdString();
+      EXPECT_FALSE(letters.contains(text[at + 1].toLower())) << "taken twice: " << text.toStdString();
+      letters.insert(text[at + 1].toLower());
+    }
+  }
+  EXPECT_EQ(Action("Save as").shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+}
