@@ -95,6 +95,7 @@ TEST_F(SelectionTest, RemoveCutCopyAndPasteTakeTheWholeSelectionInOneStep) {
   EXPECT_EQ(Session().History().Count(), 3);
   Action("Undo").trigger();
   EXPECT_EQ(Session().Root()->Components().size(), 15u) << "both back in one step";
+  EXPECT_EQ(SelectionNames(), (std::vector<std::string>{"Letrix12", "Letrix13"})) << "and selected as they were";
 
   ClickAt(kOnLetrix6);
   CtrlClick(kOnLetrix2);

@@ -45,13 +45,13 @@ TEST_F(DesignerTest, NewCloseAndRevertAskBeforeDroppingChanges) {
 }
 
 TEST_F(DesignerTest, TheWindowsLayoutIsKeptBetweenRuns) {
-  Window().resize(900, 600);
+  Window().resize(700, 500);  // within the offscreen screen of 800 x 600
   Dock(Window(), "Faces of the pictures")->hide();
   ASSERT_TRUE(Window().close());
   designer::DesignerWindow again;
   again.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
-  EXPECT_EQ(again.size(), QSize(900, 600));
+  EXPECT_EQ(again.size(), QSize(700, 500));
   EXPECT_FALSE(Dock(again, "Faces of the pictures")->isVisible());
   EXPECT_TRUE(Dock(again, "Properties")->isVisible());
 }

@@ -206,6 +206,7 @@ bool DesignSession::Change(const QString& label, const std::string& context, con
   if (!HasDocument()) return false;
   const DocumentState before = CaptureDocument(*Root());
   const std::string selectionBefore = FSelection;
+  const std::vector<std::string> alsoSelectedBefore = FAlsoSelected;
   const TComponent* selected = Selected();
   std::optional<std::string> error;
   try {
@@ -218,6 +219,8 @@ bool DesignSession::Change(const QString& label, const std::string& context, con
   step.mergeKey = mergeKey;
   step.selectionBefore = selectionBefore;
   step.selectionAfter = FSelection;
+  step.alsoSelectedBefore = alsoSelectedBefore;
+  step.alsoSelectedAfter = FAlsoSelected;
   if (error) {
     if (!step.Empty()) Apply(step, true);
     // After the change is undone, so that the message outlives the refresh.
@@ -257,6 +260,7 @@ void DesignSession::Apply(const UndoStep& step, bool undo) {
     Report(FPath, e.what());
   }
   FSelection = undo ? step.selectionBefore : step.selectionAfter;
+  FAlsoSelected = undo ? step.alsoSelectedBefore : step.alsoSelectedAfter;
   if (step.Structural()) emit DocumentReplaced();
   else emit DocumentChanged();
   emit SelectionChanged();

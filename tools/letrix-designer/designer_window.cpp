@@ -60,6 +60,11 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent), FSurface(
   setTabOrder(FSurface, findChild<QLineEdit*>("PropertyFilter"));
   setTabOrder(findChild<QLineEdit*>("PropertyFilter"), FInspector);
   RestoreLayout();
+  // Too large for its screen (a small or a dense one): maximised, the window
+  // manager fits it, frame included.
+  const QSize available = screen()->availableGeometry().size();
+  if (width() >= available.width() || height() >= available.height())
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void DesignerWindow::RestoreLayout() {

@@ -50,6 +50,8 @@ void SetValues(ComponentState& state, const ComponentChange& change, bool undo) 
 
 size_t UndoStep::ValueBytes() const {
   size_t bytes = sizeof(*this) + selectionBefore.capacity() + selectionAfter.capacity();
+  for (const auto* names : {&alsoSelectedBefore, &alsoSelectedAfter})
+    for (const std::string& name : *names) bytes += sizeof(name) + name.capacity();
   for (const ComponentChange& c : changed) {
     bytes += sizeof(c) + c.nameBefore.capacity() + c.nameAfter.capacity();
     for (const PropertyChange& p : c.properties)
@@ -99,6 +101,7 @@ bool MergeInto(UndoStep& older, const UndoStep& newer) {
   }
   older.label = newer.label;
   older.selectionAfter = newer.selectionAfter;
+  older.alsoSelectedAfter = newer.alsoSelectedAfter;
   return true;
 }
 
