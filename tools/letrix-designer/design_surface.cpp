@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +14,7 @@
 
 #include "Letrix.h"
 #include "controls/control.h"
+#include "surface_accessible.h"
 #include "surface_grid.h"
 #include "surface_painter.h"
 #include "window/window_peers.h"
@@ -44,15 +46,57 @@ DesignSurface::DesignSurface(DesignSession& session, QWidget* parent) : QWidget(
     Relayout();
   });
   connect(&session, &DesignSession::DocumentChanged, this, [this] { Relayout(); });
-  connect(&session, &DesignSession::SelectionChanged, this, [this] { update(); });
+  connect(&session, &DesignSession::SelectionChanged, this, [this] {
+    update();
+    AnnounceSelection();
+  });
+  InstallSurfaceAccessibility();
   Relayout();
 }
 
 void DesignSurface::Relayout() {
+  const std::vector<SurfaceItem> before = std::move(FItems);
   FItems = FSession.HasDocument() ? SurfaceItems(*FSession.Root()) : std::vector<SurfaceItem>();
   FCanvas = FSession.HasDocument() ? CanvasBounds(ClientSize(*FSession.Root()), FItems) : QRect();
   setFixedSize(sizeHint());
   update();
+  AnnounceChanges(before);
+}
+
+// Only pointers of before are compared: its components may be gone.
+void DesignSurface::AnnounceChanges(const std::vector<SurfaceItem>& before) {
+  if (!QAccessible::isActive()) return;
+  auto* self = dynamic_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(this));
+  if (self == nullptr) return;
+  bool sameSet = before.size() == FItems.size();
+  for (const SurfaceItem& item : FItems) {
+    const auto was = std::find_if(before.begin(), before.end(),
+                                  [&](const SurfaceItem& b) { return b.component == item.component; });
+    if (was == before.end()) sameSet = false;
+    else if (was->rect != item.rect) {
+      QAccessibleEvent moved(self->ChildFor(item.component), QAccessible::LocationChanged);
+      QAccessible::updateAccessibility(&moved);
+    }
+  }
+  if (sameSet) return;
+  QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+  QAccessible::updateAccessibility(&reordered);
+}
+
+void DesignSurface::AnnounceSelection() {
+  std::vector<TComponent*> changed = FAnnouncedSelection;
+  FAnnouncedSelection = FSession.HasDocument() ? FSession.Selection() : std::vector<TComponent*>();
+  changed.insert(changed.end(), FAnnouncedSelection.begin(), FAnnouncedSelection.end());
+  if (!QAccessible::isActive()) return;
+  auto* self = dynamic_cast<SurfaceAccessible*>(QAccessible::queryAccessibleInterface(this));
+  if (self == nullptr) return;
+  QAccessible::State selected;
+  selected.selected = true;
+  for (const SurfaceItem& item : FItems)
+    if (std::find(changed.begin(), changed.end(), item.component) != changed.end()) {
+      QAccessibleStateChangeEvent event(self->ChildFor(item.component), selected);
+      QAccessible::updateAccessibility(&event);
+    }
 }
 
 QSize DesignSurface::sizeHint() const {
@@ -61,6 +105,10 @@ QSize DesignSurface::sizeHint() const {
 }
 
 double DesignSurface::Scale() const { return FActualPixels ? 1 / devicePixelRatioF() : 1; }
+
+QRect DesignSurface::ToWidget(const QRect& client) const {
+  return QRectF(ToWidget(client.topLeft()), QSizeF(client.size()) * Scale()).toAlignedRect();
+}
 
 QPoint DesignSurface::FormOrigin() const { return ToWidget({0, 0}).toPoint(); }
 

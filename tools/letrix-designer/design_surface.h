@@ -24,6 +24,9 @@ class DesignSurface : public QWidget {
   explicit DesignSurface(DesignSession& session, QWidget* parent = nullptr);
 
   QSize sizeHint() const override;
+  DesignSession& Session() const { return FSession; }
+  // What the canvas shows, topmost last.
+  const std::vector<SurfaceItem>& Items() const { return FItems; }
   // Where the window's client area starts on the canvas, in this widget's
   // coordinates; what lies left of or above it is shown too.
   QPoint FormOrigin() const;
@@ -31,6 +34,7 @@ class DesignSurface : public QWidget {
   QPoint ToClient(QPoint widget) const;
   // A point of the window's client area in this widget's coordinates.
   QPointF ToWidget(QPoint client) const;
+  QRect ToWidget(const QRect& client) const;
   // At 100 % a picture's pixel is a pixel of the screen, whatever its
   // density; otherwise the canvas follows the screen's scale. On by default.
   bool ShowsActualPixels() const { return FActualPixels; }
@@ -52,6 +56,10 @@ class DesignSurface : public QWidget {
 
  private:
   void Relayout();
+  // Tells assistive technology what moved, came or went since before, and
+  // whose selected state changed.
+  void AnnounceChanges(const std::vector<SurfaceItem>& before);
+  void AnnounceSelection();
 
   // The selection without the window and aligned controls, which their
   // window places.
@@ -92,6 +100,7 @@ class DesignSurface : public QWidget {
   bool FSnap = false;
   bool FActualPixels = true;
   std::optional<Drag> FDrag;
+  std::vector<TComponent*> FAnnouncedSelection;
 };
 
 }  // namespace designer
