@@ -68,7 +68,7 @@ TEST_F(SelectionTest, AClickOnAnotherSelectedPictureMakesItCurrentAndKeepsTheOth
   ASSERT_EQ(SelectionNames(), (std::vector<std::string>{"Letrix6", "Letrix2", "Letrix3"}));
   ClickAt(kOnLetrix3);
   EXPECT_EQ(SelectionNames(), (std::vector<std::string>{"Letrix3", "Letrix6", "Letrix2"}));
-  EXPECT_EQ(Line("Name").text(), "Letrix3");
+  EXPECT_EQ(Line("Titre").text(), "r") << "the inspector shows the current one";
   ClickAt(kOnLetrix9);
   EXPECT_EQ(SelectionNames(), std::vector<std::string>{"Letrix9"}) << "outside the selection, a click starts anew";
 }
@@ -165,4 +165,37 @@ TEST_F(SelectionTest, BringToFrontAndSendToBackChangeWhatAClickPicks) {
   ClickAt(overlap);
   EXPECT_EQ(Selected(), "Letrix6");
   EXPECT_FALSE(Session().IsModified());
+}
+
+TEST_F(SelectionTest, TheInspectorEditsWhatTheSelectedShareAndMarksWhereTheyDiffer) {
+  designer::PropertyInspector& inspector = Window().Inspector();
+  ClickAt(kOnLetrix6);
+  CtrlClick(kOnLetrix2);
+  EXPECT_EQ(inspector.Editor("Name"), nullptr) << "a name is each one's own";
+  EXPECT_TRUE(inspector.IsMixed("Left"));
+  EXPECT_TRUE(inspector.IsMixed("Titre"));
+  EXPECT_FALSE(inspector.IsMixed("Font.Height")) << "both -27";
+
+  Type("DecalHor", "5");
+  EXPECT_EQ(Letrix("Letrix6").DecalHor(), 5);
+  EXPECT_EQ(Letrix("Letrix2").DecalHor(), 5);
+  EXPECT_EQ(Session().History().Count(), 1);
+  Type("Left", "40");
+  EXPECT_EQ(Letrix("Letrix6").Left(), 40);
+  EXPECT_EQ(Letrix("Letrix2").Left(), 40);
+  EXPECT_FALSE(inspector.IsMixed("Left"));
+  Action("Undo").trigger();
+  Action("Undo").trigger();
+  EXPECT_EQ(Letrix("Letrix6").DecalHor(), 2);
+  EXPECT_EQ(Letrix("Letrix2").Left(), 28);
+  EXPECT_EQ(Session().Selection().size(), 2u);
+
+  // With a list box only what both classes have.
+  ASSERT_TRUE(Session().SetPropertyText(Component("ListBox1"), "Visible", "True"));
+  Session().Select(&Component("Letrix6"));
+  QTest::mouseClick(&Window().Surface(), Qt::LeftButton, Qt::ControlModifier, OnCanvas(kLowerThird));
+  ASSERT_EQ(SelectionNames(), (std::vector<std::string>{"Letrix6", "ListBox1"}));
+  EXPECT_NE(inspector.Editor("Left"), nullptr);
+  EXPECT_EQ(inspector.Editor("Titre"), nullptr);
+  EXPECT_EQ(inspector.Editor("IntegralHeight"), nullptr);
 }

@@ -318,17 +318,26 @@ void DesignSession::Report(const std::string& context, const std::string& messag
 }
 
 bool DesignSession::SetProperties(TComponent& component, const std::vector<Assignment>& assignments) {
-  std::string label = component.Name();
+  return SetProperties(std::vector<TComponent*>{&component}, assignments);
+}
+
+bool DesignSession::SetProperties(const std::vector<TComponent*>& components,
+                                  const std::vector<Assignment>& assignments) {
+  if (components.empty()) return false;
+  QStringList names;
+  for (const TComponent* c : components) names << QString::fromStdString(c->Name());
+  std::string label = names.join(", ").toStdString();
   for (const Assignment& a : assignments) label += (&a == &assignments.front() ? "." : ", ") + a.name;
   return Change(QString::fromStdString(label), "", [&] {
-    for (const Assignment& a : assignments) {
-      try {
-        SetValue(component, a.name, a.value);
-      } catch (const std::exception& e) {
-        throw Exception(component.Name() + "." + a.name + " = " + FormatValue(a.value).toStdString() + " : " +
-                        e.what());
+    for (TComponent* component : components)
+      for (const Assignment& a : assignments) {
+        try {
+          SetValue(*component, a.name, a.value);
+        } catch (const std::exception& e) {
+          throw Exception(component->Name() + "." + a.name + " = " + FormatValue(a.value).toStdString() + " : " +
+                          e.what());
+        }
       }
-    }
   });
 }
 
@@ -337,14 +346,20 @@ bool DesignSession::SetProperty(TComponent& component, const std::string& dotted
 }
 
 bool DesignSession::SetPropertyText(TComponent& component, const std::string& dotted, const std::string& text) {
+  return SetPropertyText(std::vector<TComponent*>{&component}, dotted, text);
+}
+
+bool DesignSession::SetPropertyText(const std::vector<TComponent*>& components, const std::string& dotted,
+                                    const std::string& text) {
+  if (components.empty()) return false;
   stream::Value value;
   try {
     value = stream::ReadTextValue(text);
   } catch (const std::exception& e) {
-    Report(component.Name() + "." + dotted + " = " + text, e.what());
+    Report(components.front()->Name() + "." + dotted + " = " + text, e.what());
     return false;
   }
-  return SetProperty(component, dotted, value);
+  return SetProperties(components, {{dotted, value}});
 }
 
 bool DesignSession::Rename(TComponent& component, const std::string& name) {

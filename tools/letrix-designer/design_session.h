@@ -89,9 +89,12 @@ class DesignSession : public QObject {
 
   // Through the properties' writers, in the order given, as one step.
   bool SetProperties(TComponent& component, const std::vector<Assignment>& assignments);
+  // The same values in each of the components, as one step.
+  bool SetProperties(const std::vector<TComponent*>& components, const std::vector<Assignment>& assignments);
   bool SetProperty(TComponent& component, const std::string& dotted, const stream::Value& value);
   // The value in the text form's syntax ("clRed", "-27", "[fsBold]").
   bool SetPropertyText(TComponent& component, const std::string& dotted, const std::string& text);
+  bool SetPropertyText(const std::vector<TComponent*>& components, const std::string& dotted, const std::string& text);
   bool Rename(TComponent& component, const std::string& name);
   bool MoveTo(TComponent& component, int left, int top);
   // A new picture at (left, top) under the next free LetrixN name, selected.
