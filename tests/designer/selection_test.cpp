@@ -5,6 +5,10 @@
 #include <QClipboard>
 #include <QTest>
 
+#include <QDragEnterEvent>
+#include <QMimeData>
+
+#include "component_palette.h"
 #include "designer_fixture.h"
 
 namespace {
@@ -198,4 +202,39 @@ TEST_F(SelectionTest, TheInspectorEditsWhatTheSelectedShareAndMarksWhereTheyDiff
   EXPECT_NE(inspector.Editor("Left"), nullptr);
   EXPECT_EQ(inspector.Editor("Titre"), nullptr);
   EXPECT_EQ(inspector.Editor("IntegralHeight"), nullptr);
+}
+
+TEST_F(SelectionTest, ThePaletteOffersWhatCanBeMadeAndPlacesItWhereClickedOrDropped) {
+  auto* palette = Window().findChild<designer::ComponentPalette*>();
+  ASSERT_NE(palette, nullptr);
+  QStringList offered;
+  for (int i = 0; i < palette->count(); ++i) offered << palette->item(i)->text();
+  for (const char* cls : {"TLetrix", "TListBox", "TTimer"}) EXPECT_TRUE(offered.contains(cls)) << cls;
+  EXPECT_FALSE(offered.contains("TForm")) << "a window is not placed on a window";
+
+  const QList<QListWidgetItem*> list = palette->findItems("TListBox", Qt::MatchExactly);
+  ASSERT_EQ(list.size(), 1);
+  QTest::mouseClick(palette->viewport(), Qt::LeftButton, {}, palette->visualItemRect(list.front()).center());
+  ClickAt({60, 300});
+  ASSERT_EQ(Selected(), "ListBox2") << "ListBox1 is taken";
+  EXPECT_EQ(Control(Component("ListBox2")).Left(), 60);
+  EXPECT_EQ(Control(Component("ListBox2")).Top(), 300);
+  EXPECT_EQ(Control(Component("ListBox2")).Parent(), Session().Root());
+  ClickAt(kOnLetrix6);
+  EXPECT_EQ(Selected(), "Letrix6") << "armed for one click only";
+
+  QMimeData data;
+  data.setData(designer::kClassMime, "TTimer");
+  designer::DesignSurface& surface = Window().Surface();
+  QDragEnterEvent enter(OnCanvas({200, 30}), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(&surface, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(OnCanvas({200, 30})), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(&surface, &drop);
+  ASSERT_EQ(Selected(), "Timer2");
+  EXPECT_EQ(designer::IntegerProperty(Component("Timer2"), "Left", 0), 200);
+  EXPECT_EQ(designer::IntegerProperty(Component("Timer2"), "Top", 0), 30);
+  EXPECT_EQ(Session().History().Count(), 2);
+  Action("Undo").trigger();
+  EXPECT_EQ(Session().Root()->FindComponent("Timer2"), nullptr);
 }

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "Letrix.h"
 #include "component_text.h"
 #include "controls/control.h"
 #include "controls/image.h"
@@ -378,16 +379,34 @@ bool DesignSession::MoveTo(TComponent& component, int left, int top) {
   return SetProperties(component, {{"Left", stream::Value::Integer(left)}, {"Top", stream::Value::Integer(top)}});
 }
 
-TComponent* DesignSession::AddLetrix(int left, int top) {
-  if (!HasDocument()) return nullptr;
-  const std::string name = NextFreeName(*Root(), "Letrix");
+TComponent* DesignSession::AddLetrix(int left, int top) { return AddComponent(TLetrix::StaticClass(), left, top); }
+
+std::vector<const ClassInfo*> DesignSession::PlaceableClasses() {
+  std::vector<const ClassInfo*> classes;
+  for (const ClassInfo* cls : ClassRegistry::Classes())
+    if (cls->CanCreate() && !cls->InheritsFrom(TForm::StaticClass()) &&
+        cls->InheritsFrom(TComponent::StaticClass()))
+      classes.push_back(cls);
+  return classes;
+}
+
+TComponent* DesignSession::AddComponent(const ClassInfo& cls, int left, int top) {
+  if (!HasDocument() || !cls.CanCreate()) return nullptr;
+  const std::string name = NextFreeName(*Root(), cls.Name().substr(cls.Name().starts_with("T") ? 1 : 0));
   const bool ok = Change(QString::fromStdString("Add " + name), name, [&] {
-    std::unique_ptr<TLetrix> letrix = design::NewLetrix();
-    letrix->SetName(name);
-    letrix->SetBounds(left, top, letrix->Width(), letrix->Height());
-    Root()->InsertComponent(letrix.get());
-    if (auto* window = dynamic_cast<TWinControl*>(Root())) letrix->SetParent(window);
-    letrix.release();
+    std::unique_ptr<TComponent> made(cls.Create(nullptr));
+    made->SetDesigning(true);
+    made->SetName(name);
+    auto* control = dynamic_cast<TControl*>(made.get());
+    if (control != nullptr) control->SetBounds(left, top, control->Width(), control->Height());
+    else  // a component without a place at run time keeps its symbol's
+      for (const auto& [property, value] : {std::pair{"Left", left}, {"Top", top}})
+        if (const PropInfo* p = made->ClassType().FindProperty(property); p != nullptr && p->set)
+          p->set(*made, stream::Value::Integer(value));
+    Root()->InsertComponent(made.get());
+    if (auto* window = dynamic_cast<TWinControl*>(Root()); window != nullptr && control != nullptr)
+      control->SetParent(window);
+    made.release();
     FSelection = name;
     FAlsoSelected.clear();
   });

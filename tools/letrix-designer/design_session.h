@@ -99,6 +99,12 @@ class DesignSession : public QObject {
   bool MoveTo(TComponent& component, int left, int top);
   // A new picture at (left, top) under the next free LetrixN name, selected.
   TComponent* AddLetrix(int left, int top);
+  // A new component of a class the palette offers, at (left, top) under the
+  // next free name of its class (ListBox1), selected; null when refused.
+  TComponent* AddComponent(const ClassInfo& cls, int left, int top);
+  // The classes a window here can be given, by name: those that can be
+  // made, windows aside.
+  static std::vector<const ClassInfo*> PlaceableClasses();
   bool Remove(TComponent& component);
   // All of them as one step.
   bool Remove(const std::vector<TComponent*>& components);

@@ -7,6 +7,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +18,7 @@
 
 #include "Letrix.h"
 #include "controls/control.h"
+#include "component_palette.h"
 #include "surface_accessible.h"
 #include "surface_grid.h"
 #include "surface_painter.h"
@@ -51,6 +56,7 @@ DesignSurface::DesignSurface(DesignSession& session, QWidget* parent) : QWidget(
     AnnounceSelection();
   });
   InstallSurfaceAccessibility();
+  setAcceptDrops(true);
   Relayout();
 }
 
@@ -154,6 +160,32 @@ std::vector<TComponent*> DesignSurface::Movable() const {
   return movable;
 }
 
+void DesignSurface::Arm(const ClassInfo* cls) {
+  FArmed = cls;
+  if (cls != nullptr) setCursor(Qt::CrossCursor);
+  else unsetCursor();
+}
+
+TComponent* DesignSurface::PlaceAtPointer(const ClassInfo& cls) {
+  Arm(nullptr);
+  const QPoint pointer = mapFromGlobal(QCursor::pos());
+  const QPoint at = rect().contains(pointer) ? ToClient(pointer) : QPoint(8, 8);
+  return FSession.AddComponent(cls, at.x(), at.y());
+}
+
+void DesignSurface::dragEnterEvent(QDragEnterEvent* event) {
+  if (FSession.HasDocument() && event->mimeData()->hasFormat(kClassMime)) event->acceptProposedAction();
+  else event->ignore();
+}
+
+void DesignSurface::dropEvent(QDropEvent* event) {
+  const ClassInfo* cls = ClassRegistry::Find(event->mimeData()->data(kClassMime).toStdString());
+  if (cls == nullptr) return event->ignore();
+  event->acceptProposedAction();
+  const QPoint at = ToClient(event->position().toPoint());
+  FSession.AddComponent(*cls, at.x(), at.y());
+}
+
 std::optional<DesignSurface::Drag> DesignSurface::HandleAt(QPoint client, QPoint widget) const {
   const std::vector<TComponent*> selection = FSession.Selection();
   for (const SurfaceItem& item : FItems) {
@@ -172,6 +204,12 @@ void DesignSurface::mousePressEvent(QMouseEvent* event) {
   if (!FSession.HasDocument() || (event->button() != Qt::LeftButton && !right)) return;
   const QPoint at = ClientPoint(*event);
   const QPoint widget = event->position().toPoint();
+  if (FArmed != nullptr) {
+    const ClassInfo* cls = FArmed;
+    Arm(nullptr);
+    if (!right) FSession.AddComponent(*cls, at.x(), at.y());
+    return;
+  }
   if (!right && (FDrag = HandleAt(at, widget))) return;
   const SurfaceItem* item = ItemAt(FItems, at);
   TComponent* component = item != nullptr ? item->component : nullptr;

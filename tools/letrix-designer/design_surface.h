@@ -39,6 +39,11 @@ class DesignSurface : public QWidget {
   // density; otherwise the canvas follows the screen's scale. On by default.
   bool ShowsActualPixels() const { return FActualPixels; }
   void SetActualPixels(bool on);
+  // The next left click places a component of cls there (null: none).
+  void Arm(const ClassInfo* cls);
+  const ClassInfo* Armed() const { return FArmed; }
+  // At the pointer when it is over the canvas, else near the window's corner.
+  TComponent* PlaceAtPointer(const ClassInfo& cls);
   bool SnapsToGrid() const { return FSnap; }
   void SetSnapToGrid(bool on) { FSnap = on; }
 
@@ -53,6 +58,9 @@ class DesignSurface : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
+  // A class dragged from the palette is placed where it is dropped.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void Relayout();
@@ -101,6 +109,7 @@ class DesignSurface : public QWidget {
   bool FActualPixels = true;
   std::optional<Drag> FDrag;
   std::vector<TComponent*> FAnnouncedSelection;
+  const ClassInfo* FArmed = nullptr;
 };
 
 }  // namespace designer

@@ -1,6 +1,7 @@
 #include "designer_window.h"
 
 #include "arrangement.h"
+#include "component_palette.h"
 #include "component_text.h"
 #include "controls/control.h"
 #include "controls/image.h"
@@ -11,7 +12,6 @@
 #include "undo_view.h"
 
 #include <QClipboard>
-#include <QCursor>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QDragEnterEvent>
@@ -96,6 +96,7 @@ void DesignerWindow::BuildDocks() {
   FFonts = new FontPanel(FSession);
   statusBar()->addPermanentWidget(FFonts->Warning());
   dock("&Components", FComponents, Qt::LeftDockWidgetArea);
+  dock("Pa&lette", new ComponentPalette(*FSurface), Qt::LeftDockWidgetArea);
   auto* properties = new QWidget;
   auto* layout = new QVBoxLayout(properties);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -313,10 +314,7 @@ bool DesignerWindow::ConfirmOutOfDate() {
 }
 
 void DesignerWindow::AddPicture() {
-  // Where the pointer is over the canvas, else near the window's corner.
-  const QPoint pointer = FSurface->mapFromGlobal(QCursor::pos());
-  const QPoint at = FSurface->rect().contains(pointer) ? FSurface->ToClient(pointer) : QPoint(8, 8);
-  if (TComponent* added = FSession.AddLetrix(at.x(), at.y())) {
+  if (TComponent* added = FSurface->PlaceAtPointer(TLetrix::StaticClass())) {
     statusBar()->showMessage(QString::fromStdString(added->Name() + " added"));
     EditTitre();
   }
