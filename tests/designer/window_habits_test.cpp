@@ -7,7 +7,10 @@
 #include <QSet>
 #include <QTest>
 
+#include <QComboBox>
+
 #include "designer_fixture.h"
+#include "font_dialog.h"
 #include "forms/form.h"
 #include "undo_view.h"
 
@@ -99,4 +102,27 @@ TEST_F(DesignerTest, EveryMenuGivesEachEntryALetterOfItsOwn) {
     }
   }
   EXPECT_EQ(Action("Save as").shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+}
+
+TEST_F(DesignerTest, TabGoesThroughTheFontDialogAsItsRowsRead) {
+  designer::FontDialog dialog(*Letrix("Letrix6").Font(), "Font", &Window());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  auto* face = dialog.findChild<QComboBox*>();
+  ASSERT_NE(face, nullptr);
+  // The face's editable field is part of it.
+  std::vector<QWidget*> chain{face};
+  for (QWidget* w = face->nextInFocusChain(); w != face; w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && dialog.isAncestorOf(w) && !face->isAncestorOf(w))
+      chain.push_back(w);
+  ASSERT_GE(chain.size(), 8u) << "face, height, four styles, colour and its button at least";
+  // Top to bottom, and left to right along a row.
+  const auto place = [&](QWidget* widget) {
+    const QPoint at = widget->mapTo(&dialog, QPoint(0, widget->height() / 2));
+    return std::pair{at.y() / 8, at.x()};
+  };
+  for (size_t i = 1; i < chain.size(); ++i)
+    EXPECT_LT(place(chain[i - 1]), place(chain[i]))
+        << chain[i - 1]->metaObject()->className() << " " << chain[i - 1]->objectName().toStdString() << " before "
+        << chain[i]->metaObject()->className() << " " << chain[i]->objectName().toStdString();
 }
