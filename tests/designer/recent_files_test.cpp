@@ -48,7 +48,7 @@ TEST_F(DesignerTest, OpenedAndSavedFilesAreOfferedAgainNewestFirst) {
   ASSERT_TRUE(Window().OpenFile(second));
   ASSERT_TRUE(Window().OpenFile(FFile));
   EXPECT_EQ(Entries(*recent), (QStringList{"&1 " + QString::fromStdString(FFile),
-                                            "&2 " + QString::fromStdString(second), "", "&Clear the list"}))
+                                           "&2 " + QString::fromStdString(second), "", "&Clear the list"}))
       << "each once, the last opened first, numbered";
 
   for (QAction* action : recent->actions())

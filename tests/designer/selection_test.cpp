@@ -127,7 +127,8 @@ TEST_F(SelectionTest, ABandSelectsWhatItTouchesAndSelectAllTakesEverything) {
 }
 
 TEST_F(SelectionTest, AHandleResizesAControlAndLeavesAPictureWhereItIs) {
-  for (const auto& [name, text] : {std::pair{"Align", "alNone"}, {"Visible", "True"}, {"Width", "200"}, {"Height", "100"}})
+  for (const auto& [name, text] :
+       {std::pair{"Align", "alNone"}, {"Visible", "True"}, {"Width", "200"}, {"Height", "100"}})
     ASSERT_TRUE(Session().SetPropertyText(Component("ListBox1"), name, text));
   const int steps = Session().History().Count();
   ClickAt({100, 300});

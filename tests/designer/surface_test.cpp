@@ -9,10 +9,10 @@ TEST_F(DesignerTest, AClickSelectsTheTopmostThingUnderIt) {
     QPoint at;
     const char* expected;
   } cases[] = {
-      {{250, 140}, "Letrix6"},                            // over Letrix8, and later in component order
-      {{300, 200}, "Letrix8"}, {{100, 100}, "Letrix2"},   // over Letrix4
-      {{140, 120}, "Letrix4"}, {{200, 350}, "Form1"},  // through the hidden ListBox1
-      {{390, 25}, "Timer1"},                              // its design-time symbol
+      {{250, 140}, "Letrix6"},                           // over Letrix8, and later in component order
+      {{300, 200}, "Letrix8"}, {{100, 100}, "Letrix2"},  // over Letrix4
+      {{140, 120}, "Letrix4"}, {{200, 350}, "Form1"},    // through the hidden ListBox1
+      {{390, 25}, "Timer1"},                             // its design-time symbol
       {{5, 5}, "Form1"},
   };
   for (const auto& c : cases) {

@@ -87,9 +87,7 @@ DesignSession::DesignSession(QObject* parent)
 
 DesignSession::~DesignSession() = default;
 
-void DesignSession::Open(const std::string& path) {
-  Replace(design::OpenDocument(design::ReadFile(path), path), path);
-}
+void DesignSession::Open(const std::string& path) { Replace(design::OpenDocument(design::ReadFile(path), path), path); }
 
 namespace {
 const char* const kNewWindow =
@@ -384,8 +382,7 @@ TComponent* DesignSession::AddLetrix(int left, int top) { return AddComponent(TL
 std::vector<const ClassInfo*> DesignSession::PlaceableClasses() {
   std::vector<const ClassInfo*> classes;
   for (const ClassInfo* cls : ClassRegistry::Classes())
-    if (cls->CanCreate() && !cls->InheritsFrom(TForm::StaticClass()) &&
-        cls->InheritsFrom(TComponent::StaticClass()))
+    if (cls->CanCreate() && !cls->InheritsFrom(TForm::StaticClass()) && cls->InheritsFrom(TComponent::StaticClass()))
       classes.push_back(cls);
   return classes;
 }
@@ -446,7 +443,9 @@ bool DesignSession::Remove(const std::vector<TComponent*>& components) {
 
 bool DesignSession::Restack(const std::vector<TComponent*>& components, bool toFront) {
   if (!HasDocument() || components.empty()) return false;
-  const auto moved = [&](TComponent* c) { return std::find(components.begin(), components.end(), c) != components.end(); };
+  const auto moved = [&](TComponent* c) {
+    return std::find(components.begin(), components.end(), c) != components.end();
+  };
   std::vector<TComponent*> order;
   for (const bool late : {false, true})
     for (TComponent* c : Root()->Components())

@@ -10,15 +10,15 @@
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStringList>
 
 #include "Letrix.h"
-#include "controls/control.h"
 #include "component_palette.h"
+#include "controls/control.h"
 #include "surface_accessible.h"
 #include "surface_grid.h"
 #include "surface_painter.h"
@@ -76,8 +76,8 @@ void DesignSurface::AnnounceChanges(const std::vector<SurfaceItem>& before) {
   if (self == nullptr) return;
   bool sameSet = before.size() == FItems.size();
   for (const SurfaceItem& item : FItems) {
-    const auto was = std::find_if(before.begin(), before.end(),
-                                  [&](const SurfaceItem& b) { return b.component == item.component; });
+    const auto was =
+        std::find_if(before.begin(), before.end(), [&](const SurfaceItem& b) { return b.component == item.component; });
     if (was == before.end()) sameSet = false;
     else if (was->rect != item.rect) {
       QAccessibleEvent moved(self->ChildFor(item.component), QAccessible::LocationChanged);
@@ -135,7 +135,9 @@ QPoint DesignSurface::CanvasDelta(QPoint widgetDelta) const { return (QPointF(wi
 
 QPoint DesignSurface::ClientPoint(const QMouseEvent& event) const { return ToClient(event.position().toPoint()); }
 
-QPoint DesignSurface::ToClient(QPoint widget) const { return (QPointF(widget) / Scale()).toPoint() + FCanvas.topLeft(); }
+QPoint DesignSurface::ToClient(QPoint widget) const {
+  return (QPointF(widget) / Scale()).toPoint() + FCanvas.topLeft();
+}
 
 void DesignSurface::paintEvent(QPaintEvent* event) {
   if (!FSession.HasDocument()) return;

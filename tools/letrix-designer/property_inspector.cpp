@@ -113,16 +113,15 @@ void PropertyInspector::BuildRows(const std::vector<TComponent*>& selection) {
   const std::vector<TComponent*> others(selection.begin() + 1, selection.end());
   // Names are each component's own: several have no Name row.
   if (others.empty())
-    AddRow(
-        "Name", nullptr, "Name",
-        MakeNameEditor(
-            *component, [session, component](const std::string& name) { return session->Rename(*component, name); },
-            [session, component](const QString& typed) {
-              emit session->Failed(QString::fromStdString(component->Name() + ".Name = ") + typed + " : " +
-                                   kNotApplied);
-            },
-            this),
-        std::nullopt);
+    AddRow("Name", nullptr, "Name",
+           MakeNameEditor(
+               *component, [session, component](const std::string& name) { return session->Rename(*component, name); },
+               [session, component](const QString& typed) {
+                 emit session->Failed(QString::fromStdString(component->Name() + ".Name = ") + typed + " : " +
+                                      kNotApplied);
+               },
+               this),
+           std::nullopt);
   std::vector<QTreeWidgetItem*> parents;  // the last item at each depth
   std::vector<std::string> skipped;       // sub-objects not shared, and so none of theirs
   for (const PropertyRow& row : OwnPropertiesFirst(*component)) {

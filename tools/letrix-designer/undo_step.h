@@ -33,7 +33,7 @@ struct ComponentChange {
 
 struct UndoStep {
   QString label;
-  std::string selectionBefore, selectionAfter;  // a component's name; empty for the root
+  std::string selectionBefore, selectionAfter;                     // a component's name; empty for the root
   std::vector<std::string> alsoSelectedBefore, alsoSelectedAfter;  // the others selected with it
   std::vector<ComponentChange> changed;
   // By place in the document before (removed) or after (added) the step.
