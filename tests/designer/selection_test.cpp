@@ -223,6 +223,10 @@ TEST_F(SelectionTest, ThePaletteOffersWhatCanBeMadeAndPlacesItWhereClickedOrDrop
   EXPECT_EQ(Control(Component("ListBox2")).Parent(), Session().Root());
   ClickAt(kOnLetrix6);
   EXPECT_EQ(Selected(), "Letrix6") << "armed for one click only";
+  QTest::mouseClick(palette->viewport(), Qt::LeftButton, {}, palette->visualItemRect(list.front()).center());
+  QTest::keyClick(&Window().Surface(), Qt::Key_Escape);
+  ClickAt({60, 300});
+  EXPECT_EQ(Selected(), "ListBox2") << "Escape gave it up";
 
   QMimeData data;
   data.setData(designer::kClassMime, "TTimer");

@@ -281,6 +281,8 @@ void DesignSurface::mouseReleaseEvent(QMouseEvent* event) {
 
 void DesignSurface::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
+  // Escape gives up a class armed from the palette.
+  if (key == Qt::Key_Escape && FArmed != nullptr) return Arm(nullptr);
   const int dx = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
   const int dy = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
   const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);

@@ -197,12 +197,17 @@ def check_band_selects_and_delete_removes(designer):
 def check_fits_a_dense_screen(session, program, fonts, description, artefacts):
     """At QT_SCALE_FACTOR=2 the 1280 x 1024 screen is 640 x 512 to the window."""
     designer = Designer(session, program, fonts, description, artefacts, {"QT_SCALE_FACTOR": "2"})
-    x, y, width, height = session.client_geometry(designer.window)
-    left, right, top, bottom = session.frame_extents(designer.window)
-    designer.shot("twice-the-density")
     screen = session.size
-    check(x - left >= 0 and y - top >= 0 and x + width + right <= screen[0] and y + height + bottom <= screen[1],
-          f"at twice the density the window ({width} x {height} at {x}, {y}) fits the {screen[0]} x {screen[1]} screen")
+
+    def fits():
+        x, y, width, height = session.client_geometry(designer.window)
+        left, right, top, bottom = session.frame_extents(designer.window)
+        inside = x - left >= 0 and y - top >= 0 and x + width + right <= screen[0] and y + height + bottom <= screen[1]
+        return (width, height, x, y) if inside else None
+    # The window manager may take a moment to place it.
+    width, height, x, y = wait_for(fits, 5, "the window within the screen")
+    designer.shot("twice-the-density")
+    check(True, f"at twice the density the window ({width} x {height} at {x}, {y}) fits the {screen[0]} x {screen[1]} screen")
     session.run(["wmctrl", "-i", "-c", designer.window])
     check(designer.process.wait(10) == 0, "it closes at once, with nothing to save")
 
