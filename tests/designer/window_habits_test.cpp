@@ -6,11 +6,13 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 #include <QComboBox>
 
 #include "designer_fixture.h"
 #include "font_dialog.h"
+#include "letrix/version.h"
 #include "forms/form.h"
 #include "undo_view.h"
 
@@ -125,4 +127,16 @@ TEST_F(DesignerTest, TabGoesThroughTheFontDialogAsItsRowsRead) {
     EXPECT_LT(place(chain[i - 1]), place(chain[i]))
         << chain[i - 1]->metaObject()->className() << " " << chain[i - 1]->objectName().toStdString() << " before "
         << chain[i]->metaObject()->className() << " " << chain[i]->objectName().toStdString();
+}
+
+TEST_F(DesignerTest, AboutNamesTheVersion) {
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    box->accept();
+  });
+  Action("About letrix-designer").trigger();
+  EXPECT_TRUE(shown.contains("letrix-designer " LETRIX_VERSION)) << shown.toStdString();
 }
