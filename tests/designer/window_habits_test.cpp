@@ -87,6 +87,9 @@ TEST_F(DesignerTest, TabGoesFromTheComponentListToTheCanvasAndOnToTheInspector) 
   EXPECT_TRUE(Window().Surface().hasFocus());
   QTest::keyClick(&Window().Surface(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget()->objectName(), "PropertyFilter");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_TRUE(Window().Components().hasFocus()) << "and back, the canvas's frame not in between";
 }
 
 TEST_F(DesignerTest, EveryMenuGivesEachEntryALetterOfItsOwn) {

@@ -43,6 +43,8 @@ DesignerWindow::DesignerWindow(QWidget* parent) : QMainWindow(parent), FSurface(
   scroll->setWidget(FSurface);
   scroll->setAlignment(Qt::AlignCenter);
   scroll->setBackgroundRole(QPalette::Dark);
+  // The canvas inside takes the focus; the frame around it has no use for it.
+  scroll->setFocusPolicy(Qt::NoFocus);
   setCentralWidget(scroll);
   BuildDocks();
   BuildMenus();
