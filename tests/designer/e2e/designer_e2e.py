@@ -3,7 +3,8 @@ manager: the window being designed shows its stored pictures at their places,
 F9 previews it as the program shows it, a click selects a picture, F2 and
 typing change its title, the picture is
 rendered at once, Ctrl+S stores it, a rubber band selects two pictures that
-Delete removes and Ctrl+Z brings back, closing with unsaved changes asks
+Delete removes and Ctrl+Z brings back, a drag over the hidden aligned list
+moves nothing, closing with unsaved changes asks
 first, and at twice the density the whole window fits the screen. Screenshots are kept in the artefacts folder."""
 
 import argparse
@@ -13,6 +14,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 from PIL import Image, ImageChops
 
@@ -192,6 +194,17 @@ def check_band_selects_and_delete_removes(designer):
     wait_for(back, 5, "both pictures back in one undo step")
     designer.shot("band-undone")
     check(True, "one Ctrl+Z brings both back as they were")
+    wait_for(lambda: designer.session.window_name(designer.window) == designer.title, 5, "the saved state again")
+
+    # Only the hidden, bottom-aligned list lies in the window's lower third.
+    session.xdotool("mousemove", str(x + 200), str(y + 350), "mousedown", "1")
+    session.xdotool("mousemove", str(x + 100), str(y + 330))
+    session.xdotool("mousemove", str(x + 20), str(y + 326), "mouseup", "1")
+    session.xdotool("key", "Up")
+    time.sleep(0.5)  # what the designer would do with them, done by now
+    designer.shot("lower-third-dragged")
+    check(designer.session.window_name(designer.window) == designer.title,
+          "a drag on the lower third and an arrow key move nothing: the hidden aligned list is not picked")
 
 
 def check_fits_a_dense_screen(session, program, fonts, description, artefacts):
