@@ -58,6 +58,14 @@ std::vector<std::string> SplitObjects(const std::string& text) {
   return parts;
 }
 
+std::string ObjectName(const std::string& objectText) {
+  const size_t start = objectText.find_first_not_of(" \t\r\n");
+  const size_t colon = objectText.find(':');
+  const size_t space = start == std::string::npos ? std::string::npos : objectText.find(' ', start);
+  if (space == std::string::npos || colon == std::string::npos || space > colon) return {};
+  return objectText.substr(space + 1, colon - space - 1);
+}
+
 std::string NextFreeName(const TComponent& root, const std::string& base) {
   for (int n = 1;; ++n) {
     std::string name = base + std::to_string(n);

@@ -352,14 +352,10 @@ void DesignerWindow::PasteClipboard() {
   const std::string text = Utf8ToWin1252(QGuiApplication::clipboard()->text().toStdString());
   // Beside the original while it is still there, each paste a step further.
   const std::vector<std::string> parts = SplitObjects(text);
-  const bool originalThere =
-      FSession.HasDocument() && std::any_of(parts.begin(), parts.end(), [this](auto& part) {
-        const size_t start = part.find_first_not_of(" \t\r\n");
-        const size_t colon = part.find(':');
-        if (start == std::string::npos || colon == std::string::npos) return false;
-        const size_t space = part.find(' ', start);
-        return space < colon && FSession.Root()->FindComponent(part.substr(space + 1, colon - space - 1)) != nullptr;
-      });
+  const bool originalThere = FSession.HasDocument() && std::any_of(parts.begin(), parts.end(), [this](auto& part) {
+                               const std::string name = ObjectName(part);
+                               return !name.empty() && FSession.Root()->FindComponent(name) != nullptr;
+                             });
   const int offset = originalThere ? kGridStep * (FPastes + 1) : 0;
   if (FSession.Paste(text, offset, offset) == nullptr) return;
   if (originalThere) ++FPastes;
