@@ -50,6 +50,8 @@ void SetValues(ComponentState& state, const ComponentChange& change, bool undo) 
 
 size_t UndoStep::ValueBytes() const {
   size_t bytes = sizeof(*this) + selectionBefore.capacity() + selectionAfter.capacity();
+  for (const auto* names : {&alsoSelectedBefore, &alsoSelectedAfter})
+    for (const std::string& name : *names) bytes += sizeof(name) + name.capacity();
   for (const ComponentChange& c : changed) {
     bytes += sizeof(c) + c.nameBefore.capacity() + c.nameAfter.capacity();
     for (const PropertyChange& p : c.properties)
@@ -72,6 +74,35 @@ std::vector<const TBitmap*> UndoStep::Bitmaps() const {
       for (const PictureValue& p : entry.second.pictures)
         if (p.bitmap) bitmaps.push_back(p.bitmap.get());
   return bitmaps;
+}
+
+bool MergeInto(UndoStep& older, const UndoStep& newer) {
+  if (older.Structural() || newer.Structural()) return false;
+  for (const ComponentChange& c : newer.changed) {
+    const auto same = std::find_if(older.changed.begin(), older.changed.end(),
+                                   [&](const ComponentChange& o) { return o.after == c.before; });
+    if (same == older.changed.end()) {
+      older.changed.push_back(c);
+      continue;
+    }
+    same->nameAfter = c.nameAfter;
+    for (const PropertyChange& p : c.properties) {
+      const auto prop = std::find_if(same->properties.begin(), same->properties.end(),
+                                     [&](const PropertyChange& o) { return o.name == p.name; });
+      if (prop == same->properties.end()) same->properties.push_back(p);
+      else prop->after = p.after;
+    }
+    for (const PictureChange& p : c.pictures) {
+      const auto picture = std::find_if(same->pictures.begin(), same->pictures.end(),
+                                        [&](const PictureChange& o) { return o.name == p.name; });
+      if (picture == same->pictures.end()) same->pictures.push_back(p);
+      else picture->after = p.after;
+    }
+  }
+  older.label = newer.label;
+  older.selectionAfter = newer.selectionAfter;
+  older.alsoSelectedAfter = newer.alsoSelectedAfter;
+  return true;
 }
 
 UndoStep DiffStates(const DocumentState& before, const DocumentState& after) {

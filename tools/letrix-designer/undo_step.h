@@ -33,10 +33,14 @@ struct ComponentChange {
 
 struct UndoStep {
   QString label;
-  std::string selectionBefore, selectionAfter;  // a component's name; empty for the root
+  std::string selectionBefore, selectionAfter;                     // a component's name; empty for the root
+  std::vector<std::string> alsoSelectedBefore, alsoSelectedAfter;  // the others selected with it
   std::vector<ComponentChange> changed;
   // By place in the document before (removed) or after (added) the step.
   std::vector<std::pair<size_t, ComponentState>> removed, added;
+  // Steps with the same key that follow one another are one step (nudges
+  // of one selection); empty for a step of its own.
+  std::string mergeKey;
 
   bool Structural() const { return !removed.empty() || !added.empty(); }
   bool Empty() const { return changed.empty() && !Structural(); }
@@ -45,6 +49,10 @@ struct UndoStep {
   size_t ValueBytes() const;
   std::vector<const TBitmap*> Bitmaps() const;
 };
+
+// newer folded into older, which then goes from older's before to newer's
+// after; false, changing nothing, when either adds or removes components.
+bool MergeInto(UndoStep& older, const UndoStep& newer);
 
 // What changed between two states of one document: components are matched
 // by identity, since a change runs between the two captures.

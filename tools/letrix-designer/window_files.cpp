@@ -81,7 +81,7 @@ bool DesignerWindow::SettleEdits() {
 
 void DesignerWindow::WatchFile() {
   if (!FWatcher->files().isEmpty()) FWatcher->removePaths(FWatcher->files());
-  FWatcher->addPath(DocumentName());
+  if (!FSession.Path().empty()) FWatcher->addPath(DocumentName());
   FToldOfChange = false;
 }
 
@@ -117,8 +117,38 @@ DesignerWindow::OutsideChange DesignerWindow::AskOutsideChange() {
   return OutsideChange::Cancel;
 }
 
+void DesignerWindow::NewFile() {
+  if (!MaybeSave()) return;
+  FSession.New();
+  WatchFile();
+  UpdateTitle();
+  ScrollToForm();
+  statusBar()->showMessage("A new window; Save gives it a file");
+}
+
+void DesignerWindow::CloseFile() {
+  if (!MaybeSave()) return;
+  FSession.Close();
+  WatchFile();
+  UpdateTitle();
+  statusBar()->showMessage("Open a window description (File > Open).");
+}
+
+void DesignerWindow::RevertFile() {
+  if (!FSession.HasDocument() || FSession.Path().empty()) return;
+  if (FSession.IsModified()) {
+    const QString question = "Give up the changes and read " + DocumentName() + " again?";
+    const bool revert = FSavePrompt ? FSavePrompt(QFileInfo(DocumentName()).fileName()) == QMessageBox::Discard
+                                    : QMessageBox::question(this, "letrix-designer", question) == QMessageBox::Yes;
+    if (!revert) return;
+  }
+  const std::string path = FSession.Path();
+  if (OpenFile(path)) statusBar()->showMessage(DocumentName() + " read again as saved");
+}
+
 bool DesignerWindow::SaveFile() {
   if (!FSession.HasDocument() || !SettleEdits()) return false;
+  if (FSession.Path().empty()) return SaveFileAs();
   if (FSession.OnDisk() == DiskState::Changed) {
     switch (AskOutsideChange()) {
       case OutsideChange::Reload: OpenFile(FSession.Path()); return false;
