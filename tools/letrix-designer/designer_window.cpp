@@ -373,9 +373,11 @@ void DesignerWindow::PasteClipboard() {
     names << QString::fromStdString(c->Name());
     outOfDate = outOfDate || PictureOutOfDate(*c);
   }
-  statusBar()->showMessage(names.join(", ") + (outOfDate ? " pasted; a picture is out of date: an empty Titre renders "
-                                                           "nothing, so it shows the picture pasted with it"
-                                                         : " pasted"));
+  const QString stale = names.size() == 1 ? "its picture is" : "a picture is";
+  statusBar()->showMessage(names.join(", ") + (outOfDate ? " pasted; " + stale +
+                                                               " out of date: an empty Titre renders nothing, so it "
+                                                               "shows the picture pasted with it"
+                                                         : QString(" pasted")));
 }
 
 void DesignerWindow::EditTitre() {

@@ -288,8 +288,10 @@ std::optional<PropertyInspector::Refused> PropertyInspector::ApplyPending() {
     for (CommitLine* line : row != nullptr ? row->editor->findChildren<CommitLine*>() : QList<CommitLine*>()) {
       if (!line->HasPending()) continue;
       const QString typed = line->text();
-      if (!line->ApplyPending())
-        return Refused{name, QString::fromStdString(FShown + "." + name), typed, FSession.LastFailure()};
+      if (!line->ApplyPending()) {
+        const QString components = QString::fromStdString(FShown).trimmed().replace('\n', ", ");
+        return Refused{name, components + "." + QString::fromStdString(name), typed, FSession.LastFailure()};
+      }
     }
   }
   return std::nullopt;
