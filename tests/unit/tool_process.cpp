@@ -34,7 +34,7 @@ std::string Slurp(const std::string& path) {
   if (setup.stdoutAs == ToolStdout::PipeClosedEarly) ::signal(SIGPIPE, SIG_IGN);
   ::dup2(errFd, STDERR_FILENO);
   std::vector<char*> argv;
-  const std::string tool = ToolPath();
+  const std::string tool = setup.program.value_or(ToolPath());
   argv.push_back(const_cast<char*>(tool.c_str()));
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);

@@ -33,6 +33,7 @@ struct ToolSetup {
   ToolStdout stdoutAs = ToolStdout::Captured;
   mode_t umask = 022;
   std::optional<uid_t> runAs = std::nullopt;  // user and group to switch to first (root only)
+  std::optional<std::string> program = std::nullopt;  // a copy of the tool to run instead of the build's
   // Called with the child's id once it runs; the run is awaited afterwards.
   std::function<void(pid_t)> whileRunning = nullptr;
 };
