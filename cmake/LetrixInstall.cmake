@@ -121,6 +121,7 @@ endforeach()
 add_custom_target(letrix_man_pages ALL DEPENDS ${manPages})
 install(FILES ${manPages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# The licence files and the release notes.
+# The licence files, the release notes, the guide and the examples.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/THIRD-PARTY.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md
-  DESTINATION ${LETRIX_DOC_DIR})
+  ${PROJECT_SOURCE_DIR}/docs/using-the-component.md DESTINATION ${LETRIX_DOC_DIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples DESTINATION ${LETRIX_DOC_DIR})
