@@ -1,10 +1,12 @@
 # The include root of the build: include/letrix/<folder> is each folder of
 # headers, as installed, so that <letrix/core/object.h> means the same file
 # inside the build as it does to a program built against the install.
+# Included by the fuzz targets' project too, whose sources lie a level down.
+get_filename_component(letrixSource ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 set(LETRIX_INCLUDE_ROOT ${PROJECT_BINARY_DIR}/include)
 # Every folder of platform/ is one, so a new one needs no change here.
-file(GLOB platformEntries LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/platform/*)
-set(LETRIX_HEADER_FOLDERS ${PROJECT_SOURCE_DIR}/component ${PROJECT_SOURCE_DIR}/designing)
+file(GLOB platformEntries LIST_DIRECTORIES true ${letrixSource}/platform/*)
+set(LETRIX_HEADER_FOLDERS ${letrixSource}/component ${letrixSource}/designing)
 foreach(entry IN LISTS platformEntries)
   if(IS_DIRECTORY ${entry})
     list(APPEND LETRIX_HEADER_FOLDERS ${entry})

@@ -41,6 +41,7 @@ function(letrix_make_exportable target exportName)
     EXPORT_NAME ${exportName}
     # Users may link the archives into shared libraries of their own.
     POSITION_INDEPENDENT_CODE ON)
+  target_include_directories(${target} PRIVATE ${LETRIX_INCLUDE_ROOT})
   target_compile_features(${target} PUBLIC cxx_std_20)
 endfunction()
 
