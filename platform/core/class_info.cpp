@@ -1,8 +1,8 @@
-#include "core/class_info.h"
+#include <letrix/core/class_info.h>
 
 #include <map>
 
-#include "core/component.h"
+#include <letrix/core/component.h>
 
 ClassInfo::ClassInfo(std::string name, const ClassInfo* parent, Factory factory, std::vector<PropInfo> properties,
                      std::vector<MethodInfo> methods, std::vector<FieldInfo> fields)

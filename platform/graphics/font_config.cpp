@@ -1,9 +1,9 @@
-#include "graphics/font_config.h"
+#include <letrix/graphics/font_config.h>
 
 #include <cstdio>
 #include <future>
 
-#include "graphics/face_substitutes.h"
+#include <letrix/graphics/face_substitutes.h>
 
 namespace fonts {
 namespace {

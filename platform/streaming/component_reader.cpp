@@ -1,9 +1,9 @@
-#include "streaming/component_reader.h"
+#include <letrix/streaming/component_reader.h>
 
 #include <string_view>
 #include <vector>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 
 namespace stream {
 namespace {

@@ -1,4 +1,4 @@
-#include "streaming/component_writer.h"
+#include <letrix/streaming/component_writer.h>
 
 #include <unordered_map>
 

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "graphics/picture.h"
+#include <letrix/graphics/picture.h>
 
 namespace designer {
 namespace {
