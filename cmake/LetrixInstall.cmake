@@ -104,7 +104,10 @@ install(TARGETS letrix-design EXPORT LetrixModelTargets RUNTIME DESTINATION ${CM
 set(LETRIX_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 install(FILES ${LETRIX_PACKAGING_DIR}/org.letrix.demo.desktop ${LETRIX_PACKAGING_DIR}/org.letrix.designer.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${LETRIX_PACKAGING_DIR}/org.letrix.demo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${LETRIX_PACKAGING_DIR}/org.letrix.demo.metainfo.xml ${LETRIX_PACKAGING_DIR}/org.letrix.designer.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The MIME types of window descriptions, which the designer's entry opens.
+install(FILES ${LETRIX_PACKAGING_DIR}/org.letrix.window-description.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 foreach(size IN ITEMS 32 48 256)
   install(FILES ${PROJECT_SOURCE_DIR}/demo/icons/letrix-${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME org.letrix.demo.png)
