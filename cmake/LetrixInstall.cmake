@@ -7,8 +7,8 @@
 include(GNUInstallDirs)
 # Debian looks for a package's documents under its lower-case name; its
 # build puts the reference and the examples in the documentation package.
-set(LETRIX_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/letrix CACHE PATH
-  "Where the documents, the API reference and the examples are installed")
+set(LETRIX_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/letrix CACHE STRING
+  "Where the documents, the API reference and the examples are installed, under the prefix")
 include(CMakePackageConfigHelpers)
 
 # Target, the name it is exported under, and its export set: the window
