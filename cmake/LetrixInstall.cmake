@@ -68,9 +68,10 @@ foreach(exportSet IN LISTS exportSets)
   install(EXPORT ${exportSet} NAMESPACE Letrix:: DESTINATION ${LETRIX_CMAKE_DIR})
 endforeach()
 
-foreach(name IN LISTS LETRIX_HEADER_FOLDER_NAMES)
-  install(DIRECTORY ${LETRIX_INCLUDE_ROOT}/letrix/${name}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/letrix/${name}
-    FILES_MATCHING PATTERN "*.h")
+# From the folders themselves: the build's include root only links to them.
+foreach(folder IN LISTS LETRIX_HEADER_FOLDERS)
+  get_filename_component(name ${folder} NAME)
+  install(DIRECTORY ${folder}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/letrix/${name} FILES_MATCHING PATTERN "*.h")
 endforeach()
 install(FILES ${LETRIX_INCLUDE_ROOT}/letrix/version.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/letrix)
 
