@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <letrix/component/Letrix.h>
+#include "Letrix.h"
 
 namespace bench {
 

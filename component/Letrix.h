@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include <letrix/controls/image.h>
+#include "controls/image.h"
 
 enum class TCadreType : uint8_t { caNone, caStandard, ca3DRaised, ca3DLowered };
 

@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "Unit1.h"
-#include <letrix/version.h>
-#include <letrix/window/application.h>
+#include "letrix/version.h"
+#include "window/application.h"
 
 namespace {
 const char* const kUsage =

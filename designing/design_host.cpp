@@ -1,11 +1,11 @@
-#include <letrix/designing/design_host.h>
+#include "design_host.h"
 
-#include <letrix/core/exceptions.h>
-#include <letrix/forms/form.h>
-#include <letrix/forms/standard_classes.h>
-#include <letrix/streaming/codecs.h>
-#include <letrix/streaming/component_reader.h>
-#include <letrix/streaming/component_writer.h>
+#include "core/exceptions.h"
+#include "forms/form.h"
+#include "forms/standard_classes.h"
+#include "streaming/codecs.h"
+#include "streaming/component_reader.h"
+#include "streaming/component_writer.h"
 
 namespace design {
 

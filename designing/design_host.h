@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include <letrix/component/Letrix.h>
-#include <letrix/core/component.h>
-#include <letrix/core/value_tree.h>
-#include <letrix/streaming/codecs.h>
+#include "Letrix.h"
+#include "core/component.h"
+#include "core/value_tree.h"
+#include "streaming/codecs.h"
 
 namespace design {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string_view>
 
-#include <letrix/core/exceptions.h>
-#include <letrix/graphics/bitmap.h>
+#include "core/exceptions.h"
+#include "graphics/bitmap.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include <letrix/controls/guarded_call.h>
+#include "controls/guarded_call.h"
 
 #include <iostream>
 

@@ -1,8 +1,8 @@
-#include <letrix/controls/listbox.h>
+#include "controls/listbox.h"
 
 #include <array>
 
-#include <letrix/controls/peer_factory.h>
+#include "controls/peer_factory.h"
 
 const IdentTable& TListBox::BorderStyleIdents() {
   static constexpr std::array<IdentEntry, 2> entries = {{{0, "bsNone"}, {1, "bsSingle"}}};

@@ -1,8 +1,8 @@
-#include <letrix/core/class_info.h>
+#include "core/class_info.h"
 
 #include <map>
 
-#include <letrix/core/component.h>
+#include "core/component.h"
 
 ClassInfo::ClassInfo(std::string name, const ClassInfo* parent, Factory factory, std::vector<PropInfo> properties,
                      std::vector<MethodInfo> methods, std::vector<FieldInfo> fields)

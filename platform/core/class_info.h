@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include <letrix/core/name_index.h>
-#include <letrix/core/object.h>
-#include <letrix/core/property.h>
+#include "core/name_index.h"
+#include "core/object.h"
+#include "core/property.h"
 
 class TComponent;
 

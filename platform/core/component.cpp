@@ -1,7 +1,7 @@
-#include <letrix/core/component.h>
+#include "core/component.h"
 
-#include <letrix/core/erase_last.h>
-#include <letrix/core/exceptions.h>
+#include "core/erase_last.h"
+#include "core/exceptions.h"
 
 const ClassInfo& TComponent::StaticClass() {
   static const ClassInfo info(

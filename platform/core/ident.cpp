@@ -1,4 +1,4 @@
-#include <letrix/core/ident.h>
+#include "core/ident.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include <letrix/core/property.h>
+#include "core/property.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include <letrix/core/utf.h>
+#include "core/utf.h"
 
 namespace stream {
 

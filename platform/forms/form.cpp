@@ -1,15 +1,15 @@
-#include <letrix/forms/form.h>
+#include "forms/form.h"
 
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
 
-#include <letrix/controls/graphic_control.h>
-#include <letrix/controls/guarded_call.h>
-#include <letrix/controls/listbox.h>
-#include <letrix/controls/peer_factory.h>
-#include <letrix/forms/screen_metrics.h>
+#include "controls/graphic_control.h"
+#include "controls/guarded_call.h"
+#include "controls/listbox.h"
+#include "controls/peer_factory.h"
+#include "forms/screen_metrics.h"
 
 const IdentTable& TForm::BorderStyleIdents() {
   static constexpr std::array<IdentEntry, 6> entries = {

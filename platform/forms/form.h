@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include <letrix/controls/control.h>
+#include "controls/control.h"
 
 class TGraphicControl;
 

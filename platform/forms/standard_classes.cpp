@@ -1,9 +1,9 @@
-#include <letrix/forms/standard_classes.h>
+#include "forms/standard_classes.h"
 
-#include <letrix/controls/image.h>
-#include <letrix/controls/listbox.h>
-#include <letrix/controls/timer.h>
-#include <letrix/forms/form.h>
+#include "controls/image.h"
+#include "controls/listbox.h"
+#include "controls/timer.h"
+#include "forms/form.h"
 
 void RegisterStandardClasses() {
   for (const ClassInfo* cls :

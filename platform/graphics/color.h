@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include <letrix/core/ident_table.h>
+#include "core/ident_table.h"
 
 using TColor = int32_t;
 

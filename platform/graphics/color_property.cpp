@@ -1,6 +1,6 @@
-#include <letrix/graphics/color_property.h>
+#include "graphics/color_property.h"
 
-#include <letrix/graphics/color.h>
+#include "graphics/color.h"
 
 namespace propvalue {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include <letrix/core/property.h>
+#include "core/property.h"
 
 namespace propvalue {
 // Throws EConvertError naming what was expected.

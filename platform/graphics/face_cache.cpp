@@ -1,4 +1,4 @@
-#include <letrix/graphics/face_cache.h>
+#include "graphics/face_cache.h"
 
 #include <climits>
 #include <exception>
@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include <letrix/core/exceptions.h>
+#include "core/exceptions.h"
 
 namespace text {
 namespace {

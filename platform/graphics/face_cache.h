@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include <letrix/graphics/font.h>
-#include <letrix/graphics/font_match.h>
+#include "graphics/font.h"
+#include "graphics/font_match.h"
 
 namespace text {
 

@@ -1,4 +1,4 @@
-#include <letrix/graphics/face_substitutes.h>
+#include "graphics/face_substitutes.h"
 
 #include <string>
 

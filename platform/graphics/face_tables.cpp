@@ -1,4 +1,4 @@
-#include <letrix/graphics/face_tables.h>
+#include "graphics/face_tables.h"
 
 #include <cstdint>
 #include <cstdlib>

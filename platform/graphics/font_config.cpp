@@ -1,9 +1,9 @@
-#include <letrix/graphics/font_config.h>
+#include "graphics/font_config.h"
 
 #include <cstdio>
 #include <future>
 
-#include <letrix/graphics/face_substitutes.h>
+#include "graphics/face_substitutes.h"
 
 namespace fonts {
 namespace {

@@ -1,8 +1,8 @@
-#include <letrix/graphics/font_match.h>
+#include "graphics/font_match.h"
 
 #include <vector>
 
-#include <letrix/graphics/font_config.h>
+#include "graphics/font_config.h"
 
 namespace fonts {
 namespace {

@@ -1,9 +1,9 @@
-#include <letrix/graphics/picture.h>
+#include "graphics/picture.h"
 
 #include <utility>
 
-#include <letrix/core/class_info.h>
-#include <letrix/core/exceptions.h>
+#include "core/class_info.h"
+#include "core/exceptions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include <letrix/graphics/raster.h>
+#include "graphics/raster.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include <letrix/graphics/rgb_order.h>
+#include "graphics/rgb_order.h"
 
 #include <cstring>
 #include <utility>

@@ -1,9 +1,9 @@
 // Writes a tree as the binary form stream, each value with the very tag it
 // holds, so that what was read comes back byte for byte.
-#include <letrix/core/exceptions.h>
-#include <letrix/streaming/codecs.h>
-#include <letrix/streaming/float_payload.h>
-#include <letrix/streaming/little_endian.h>
+#include "core/exceptions.h"
+#include "streaming/codecs.h"
+#include "streaming/float_payload.h"
+#include "streaming/little_endian.h"
 
 namespace stream {
 namespace {

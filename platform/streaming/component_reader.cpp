@@ -1,9 +1,9 @@
-#include <letrix/streaming/component_reader.h>
+#include "streaming/component_reader.h"
 
 #include <string_view>
 #include <vector>
 
-#include <letrix/core/exceptions.h>
+#include "core/exceptions.h"
 
 namespace stream {
 namespace {

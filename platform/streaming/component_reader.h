@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include <letrix/core/component.h>
-#include <letrix/core/value_tree.h>
+#include "core/component.h"
+#include "core/value_tree.h"
 
 namespace stream {
 

@@ -1,4 +1,4 @@
-#include <letrix/streaming/component_writer.h>
+#include "streaming/component_writer.h"
 
 #include <unordered_map>
 

@@ -4,9 +4,9 @@
 // stored; sub-objects as dotted names; owned components as children.
 #include <string>
 
-#include <letrix/core/component.h>
-#include <letrix/core/value_tree.h>
-#include <letrix/streaming/codecs.h>
+#include "core/component.h"
+#include "core/value_tree.h"
+#include "streaming/codecs.h"
 
 namespace stream {
 

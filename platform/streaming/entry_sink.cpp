@@ -1,4 +1,4 @@
-#include <letrix/streaming/codecs.h>
+#include "streaming/codecs.h"
 
 namespace stream {
 

@@ -1,10 +1,10 @@
-#include <letrix/streaming/float_payload.h>
+#include "streaming/float_payload.h"
 
 #include <bit>
 #include <cstring>
 #include <limits>
 
-#include <letrix/streaming/little_endian.h>
+#include "streaming/little_endian.h"
 
 namespace stream {
 namespace {

@@ -1,11 +1,11 @@
-#include <letrix/streaming/float_text.h>
+#include "streaming/float_text.h"
 
 #include <charconv>
 #include <cmath>
 #include <vector>
 
-#include <letrix/streaming/currency_text.h>
-#include <letrix/streaming/float_payload.h>
+#include "streaming/currency_text.h"
+#include "streaming/float_payload.h"
 
 namespace stream {
 namespace {

@@ -1,5 +1,5 @@
-#include <letrix/core/exceptions.h>
-#include <letrix/streaming/codecs.h>
+#include "core/exceptions.h"
+#include "streaming/codecs.h"
 
 namespace stream {
 

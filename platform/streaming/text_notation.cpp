@@ -1,4 +1,4 @@
-#include <letrix/streaming/text_notation.h>
+#include "streaming/text_notation.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include <letrix/window/dialogs.h>
+#include "window/dialogs.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <letrix/window/application.h>
-#include <letrix/window/qt_values.h>
+#include "window/application.h"
+#include "window/qt_values.h"
 
 namespace {
 TBoxHook& Hook() {

@@ -1,13 +1,13 @@
-#include <letrix/window/form_accessible.h>
+#include "window/form_accessible.h"
 
 #include <algorithm>
 
-#include <letrix/controls/graphic_control.h>
-#include <letrix/controls/listbox.h>
-#include <letrix/forms/form.h>
-#include <letrix/window/form_window.h>
-#include <letrix/window/graphic_accessible.h>
-#include <letrix/window/listbox_widget.h>
+#include "controls/graphic_control.h"
+#include "controls/listbox.h"
+#include "forms/form.h"
+#include "window/form_window.h"
+#include "window/graphic_accessible.h"
+#include "window/listbox_widget.h"
 
 FormAccessible::FormAccessible(QWidget* window, TForm& form) : QAccessibleWidget(window), FForm(form) {}
 

@@ -1,10 +1,10 @@
 // Window layer: window descriptions read from the program's Qt resources.
 #include <QFile>
 
-#include <letrix/core/exceptions.h>
-#include <letrix/streaming/codecs.h>
-#include <letrix/streaming/component_reader.h>
-#include <letrix/window/application.h>
+#include "core/exceptions.h"
+#include "streaming/codecs.h"
+#include "streaming/component_reader.h"
+#include "window/application.h"
 
 void ReadFormDescription(TForm& form, std::string_view bytes, const std::string& sourceName) {
   stream::ReadInto(stream::ReadNamed(bytes, sourceName, stream::ReadBinary), form, {false, sourceName});

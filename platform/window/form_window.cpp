@@ -1,4 +1,4 @@
-#include <letrix/window/form_window.h>
+#include "window/form_window.h"
 
 #include <algorithm>
 
@@ -10,12 +10,12 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <letrix/controls/graphic_control.h>
-#include <letrix/controls/guarded_call.h>
-#include <letrix/controls/listbox.h>
-#include <letrix/window/form_accessible.h>
-#include <letrix/window/graphic_paint.h>
-#include <letrix/window/qt_values.h>
+#include "controls/graphic_control.h"
+#include "controls/guarded_call.h"
+#include "controls/listbox.h"
+#include "window/form_accessible.h"
+#include "window/graphic_paint.h"
+#include "window/qt_values.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QMargins>
 #include <QWidget>
 
-#include <letrix/forms/form.h>
-#include <letrix/window/peer_index.h>
+#include "forms/form.h"
+#include "window/peer_index.h"
 
 class TGraphicControl;
 

@@ -1,11 +1,11 @@
 // Window layer: graphic controls painted with Qt.
-#include <letrix/window/graphic_paint.h>
+#include "window/graphic_paint.h"
 
 #include <QImage>
 #include <QPainter>
 
-#include <letrix/controls/image.h>
-#include <letrix/window/peer_index.h>
+#include "controls/image.h"
+#include "window/peer_index.h"
 
 namespace {
 

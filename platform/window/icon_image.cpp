@@ -1,4 +1,4 @@
-#include <letrix/window/icon_image.h>
+#include "window/icon_image.h"
 
 #include <QFile>
 #include <QPixmap>
@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include <letrix/core/exceptions.h>
-#include <letrix/graphics/bmp_codec.h>
+#include "core/exceptions.h"
+#include "graphics/bmp_codec.h"
 
 namespace {
 

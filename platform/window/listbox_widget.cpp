@@ -1,12 +1,12 @@
-#include <letrix/window/listbox_widget.h>
+#include "window/listbox_widget.h"
 
 #include <QListWidget>
 #include <QPointer>
 
-#include <letrix/controls/listbox.h>
-#include <letrix/window/form_window.h>
-#include <letrix/window/peer_index.h>
-#include <letrix/window/qt_values.h>
+#include "controls/listbox.h"
+#include "window/form_window.h"
+#include "window/peer_index.h"
+#include "window/qt_values.h"
 
 namespace {
 

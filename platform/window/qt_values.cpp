@@ -1,4 +1,4 @@
-#include <letrix/window/qt_values.h>
+#include "window/qt_values.h"
 
 #include <algorithm>
 #include <cstdlib>

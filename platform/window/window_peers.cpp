@@ -1,14 +1,14 @@
-#include <letrix/window/window_peers.h>
+#include "window/window_peers.h"
 
-#include <letrix/controls/image.h>
-#include <letrix/controls/listbox.h>
-#include <letrix/controls/peer_factory.h>
-#include <letrix/controls/timer.h>
-#include <letrix/forms/form.h>
-#include <letrix/window/event_loop_timer.h>
-#include <letrix/window/form_window.h>
-#include <letrix/window/graphic_paint.h>
-#include <letrix/window/listbox_widget.h>
+#include "controls/image.h"
+#include "controls/listbox.h"
+#include "controls/peer_factory.h"
+#include "controls/timer.h"
+#include "forms/form.h"
+#include "window/event_loop_timer.h"
+#include "window/form_window.h"
+#include "window/graphic_paint.h"
+#include "window/listbox_widget.h"
 
 void UseWindowPeers() {
   PeerFactory<TForm, FormPeer>::Install(MakeFormWindow);

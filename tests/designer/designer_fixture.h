@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include <letrix/component/Letrix.h>
+#include "Letrix.h"
 #include "designer_window.h"
 
 class DesignerTest : public ::testing::Test {

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "demo_fixture.h"
-#include <letrix/window/application.h>
+#include "window/application.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include <letrix/window/icon_image.h>
+#include "window/icon_image.h"
 
 namespace {
 

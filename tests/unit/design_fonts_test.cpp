@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include <letrix/core/win1252.h>
-#include <letrix/graphics/font.h>
-#include <letrix/graphics/text_engine.h>
+#include "core/win1252.h"
+#include "graphics/font.h"
+#include "graphics/text_engine.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include <unistd.h>
 
-#include <letrix/designing/design_host.h>
+#include "design_host.h"
 #include "file_io.h"
-#include <letrix/graphics/bitmap.h>
-#include <letrix/streaming/codecs.h>
+#include "graphics/bitmap.h"
+#include "streaming/codecs.h"
 #include "verbs.h"
 
 namespace fs = std::filesystem;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include <letrix/graphics/face_cache.h>
-#include <letrix/graphics/face_tables.h>
-#include <letrix/graphics/font_config.h>
+#include "graphics/face_cache.h"
+#include "graphics/face_tables.h"
+#include "graphics/font_config.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <sstream>
 
-#include <letrix/designing/design_host.h>
+#include "design_host.h"
 #include "file_io.h"
 #include "letrix_test_support.h"
-#include <letrix/streaming/codecs.h>
+#include "streaming/codecs.h"
 #include "verbs.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <letrix/core/exceptions.h>
-#include <letrix/graphics/bitmap.h>
+#include "core/exceptions.h"
+#include "graphics/bitmap.h"
 
 namespace {
 

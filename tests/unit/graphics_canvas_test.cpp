@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <letrix/graphics/bitmap.h>
-#include <letrix/graphics/canvas.h>
+#include "graphics/bitmap.h"
+#include "graphics/canvas.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // PNG files of bitmaps through libpng.
 #include <gtest/gtest.h>
 
-#include <letrix/core/exceptions.h>
-#include <letrix/graphics/bitmap.h>
-#include <letrix/graphics/png.h>
+#include "core/exceptions.h"
+#include "graphics/bitmap.h"
+#include "graphics/png.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <string>
 
-#include <letrix/core/exceptions.h>
+#include "core/exceptions.h"
 
-#include <letrix/graphics/bitmap.h>
-#include <letrix/graphics/canvas.h>
-#include <letrix/graphics/font_list.h>
-#include <letrix/graphics/text_engine.h>
+#include "graphics/bitmap.h"
+#include "graphics/canvas.h"
+#include "graphics/font_list.h"
+#include "graphics/text_engine.h"
 
 namespace {
 

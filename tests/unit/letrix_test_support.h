@@ -3,8 +3,8 @@
 // notification, which every rendering raises once.
 #include <vector>
 
-#include <letrix/component/Letrix.h>
-#include <letrix/graphics/bitmap.h>
+#include "Letrix.h"
+#include "graphics/bitmap.h"
 
 struct Rendering {
   int width;

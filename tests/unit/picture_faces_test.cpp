@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include <letrix/designing/design_host.h>
+#include "design_host.h"
 #include "picture_faces.h"
 #include "verbs.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <letrix/core/exceptions.h>
+#include "core/exceptions.h"
 #include "stream_fixtures.h"
-#include <letrix/streaming/codecs.h>
+#include "streaming/codecs.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // how the format's notations write strings that are not single-byte text.
 #include <gtest/gtest.h>
 
-#include <letrix/core/exceptions.h>
+#include "core/exceptions.h"
 #include "stream_fixtures.h"
 #include "stream_tree_diff.h"
-#include <letrix/streaming/codecs.h>
+#include "streaming/codecs.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include <letrix/core/value_tree.h>
+#include "core/value_tree.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include <letrix/controls/peer_factory.h>
-#include <letrix/controls/timer.h>
+#include "controls/peer_factory.h"
+#include "controls/timer.h"
 
 namespace {
 

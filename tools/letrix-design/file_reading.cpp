@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include <letrix/core/exceptions.h>
+#include "core/exceptions.h"
 #include "file_io.h"
 #include "file_target.h"
 

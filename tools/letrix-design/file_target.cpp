@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string_view>
 
-#include <letrix/core/exceptions.h>
+#include "core/exceptions.h"
 
 namespace design {
 namespace {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <random>
 
-#include <letrix/core/exceptions.h>
+#include "core/exceptions.h"
 #include "file_io.h"
 #include "file_target.h"
 #include "termination_cleanup.h"

@@ -1,7 +1,7 @@
 #include "picture_faces.h"
 
-#include <letrix/core/exceptions.h>
-#include <letrix/graphics/text_engine.h>
+#include "core/exceptions.h"
+#include "graphics/text_engine.h"
 
 namespace design {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <letrix/component/Letrix.h>
-#include <letrix/core/component.h>
+#include "Letrix.h"
+#include "core/component.h"
 
 namespace design {
 

@@ -5,8 +5,8 @@
 #include "command_line.h"
 #include "file_io.h"
 #include "file_target.h"
-#include <letrix/graphics/png.h>
-#include <letrix/graphics/text_engine.h>
+#include "graphics/png.h"
+#include "graphics/text_engine.h"
 
 namespace design {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include <letrix/graphics/bitmap.h>
+#include "graphics/bitmap.h"
 
 namespace design {
 

@@ -2,10 +2,10 @@
 #include <cstring>
 #include <map>
 
-#include <letrix/core/exceptions.h>
+#include "core/exceptions.h"
 #include "file_io.h"
 #include "file_target.h"
-#include <letrix/version.h>
+#include "letrix/version.h"
 #include "verbs.h"
 
 namespace design {

@@ -1,5 +1,5 @@
-#include <letrix/core/exceptions.h>
-#include <letrix/designing/design_host.h>
+#include "core/exceptions.h"
+#include "design_host.h"
 #include "file_io.h"
 #include "file_target.h"
 #include "picture_faces.h"

@@ -6,7 +6,7 @@
 #include <list>
 #include <map>
 
-#include <letrix/core/exceptions.h>
+#include "core/exceptions.h"
 #include "created_folders.h"
 #include "file_io.h"
 #include "picture_output.h"

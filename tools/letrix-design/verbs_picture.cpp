@@ -1,8 +1,8 @@
 #include <cerrno>
 
-#include <letrix/core/exceptions.h>
-#include <letrix/designing/design_host.h>
-#include <letrix/graphics/font_list.h>
+#include "core/exceptions.h"
+#include "design_host.h"
+#include "graphics/font_list.h"
 #include "picture_faces.h"
 #include "picture_output.h"
 #include "verbs.h"

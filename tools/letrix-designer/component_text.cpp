@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <memory>
 
-#include <letrix/controls/control.h>
-#include <letrix/core/exceptions.h>
-#include <letrix/forms/form.h>
-#include <letrix/streaming/codecs.h>
-#include <letrix/streaming/component_reader.h>
-#include <letrix/streaming/component_writer.h>
+#include "controls/control.h"
+#include "core/exceptions.h"
+#include "forms/form.h"
+#include "streaming/codecs.h"
+#include "streaming/component_reader.h"
+#include "streaming/component_writer.h"
 
 namespace designer {
 namespace {

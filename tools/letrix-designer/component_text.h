@@ -3,7 +3,7 @@
 // it, so that a picture copied into a text editor comes back from it.
 #include <string>
 
-#include <letrix/core/component.h>
+#include "core/component.h"
 
 namespace designer {
 

@@ -5,15 +5,15 @@
 #include <QStringList>
 
 #include "component_text.h"
-#include <letrix/controls/control.h>
-#include <letrix/controls/image.h>
-#include <letrix/core/exceptions.h>
+#include "controls/control.h"
+#include "controls/image.h"
+#include "core/exceptions.h"
 #include "file_io.h"
-#include <letrix/forms/form.h>
-#include <letrix/graphics/picture.h>
+#include "forms/form.h"
+#include "graphics/picture.h"
 #include "property_rows.h"
-#include <letrix/streaming/codecs.h>
-#include <letrix/streaming/component_reader.h>
+#include "streaming/codecs.h"
+#include "streaming/component_reader.h"
 #include "value_text.h"
 
 namespace designer {

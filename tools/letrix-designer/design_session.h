@@ -10,7 +10,7 @@
 
 #include <QObject>
 
-#include <letrix/designing/design_host.h>
+#include "design_host.h"
 #include "undo_history.h"
 
 namespace designer {

@@ -13,7 +13,7 @@
 
 #include "surface_grid.h"
 #include "surface_painter.h"
-#include <letrix/window/window_peers.h>
+#include "window/window_peers.h"
 
 namespace designer {
 

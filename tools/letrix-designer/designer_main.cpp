@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "designer_window.h"
-#include <letrix/version.h>
+#include "letrix/version.h"
 #include "picture_output.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "arrangement.h"
 #include "component_text.h"
-#include <letrix/controls/control.h>
-#include <letrix/controls/image.h>
+#include "controls/control.h"
+#include "controls/image.h"
 #include "document_state.h"
 #include "run_time_preview.h"
 #include "surface_grid.h"

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include <letrix/graphics/picture.h>
+#include "graphics/picture.h"
 
 namespace designer {
 namespace {

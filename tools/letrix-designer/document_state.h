@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include <letrix/core/component.h>
-#include <letrix/core/value_tree.h>
-#include <letrix/graphics/bitmap.h>
+#include "core/component.h"
+#include "core/value_tree.h"
+#include "graphics/bitmap.h"
 
 namespace designer {
 

@@ -13,9 +13,9 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include <letrix/core/exceptions.h>
+#include "core/exceptions.h"
 #include "dialog_values.h"
-#include <letrix/streaming/codecs.h>
+#include "streaming/codecs.h"
 #include "value_text.h"
 
 namespace designer {

@@ -8,7 +8,7 @@
 #include <QDialog>
 
 #include "design_session.h"
-#include <letrix/graphics/font.h>
+#include "graphics/font.h"
 
 class QCheckBox;
 class QComboBox;

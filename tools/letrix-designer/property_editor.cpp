@@ -1,7 +1,7 @@
 #include "property_editor.h"
 
 #include "editor_widgets.h"
-#include <letrix/graphics/font.h>
+#include "graphics/font.h"
 
 namespace designer {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include <letrix/core/component.h>
-#include <letrix/core/property.h>
+#include "core/component.h"
+#include "core/property.h"
 
 namespace designer {
 

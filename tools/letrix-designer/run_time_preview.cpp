@@ -1,8 +1,8 @@
 #include "run_time_preview.h"
 
-#include <letrix/streaming/component_reader.h>
-#include <letrix/streaming/component_writer.h>
-#include <letrix/window/window_peers.h>
+#include "streaming/component_reader.h"
+#include "streaming/component_writer.h"
+#include "window/window_peers.h"
 
 namespace designer {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include <letrix/core/component.h>
-#include <letrix/forms/form.h>
+#include "core/component.h"
+#include "forms/form.h"
 
 namespace designer {
 

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include <letrix/controls/control.h>
+#include "controls/control.h"
 #include "design_session.h"
 
 namespace designer {

@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QSize>
 
-#include <letrix/core/component.h>
+#include "core/component.h"
 
 namespace designer {
 

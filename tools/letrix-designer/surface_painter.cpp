@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include <letrix/controls/graphic_control.h>
-#include <letrix/controls/image.h>
+#include "controls/graphic_control.h"
+#include "controls/image.h"
 #include "dialog_values.h"
-#include <letrix/window/graphic_paint.h>
+#include "window/graphic_paint.h"
 
 namespace designer {
 namespace {

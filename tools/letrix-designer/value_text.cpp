@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include <letrix/core/exceptions.h>
+#include "core/exceptions.h"
 
 namespace designer {
 namespace {
