@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "controls/control.h"
+#include <letrix/controls/control.h>
 
 class TGraphicControl;
 

@@ -1,12 +1,12 @@
-#include "streaming/component_reader.h"
+#include <letrix/streaming/component_reader.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
-#include "core/exceptions.h"
-#include "core/ident.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/ident.h>
 
 namespace stream {
 namespace {

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 #include "designer_fixture.h"
 #include "file_io.h"
-#include "streaming/codecs.h"
+#include <letrix/streaming/codecs.h>
 
 TEST_F(DesignerTest, ABinaryDescriptionIsSavedBinaryWithItsResourceHeader) {
   const std::string binary = Path("Form1.bin");

@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 #include "designer_fixture.h"
 #include "file_io.h"
 #include "font_dialog.h"

@@ -12,8 +12,8 @@
 
 #include "designer_fixture.h"
 #include "font_dialog.h"
-#include "letrix/version.h"
-#include "forms/form.h"
+#include <letrix/version.h>
+#include <letrix/forms/form.h>
 #include "undo_view.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <memory>
 #include <string_view>
 
-#include "Letrix.h"
-#include "controls/control.h"
-#include "core/exceptions.h"
-#include "design_host.h"
-#include "forms/form.h"
-#include "streaming/codecs.h"
-#include "streaming/component_reader.h"
-#include "streaming/component_writer.h"
+#include <letrix/component/Letrix.h>
+#include <letrix/controls/control.h>
+#include <letrix/core/exceptions.h>
+#include <letrix/designing/design_host.h>
+#include <letrix/forms/form.h>
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/component_reader.h>
+#include <letrix/streaming/component_writer.h>
 
 namespace designer {
 namespace {

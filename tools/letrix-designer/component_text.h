@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/component.h"
+#include <letrix/core/component.h>
 
 namespace designer {
 

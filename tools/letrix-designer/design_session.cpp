@@ -5,19 +5,19 @@
 
 #include <QStringList>
 
-#include "Letrix.h"
+#include <letrix/component/Letrix.h>
 #include "component_text.h"
-#include "controls/control.h"
-#include "controls/image.h"
-#include "core/exceptions.h"
-#include "core/ident.h"
+#include <letrix/controls/control.h>
+#include <letrix/controls/image.h>
+#include <letrix/core/exceptions.h>
+#include <letrix/core/ident.h>
 #include "file_io.h"
-#include "forms/form.h"
-#include "graphics/picture.h"
+#include <letrix/forms/form.h>
+#include <letrix/graphics/picture.h>
 #include "placeholder.h"
 #include "property_rows.h"
-#include "streaming/codecs.h"
-#include "streaming/component_reader.h"
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/component_reader.h>
 #include "value_text.h"
 
 namespace designer {

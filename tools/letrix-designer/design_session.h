@@ -11,7 +11,7 @@
 
 #include <QObject>
 
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 #include "file_identity.h"
 #include "undo_history.h"
 

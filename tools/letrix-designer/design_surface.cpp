@@ -16,13 +16,13 @@
 #include <QPainter>
 #include <QStringList>
 
-#include "Letrix.h"
+#include <letrix/component/Letrix.h>
 #include "component_palette.h"
-#include "controls/control.h"
+#include <letrix/controls/control.h>
 #include "surface_accessible.h"
 #include "surface_grid.h"
 #include "surface_painter.h"
-#include "window/window_peers.h"
+#include <letrix/window/window_peers.h>
 
 namespace designer {
 namespace {

@@ -3,10 +3,10 @@
 #include "arrangement.h"
 #include "component_palette.h"
 #include "component_text.h"
-#include "controls/control.h"
-#include "controls/image.h"
+#include <letrix/controls/control.h>
+#include <letrix/controls/image.h>
 #include "document_state.h"
-#include "letrix/version.h"
+#include <letrix/version.h>
 #include "run_time_preview.h"
 #include "surface_grid.h"
 #include "undo_view.h"

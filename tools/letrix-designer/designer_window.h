@@ -14,12 +14,12 @@
 
 #include "arrangement.h"
 #include "component_list.h"
-#include "controls/control.h"
-#include "core/win1252.h"
+#include <letrix/controls/control.h>
+#include <letrix/core/win1252.h>
 #include "design_session.h"
 #include "design_surface.h"
 #include "font_panel.h"
-#include "forms/form.h"
+#include <letrix/forms/form.h>
 #include "property_inspector.h"
 #include "recent_files.h"
 #include "save_as_form.h"

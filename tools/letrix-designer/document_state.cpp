@@ -3,9 +3,9 @@
 #include <bit>
 #include <cstdint>
 
-#include "graphics/picture.h"
-#include "streaming/codecs.h"
-#include "streaming/component_writer.h"
+#include <letrix/graphics/picture.h>
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/component_writer.h>
 
 namespace designer {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/component.h"
-#include "core/value_tree.h"
-#include "graphics/bitmap.h"
-#include "streaming/component_writer.h"
+#include <letrix/core/component.h>
+#include <letrix/core/value_tree.h>
+#include <letrix/graphics/bitmap.h>
+#include <letrix/streaming/component_writer.h>
 
 namespace designer {
 

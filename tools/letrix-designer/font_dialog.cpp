@@ -12,10 +12,10 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 #include "dialog_values.h"
 #include "font_usage.h"
-#include "streaming/codecs.h"
+#include <letrix/streaming/codecs.h>
 #include "value_text.h"
 
 namespace designer {

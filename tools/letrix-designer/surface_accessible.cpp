@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "controls/listbox.h"
+#include <letrix/controls/listbox.h>
 #include "design_surface.h"
 
 namespace designer {

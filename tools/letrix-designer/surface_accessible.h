@@ -7,7 +7,7 @@
 
 #include <QAccessibleWidget>
 
-#include "core/component.h"
+#include <letrix/core/component.h>
 
 namespace designer {
 

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "controls/control.h"
+#include <letrix/controls/control.h>
 #include "design_session.h"
 #include "placeholder.h"
 

@@ -11,7 +11,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "core/component.h"
+#include <letrix/core/component.h>
 
 namespace designer {
 

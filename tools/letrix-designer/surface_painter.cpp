@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "controls/graphic_control.h"
+#include <letrix/controls/graphic_control.h>
 #include "dialog_values.h"
 #include "document_state.h"
-#include "window/graphic_paint.h"
+#include <letrix/window/graphic_paint.h>
 
 namespace designer {
 namespace {
