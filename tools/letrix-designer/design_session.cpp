@@ -168,7 +168,7 @@ bool DesignSession::MoveAll(const QString& label, const std::vector<Placement>& 
 
 bool DesignSession::Change(const QString& label, const std::string& context, const std::function<void()>& change) {
   if (!HasDocument()) return false;
-  const DocumentState before = CaptureDocument(*Root());
+  const PackedDocument before = PackDocument(*Root());
   const std::string selectionBefore = FSelection;
   const TComponent* selected = Selected();
   std::optional<std::string> error;
@@ -177,7 +177,7 @@ bool DesignSession::Change(const QString& label, const std::string& context, con
   } catch (const std::exception& e) {
     error = e.what();
   }
-  UndoStep step = DiffStates(before, CaptureDocument(*Root()));
+  UndoStep step = DiffStates(before, *Root());
   step.label = label;
   step.selectionBefore = selectionBefore;
   step.selectionAfter = FSelection;
