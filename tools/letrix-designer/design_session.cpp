@@ -88,9 +88,15 @@ DesignSession::DesignSession(QObject* parent)
 
 DesignSession::~DesignSession() = default;
 
-void DesignSession::Open(const std::string& path) {
+void DesignSession::Open(const std::string& path, const std::function<void(const QString&)>& stage) {
+  const auto begin = [&](const QString& what) {
+    if (stage) stage(what);
+  };
+  begin("Reading the file");
   std::string bytes = design::ReadFile(path);
+  begin("Reading the components");
   design::Document document = design::OpenDocument(bytes, path);
+  begin("Showing the components");
   std::optional<FileIdentity> identity = IdentityOf(path, ContentHash(bytes));
   bytes = std::string();
   FHistory.Clear();
