@@ -77,7 +77,7 @@ PackedDocument PackDocument(const TComponent& root) {
   const auto pack = [&](const TComponent& component) {
     ComponentState state = CaptureComponent(component, root);
     stream::ObjectNode node;
-    node.className = "T";
+    node.className.push_back('T');  // any class: only the values are read back
     std::vector<bool> stored;
     stored.reserve(state.properties.size());
     for (PropertyValue& p : state.properties) {
