@@ -201,6 +201,10 @@ TEST_F(DesignerTest, AFailedRenderingIsUndoneAtOnceAndSaid) {
     EXPECT_TRUE(Status().startsWith(QString::fromStdString("Letrix6." + c.property))) << Status().toStdString();
     EXPECT_TRUE(Status().contains("not applied")) << Status().toStdString();
     EXPECT_EQ(Shown(Letrix("Letrix6"), c.property), before);
+    EXPECT_EQ(Line(c.property).text(), c.typed) << "the refused value stays to be corrected";
+    EXPECT_FALSE(Line(c.property).styleSheet().isEmpty());
+    EXPECT_TRUE(Line(c.property).toolTip().contains("not applied")) << Line(c.property).toolTip().toStdString();
+    QTest::keyClick(&Line(c.property), Qt::Key_Escape);
     EXPECT_EQ(Line(c.property).text(), before);
     EXPECT_EQ(PictureBytes(Letrix("Letrix6")), picture);
     EXPECT_EQ(Letrix("Letrix6").Width(), width);

@@ -225,10 +225,12 @@ void DesignSession::Apply(const UndoStep& step, bool undo) {
   } catch (const std::exception& e) {
     Report(FPath, e.what());
   }
+  const std::string selected = FSelection;
   FSelection = undo ? step.selectionBefore : step.selectionAfter;
   if (step.Structural()) emit DocumentReplaced();
   else emit DocumentChanged();
-  emit SelectionChanged();
+  // The same selection keeps its editors, and with them what is typed there.
+  if (step.Structural() || FSelection != selected) emit SelectionChanged();
 }
 
 void DesignSession::WriteBack(const UndoStep& step, bool undo) {
