@@ -281,7 +281,7 @@ void DesignSession::SayOutOfDate(const QString& done) {
 }
 
 void DesignSession::Report(const std::string& context, const std::string& message) {
-  emit Failed(QString::fromStdString(context.empty() ? message : context + " : " + message));
+  emit Failed(QString::fromStdString(context.empty() ? message : context + ": " + message));
 }
 
 bool DesignSession::SetProperties(TComponent& component, const std::vector<Assignment>& assignments) {
@@ -292,8 +292,8 @@ bool DesignSession::SetProperties(TComponent& component, const std::vector<Assig
       try {
         SetValue(component, a.name, a.value);
       } catch (const std::exception& e) {
-        throw Exception(component.Name() + "." + a.name + " = " + FormatValue(a.value).toStdString() + " : " +
-                        e.what());
+        throw Exception(component.Name() + "." + a.name + " is not set to " + FormatValue(a.value).toStdString() +
+                        ": " + e.what());
       }
     }
   });
@@ -308,7 +308,7 @@ bool DesignSession::SetPropertyText(TComponent& component, const std::string& do
   try {
     value = stream::ReadTextValue(text);
   } catch (const std::exception& e) {
-    Report(component.Name() + "." + dotted + " = " + text, e.what());
+    Report(component.Name() + "." + dotted + " is not set to " + text, e.what());
     return false;
   }
   return SetProperty(component, dotted, value);
@@ -316,7 +316,7 @@ bool DesignSession::SetPropertyText(TComponent& component, const std::string& do
 
 bool DesignSession::Rename(TComponent& component, const std::string& name) {
   if (name.empty()) {
-    Report(component.Name(), "a component needs a name");
+    Report(component.Name() + " is not renamed", "a component needs a name");
     return false;
   }
   const bool selected = &component == Selected() && &component != Root();
@@ -339,7 +339,7 @@ bool DesignSession::MoveTo(TComponent& component, int left, int top) {
 TComponent* DesignSession::AddLetrix(int left, int top) {
   if (!HasDocument()) return nullptr;
   const std::string name = NextFreeName(*Root(), "Letrix");
-  const bool ok = Change(QString::fromStdString("Add " + name), name, [&] {
+  const bool ok = Change(QString::fromStdString("Add " + name), name + " is not added", [&] {
     std::unique_ptr<TLetrix> letrix = design::NewLetrix();
     letrix->SetName(name);
     letrix->SetBounds(left, top, letrix->Width(), letrix->Height());
@@ -355,7 +355,7 @@ TComponent* DesignSession::AddLetrix(int left, int top) {
 TComponent* DesignSession::Paste(const std::string& text, int dx, int dy) {
   if (!HasDocument()) return nullptr;
   std::string name;
-  const bool ok = Change("Paste", "Paste", [&] {
+  const bool ok = Change("Paste", "Nothing is pasted", [&] {
     name = PasteComponent(*Root(), text, dx, dy).Name();
     FSelection = name;
     FAlsoSelected.clear();
@@ -365,14 +365,15 @@ TComponent* DesignSession::Paste(const std::string& text, int dx, int dy) {
 
 bool DesignSession::Remove(TComponent& component) {
   if (&component == Root()) {
-    Report(component.Name(), "the window itself cannot be removed");
+    Report(component.Name() + " is not removed", "the window itself cannot be removed");
     return false;
   }
-  const bool ok = Change(QString::fromStdString("Remove " + component.Name()), component.Name(), [&] {
-    FSelection.clear();
-    FAlsoSelected.clear();
-    delete &component;
-  });
+  const bool ok =
+      Change(QString::fromStdString("Remove " + component.Name()), component.Name() + " is not removed", [&] {
+        FSelection.clear();
+        FAlsoSelected.clear();
+        delete &component;
+      });
   return ok;
 }
 

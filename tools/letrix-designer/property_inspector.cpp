@@ -44,8 +44,8 @@ EditorContext PropertyInspector::ContextFor(TComponent& component, const Propert
             return session->SetPropertyText(*target, name, text);
           },
           [session, target, name = row.name](const QString& input, const std::string& reason) {
-            emit session->Failed(QString::fromStdString(target->Name() + "." + name + " = ") + input + " : " +
-                                 QString::fromStdString(reason));
+            emit session->Failed(QString::fromStdString(target->Name() + "." + name + " is not set to ") + input +
+                                 ": " + QString::fromStdString(reason));
           },
           [session] { return session->LastFailure(); }};
 }
