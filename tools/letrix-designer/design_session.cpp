@@ -91,9 +91,15 @@ DesignSession::DesignSession(QObject* parent)
 
 DesignSession::~DesignSession() = default;
 
-void DesignSession::Open(const std::string& path) {
+void DesignSession::Open(const std::string& path, const std::function<void(const QString&)>& stage) {
+  const auto begin = [&](const QString& what) {
+    if (stage) stage(what);
+  };
+  begin("Reading the file");
   std::string bytes = design::ReadFile(path);
+  begin("Reading the components");
   design::Document document = design::OpenDocument(bytes, path);
+  begin("Showing the components");
   std::optional<FileIdentity> identity = IdentityOf(path, ContentHash(bytes));
   bytes = std::string();
   Replace(std::move(document), path, std::move(identity));
@@ -224,7 +230,7 @@ bool DesignSession::MoveAll(const QString& label, const std::vector<Placement>& 
 bool DesignSession::Change(const QString& label, const std::string& context, const std::function<void()>& change,
                            const std::string& mergeKey) {
   if (!HasDocument()) return false;
-  const DocumentState before = CaptureDocument(*Root());
+  const PackedDocument before = PackDocument(*Root());
   const std::string selectionBefore = FSelection;
   const std::vector<std::string> alsoSelectedBefore = FAlsoSelected;
   const TComponent* selected = Selected();
@@ -234,7 +240,7 @@ bool DesignSession::Change(const QString& label, const std::string& context, con
   } catch (const std::exception& e) {
     error = e.what();
   }
-  UndoStep step = DiffStates(before, CaptureDocument(*Root()));
+  UndoStep step = DiffStates(before, *Root());
   step.label = label;
   step.mergeKey = mergeKey;
   step.selectionBefore = selectionBefore;
@@ -279,11 +285,13 @@ void DesignSession::Apply(const UndoStep& step, bool undo) {
   } catch (const std::exception& e) {
     Report(FPath, e.what());
   }
+  const std::string selected = FSelection;
   FSelection = undo ? step.selectionBefore : step.selectionAfter;
   FAlsoSelected = undo ? step.alsoSelectedBefore : step.alsoSelectedAfter;
   if (step.Structural()) emit DocumentReplaced();
   else emit DocumentChanged();
-  emit SelectionChanged();
+  // The same selection keeps its editors, and with them what is typed there.
+  if (step.Structural() || FSelection != selected) emit SelectionChanged();
 }
 
 void DesignSession::WriteBack(const UndoStep& step, bool undo) {
@@ -334,7 +342,7 @@ void DesignSession::SayOutOfDate(const QString& done) {
 }
 
 void DesignSession::Report(const std::string& context, const std::string& message) {
-  emit Failed(QString::fromStdString(context.empty() ? message : context + " : " + message));
+  emit Failed(QString::fromStdString(context.empty() ? message : context + ": " + message));
 }
 
 bool DesignSession::SetProperties(TComponent& component, const std::vector<Assignment>& assignments) {
@@ -354,8 +362,8 @@ bool DesignSession::SetProperties(const std::vector<TComponent*>& components,
         try {
           SetValue(*component, a.name, a.value);
         } catch (const std::exception& e) {
-          throw Exception(component->Name() + "." + a.name + " = " + FormatValue(a.value).toStdString() + " : " +
-                          e.what());
+          throw Exception(component->Name() + "." + a.name + " is not set to " + FormatValue(a.value).toStdString() +
+                          ": " + e.what());
         }
       }
   });
@@ -376,7 +384,7 @@ bool DesignSession::SetPropertyText(const std::vector<TComponent*>& components, 
   try {
     value = stream::ReadTextValue(text);
   } catch (const std::exception& e) {
-    Report(components.front()->Name() + "." + dotted + " = " + text, e.what());
+    Report(components.front()->Name() + "." + dotted + " is not set to " + text, e.what());
     return false;
   }
   return SetProperties(components, {{dotted, value}});
@@ -387,7 +395,7 @@ bool DesignSession::SetKeptText(TComponent& component, const std::string& name, 
   try {
     value = stream::ReadTextValue(text);
   } catch (const std::exception& e) {
-    Report(component.Name() + "." + name + " = " + text, e.what());
+    Report(component.Name() + "." + name + " is not set to " + text, e.what());
     return false;
   }
   return Change(QString::fromStdString(component.Name() + "." + name), "", [&] {
@@ -400,7 +408,7 @@ bool DesignSession::SetKeptText(TComponent& component, const std::string& name, 
 
 bool DesignSession::Rename(TComponent& component, const std::string& name) {
   if (name.empty()) {
-    Report(component.Name(), "a component needs a name");
+    Report(component.Name() + " is not renamed", "a component needs a name");
     return false;
   }
   const bool selected = &component == Selected() && &component != Root();
@@ -433,7 +441,7 @@ std::vector<const ClassInfo*> DesignSession::PlaceableClasses() {
 TComponent* DesignSession::AddComponent(const ClassInfo& cls, int left, int top) {
   if (!HasDocument() || !cls.CanCreate()) return nullptr;
   const std::string name = NextFreeName(*Root(), cls.Name().substr(cls.Name().starts_with("T") ? 1 : 0));
-  const bool ok = Change(QString::fromStdString("Add " + name), name, [&] {
+  const bool ok = Change(QString::fromStdString("Add " + name), name + " is not added", [&] {
     std::unique_ptr<TComponent> made(cls.Create(nullptr));
     made->SetDesigning(true);
     made->SetName(name);
@@ -456,7 +464,7 @@ TComponent* DesignSession::AddComponent(const ClassInfo& cls, int left, int top)
 TComponent* DesignSession::Paste(const std::string& text, int dx, int dy) {
   if (!HasDocument()) return nullptr;
   std::vector<std::string> names;
-  const bool ok = Change("Paste", "Paste", [&] {
+  const bool ok = Change("Paste", "Nothing is pasted", [&] {
     for (const std::string& one : SplitObjects(text)) names.push_back(PasteComponent(*Root(), one, dx, dy).Name());
     FSelection = names.empty() ? std::string() : names.front();
     FAlsoSelected.assign(names.size() > 1 ? names.begin() + 1 : names.end(), names.end());
@@ -466,7 +474,7 @@ TComponent* DesignSession::Paste(const std::string& text, int dx, int dy) {
 
 bool DesignSession::Remove(TComponent& component) {
   if (&component == Root()) {
-    Report(component.Name(), "the window itself cannot be removed");
+    Report(component.Name() + " is not removed", "the window itself cannot be removed");
     return false;
   }
   return Remove(std::vector<TComponent*>{&component});
@@ -476,7 +484,7 @@ bool DesignSession::Remove(const std::vector<TComponent*>& components) {
   if (components.empty()) return false;
   QStringList names;
   for (const TComponent* c : components) names << QString::fromStdString(c->Name());
-  return Change("Remove " + names.join(", "), names.join(", ").toStdString(), [&] {
+  return Change("Remove " + names.join(", "), names.join(", ").toStdString() + " is not removed", [&] {
     FSelection.clear();
     FAlsoSelected.clear();
     for (TComponent* c : components)

@@ -35,8 +35,9 @@ class DesignSession : public QObject {
   ~DesignSession() override;
 
   // Reads path in the designing state; throws Exception naming the file and
-  // the place, leaving the current document as it was.
-  void Open(const std::string& path);
+  // the place, leaving the current document as it was. stage is told what
+  // is being done as each of the three stages begins.
+  void Open(const std::string& path, const std::function<void(const QString& stage)>& stage = {});
   // Writes atomically, in the form the description was opened in (binary
   // with its resource header, or text in the notation it was read in);
   // throws Exception.

@@ -46,8 +46,8 @@ EditorContext PropertyInspector::ContextFor(const std::vector<TComponent*>& targ
             return session->SetPropertyText(targets, name, text);
           },
           [session, target = targets.front(), name = row.name](const QString& input, const std::string& reason) {
-            emit session->Failed(QString::fromStdString(target->Name() + "." + name + " = ") + input + " : " +
-                                 QString::fromStdString(reason));
+            emit session->Failed(QString::fromStdString(target->Name() + "." + name + " is not set to ") + input +
+                                 ": " + QString::fromStdString(reason));
           },
           [session] { return session->LastFailure(); }};
 }

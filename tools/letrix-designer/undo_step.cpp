@@ -105,21 +105,23 @@ bool MergeInto(UndoStep& older, const UndoStep& newer) {
   return true;
 }
 
-UndoStep DiffStates(const DocumentState& before, const DocumentState& after) {
+UndoStep DiffStates(const PackedDocument& before, const TComponent& root) {
   UndoStep step;
+  std::vector<const TComponent*> after{&root};
+  after.insert(after.end(), root.Components().begin(), root.Components().end());
   std::unordered_map<const TComponent*, size_t> placeAfter;
-  for (size_t j = 0; j < after.size(); ++j) placeAfter.emplace(after[j].component, j);
+  for (size_t j = 0; j < after.size(); ++j) placeAfter.emplace(after[j], j);
   std::vector<bool> kept(after.size(), false);
   bool inOrder = true;
   size_t lastPlace = 0;
   for (size_t i = 0; i < before.size(); ++i) {
-    const auto found = placeAfter.find(before[i].component);
+    const auto found = placeAfter.find(before[i].head.component);
     std::optional<ComponentChange> change;
     // A removed component's address may be taken again by a new one of another class.
-    if (found != placeAfter.end() && after[found->second].className == before[i].className)
-      change = Compare(before[i], after[found->second], i, found->second);
+    if (found != placeAfter.end() && after[found->second]->ClassName() == before[i].head.className)
+      change = Compare(Unpack(before[i]), CaptureComponent(*after[found->second], root), i, found->second);
     if (!change) {
-      step.removed.emplace_back(i, before[i]);
+      step.removed.emplace_back(i, Unpack(before[i]));
       continue;
     }
     kept[change->after] = true;
@@ -128,14 +130,14 @@ UndoStep DiffStates(const DocumentState& before, const DocumentState& after) {
     if (!Unchanged(*change)) step.changed.push_back(std::move(*change));
   }
   for (size_t j = 0; j < after.size(); ++j)
-    if (!kept[j]) step.added.emplace_back(j, after[j]);
+    if (!kept[j]) step.added.emplace_back(j, CaptureComponent(*after[j], root));
   if (inOrder) return step;
   // Components in another order: all of them leave and come back, the root aside.
   std::erase_if(step.changed, [](const ComponentChange& c) { return c.before != 0; });
   step.removed.clear();
   step.added.clear();
-  for (size_t i = 1; i < before.size(); ++i) step.removed.emplace_back(i, before[i]);
-  for (size_t j = 1; j < after.size(); ++j) step.added.emplace_back(j, after[j]);
+  for (size_t i = 1; i < before.size(); ++i) step.removed.emplace_back(i, Unpack(before[i]));
+  for (size_t j = 1; j < after.size(); ++j) step.added.emplace_back(j, CaptureComponent(*after[j], root));
   return step;
 }
 

@@ -54,9 +54,10 @@ struct UndoStep {
 // after; false, changing nothing, when either adds or removes components.
 bool MergeInto(UndoStep& older, const UndoStep& newer);
 
-// What changed between two states of one document: components are matched
-// by identity, since a change runs between the two captures.
-UndoStep DiffStates(const DocumentState& before, const DocumentState& after);
+// What changed in the document since before was packed: components are
+// matched by identity, since a change runs between the two; each one's
+// state now is made and compared one at a time.
+UndoStep DiffStates(const PackedDocument& before, const TComponent& root);
 
 // The state the document had before (undo) or after (redo) the step, made
 // from its state now, which is the other side of the step.
