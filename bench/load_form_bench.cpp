@@ -15,8 +15,8 @@
 #include "Unit1.h"
 #include "demo_description.h"
 #include "ratio_reporter.h"
-#include "streaming/codecs.h"
-#include "streaming/component_reader.h"
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/component_reader.h>
 #include "walk_decode_floor.h"
 
 namespace {

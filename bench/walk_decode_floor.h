@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/bmp_codec.h"
+#include <letrix/graphics/bmp_codec.h>
 
 namespace bench {
 

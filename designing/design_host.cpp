@@ -1,13 +1,13 @@
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 
-#include "core/exceptions.h"
-#include "core/quoted_name.h"
-#include "forms/form.h"
-#include "forms/standard_classes.h"
-#include "placeholder.h"
-#include "streaming/codecs.h"
-#include "streaming/component_reader.h"
-#include "streaming/component_writer.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/quoted_name.h>
+#include <letrix/forms/form.h>
+#include <letrix/forms/standard_classes.h>
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/component_reader.h>
+#include <letrix/streaming/component_writer.h>
+#include <letrix/designing/placeholder.h>
 
 namespace design {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Letrix.h"
-#include "core/component.h"
-#include "core/value_tree.h"
-#include "streaming/codecs.h"
-#include "streaming/component_reader.h"
+#include <letrix/component/Letrix.h>
+#include <letrix/core/component.h>
+#include <letrix/core/value_tree.h>
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/component_reader.h>
 
 namespace design {
 

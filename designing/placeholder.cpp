@@ -4,7 +4,7 @@
 #include <climits>
 #include <memory>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 
 namespace design {
 namespace {

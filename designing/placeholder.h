@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "controls/control.h"
-#include "core/value_tree.h"
+#include <letrix/controls/control.h>
+#include <letrix/core/value_tree.h>
 
 namespace design {
 

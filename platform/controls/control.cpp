@@ -1,4 +1,4 @@
-#include "controls/control.h"
+#include <letrix/controls/control.h>
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/erase_last.h"
-#include "core/exceptions.h"
+#include <letrix/core/erase_last.h>
+#include <letrix/core/exceptions.h>
 
 bool TControl::SizeStored(const TPersistent& control) { return static_cast<const TControl&>(control).IsSizeStored(); }
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/component.h"
-#include "core/property.h"
-#include "graphics/canvas.h"
-#include "graphics/color.h"
-#include "graphics/font.h"
+#include <letrix/core/component.h>
+#include <letrix/core/property.h>
+#include <letrix/graphics/canvas.h>
+#include <letrix/graphics/color.h>
+#include <letrix/graphics/font.h>
 
 class TWinControl;
 

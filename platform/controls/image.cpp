@@ -1,6 +1,6 @@
-#include "controls/image.h"
+#include <letrix/controls/image.h>
 
-#include "controls/peer_factory.h"
+#include <letrix/controls/peer_factory.h>
 
 const ClassInfo& TImage::StaticClass() {
   namespace cp = controlprops;

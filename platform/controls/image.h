@@ -3,9 +3,9 @@
 // its bounds (AutoSize, Center and Stretch are kept but not acted on).
 #include <memory>
 
-#include "controls/control_peer.h"
-#include "controls/graphic_control.h"
-#include "graphics/picture.h"
+#include <letrix/controls/control_peer.h>
+#include <letrix/controls/graphic_control.h>
+#include <letrix/graphics/picture.h>
 
 class TImage : public TGraphicControl {
  public:

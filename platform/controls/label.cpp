@@ -1,4 +1,4 @@
-#include "controls/label.h"
+#include <letrix/controls/label.h>
 
 const ClassInfo& TLabel::StaticClass() {
   namespace cp = controlprops;

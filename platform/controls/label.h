@@ -2,7 +2,7 @@
 // TLabel: a line of text that its parent window paints, in the label's font,
 // from its top-left corner and clipped to its bounds, on its colour unless
 // Transparent.
-#include "controls/graphic_control.h"
+#include <letrix/controls/graphic_control.h>
 
 class TLabel : public TGraphicControl {
  public:

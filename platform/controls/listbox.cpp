@@ -1,8 +1,8 @@
-#include "controls/listbox.h"
+#include <letrix/controls/listbox.h>
 
 #include <array>
 
-#include "controls/peer_factory.h"
+#include <letrix/controls/peer_factory.h>
 
 const IdentTable& TListBox::BorderStyleIdents() {
   static constexpr std::array<IdentEntry, 2> entries = {{{0, "bsNone"}, {1, "bsSingle"}}};

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "controls/control.h"
-#include "controls/control_peer.h"
-#include "core/string_list.h"
+#include <letrix/controls/control.h>
+#include <letrix/controls/control_peer.h>
+#include <letrix/core/string_list.h>
 
 enum class TBorderStyle : uint8_t { bsNone, bsSingle };
 

@@ -1,7 +1,7 @@
-#include "controls/timer.h"
+#include <letrix/controls/timer.h>
 
-#include "controls/guarded_call.h"
-#include "controls/peer_factory.h"
+#include <letrix/controls/guarded_call.h>
+#include <letrix/controls/peer_factory.h>
 
 const ClassInfo& TTimer::StaticClass() {
   static const ClassInfo info(

@@ -5,9 +5,9 @@
 // designer showed its symbol.
 #include <memory>
 
-#include "core/component.h"
-#include "core/exceptions.h"
-#include "core/property.h"
+#include <letrix/core/component.h>
+#include <letrix/core/exceptions.h>
+#include <letrix/core/property.h>
 
 // The system could give no timer: there is no event loop to deliver ticks.
 class EOutOfTimers : public Exception {

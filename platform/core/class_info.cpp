@@ -1,10 +1,10 @@
-#include "core/class_info.h"
+#include <letrix/core/class_info.h>
 
 #include <algorithm>
 #include <map>
 
-#include "core/component.h"
-#include "core/ident.h"
+#include <letrix/core/component.h>
+#include <letrix/core/ident.h>
 
 ClassInfo::ClassInfo(std::string name, const ClassInfo* parent, Factory factory, std::vector<PropInfo> properties,
                      std::vector<MethodInfo> methods, std::vector<FieldInfo> fields)

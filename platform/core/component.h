@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/class_info.h"
-#include "core/ident.h"
-#include "core/kept_properties.h"
-#include "core/object.h"
+#include <letrix/core/class_info.h>
+#include <letrix/core/ident.h>
+#include <letrix/core/kept_properties.h>
+#include <letrix/core/object.h>
 
 enum TComponentStateFlag : uint32_t { csLoading = 1u << 0, csDesigning = 1u << 1, csDestroying = 1u << 2 };
 using TComponentState = uint32_t;

@@ -1,6 +1,6 @@
-#include "core/kept_properties.h"
+#include <letrix/core/kept_properties.h>
 
-#include "core/ident.h"
+#include <letrix/core/ident.h>
 
 stream::Property* KeptProperties::Find(std::string_view name) {
   for (KeptProperty& kept : properties)

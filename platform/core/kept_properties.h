@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/value_tree.h"
+#include <letrix/core/value_tree.h>
 
 struct KeptProperty {
   enum class Kind : uint8_t {

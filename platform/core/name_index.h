@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ident.h"
+#include <letrix/core/ident.h>
 
 // T has a name member; names are matched ignoring ASCII case, as the
 // stream's identifiers are, and of entries with the same name the first wins.

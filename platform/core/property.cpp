@@ -1,4 +1,4 @@
-#include "core/property.h"
+#include <letrix/core/property.h>
 
 #include <limits>
 

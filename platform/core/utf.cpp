@@ -1,4 +1,4 @@
-#include "core/utf.h"
+#include <letrix/core/utf.h>
 
 namespace stream {
 

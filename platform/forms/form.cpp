@@ -1,14 +1,14 @@
-#include "forms/form.h"
+#include <letrix/forms/form.h>
 
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
 
-#include "controls/graphic_control.h"
-#include "controls/guarded_call.h"
-#include "controls/peer_factory.h"
-#include "forms/screen_metrics.h"
+#include <letrix/controls/graphic_control.h>
+#include <letrix/controls/guarded_call.h>
+#include <letrix/controls/peer_factory.h>
+#include <letrix/forms/screen_metrics.h>
 
 const IdentTable& TForm::BorderStyleIdents() {
   static constexpr std::array<IdentEntry, 6> entries = {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "controls/control.h"
+#include <letrix/controls/control.h>
 
 class TGraphicControl;
 

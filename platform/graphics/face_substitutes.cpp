@@ -1,4 +1,4 @@
-#include "graphics/face_substitutes.h"
+#include <letrix/graphics/face_substitutes.h>
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "graphics/font_config.h"
+#include <letrix/graphics/font_config.h>
 
 #include <cstdio>
 #include <future>
 #include <utility>
 
-#include "graphics/face_substitutes.h"
+#include <letrix/graphics/face_substitutes.h>
 
 namespace fonts {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/bitmap.h"
-#include "graphics/font.h"
-#include "graphics/font_match.h"
+#include <letrix/graphics/bitmap.h>
+#include <letrix/graphics/font.h>
+#include <letrix/graphics/font_match.h>
 
 namespace text {
 

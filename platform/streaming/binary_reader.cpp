@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/exceptions.h"
-#include "streaming/codecs.h"
-#include "streaming/float_payload.h"
-#include "streaming/little_endian.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/float_payload.h>
+#include <letrix/streaming/little_endian.h>
 
 namespace stream {
 namespace {

@@ -1,10 +1,10 @@
 // Writes a tree as the binary form stream, each value with the very tag it
 // holds, so that what was read comes back byte for byte.
-#include "core/exceptions.h"
-#include "streaming/codecs.h"
-#include "streaming/float_payload.h"
-#include "streaming/little_endian.h"
-#include "streaming/output_room.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/float_payload.h>
+#include <letrix/streaming/little_endian.h>
+#include <letrix/streaming/output_room.h>
 
 namespace stream {
 namespace {

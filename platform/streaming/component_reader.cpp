@@ -1,10 +1,10 @@
-#include "streaming/component_reader.h"
+#include <letrix/streaming/component_reader.h>
 
 #include <string_view>
 #include <vector>
 
-#include "core/exceptions.h"
-#include "streaming/kept_reading.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/streaming/kept_reading.h>
 
 namespace stream {
 namespace {

@@ -1,10 +1,10 @@
-#include "streaming/component_writer.h"
+#include <letrix/streaming/component_writer.h>
 
 #include <bit>
 #include <cstdint>
 #include <unordered_map>
 
-#include "core/ident.h"
+#include <letrix/core/ident.h>
 
 namespace stream {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/component.h"
-#include "core/value_tree.h"
-#include "streaming/codecs.h"
+#include <letrix/core/component.h>
+#include <letrix/core/value_tree.h>
+#include <letrix/streaming/codecs.h>
 
 namespace stream {
 

@@ -1,4 +1,4 @@
-#include "streaming/float_text.h"
+#include <letrix/streaming/float_text.h>
 
 #include <locale.h>
 
@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "streaming/currency_text.h"
-#include "streaming/float_payload.h"
+#include <letrix/streaming/currency_text.h>
+#include <letrix/streaming/float_payload.h>
 
 namespace stream {
 namespace {

@@ -1,11 +1,11 @@
-#include "streaming/kept_reading.h"
+#include <letrix/streaming/kept_reading.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
-#include "streaming/component_writer.h"
+#include <letrix/streaming/component_writer.h>
 
 namespace stream {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/component.h"
-#include "core/value_tree.h"
+#include <letrix/core/component.h>
+#include <letrix/core/value_tree.h>
 
 namespace stream {
 

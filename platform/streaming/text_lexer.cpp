@@ -1,8 +1,8 @@
-#include "streaming/text_lexer.h"
+#include <letrix/streaming/text_lexer.h>
 
-#include "core/exceptions.h"
-#include "core/utf.h"
-#include "streaming/text_notation.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/utf.h>
+#include <letrix/streaming/text_notation.h>
 
 namespace stream {
 namespace {

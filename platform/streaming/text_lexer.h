@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/value_tree.h"
-#include "streaming/text_string.h"
+#include <letrix/core/value_tree.h>
+#include <letrix/streaming/text_string.h>
 
 namespace stream {
 

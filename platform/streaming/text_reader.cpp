@@ -3,10 +3,10 @@
 // give any other tag.
 #include <iterator>
 
-#include "streaming/codecs.h"
-#include "streaming/text_lexer.h"
-#include "streaming/text_notation.h"
-#include "streaming/text_scalars.h"
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/text_lexer.h>
+#include <letrix/streaming/text_notation.h>
+#include <letrix/streaming/text_scalars.h>
 
 namespace stream {
 namespace {

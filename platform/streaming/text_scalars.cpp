@@ -1,13 +1,13 @@
-#include "streaming/text_scalars.h"
+#include <letrix/streaming/text_scalars.h>
 
 #include <charconv>
 #include <limits>
 
-#include "core/utf.h"
-#include "streaming/currency_text.h"
-#include "streaming/float_payload.h"
-#include "streaming/float_text.h"
-#include "streaming/text_notation.h"
+#include <letrix/core/utf.h>
+#include <letrix/streaming/currency_text.h>
+#include <letrix/streaming/float_payload.h>
+#include <letrix/streaming/float_text.h>
+#include <letrix/streaming/text_notation.h>
 
 namespace stream {
 namespace {

@@ -1,9 +1,9 @@
-#include "streaming/text_string.h"
+#include <letrix/streaming/text_string.h>
 
 #include <algorithm>
 
-#include "core/utf.h"
-#include "core/win1252.h"
+#include <letrix/core/utf.h>
+#include <letrix/core/win1252.h>
 
 namespace stream {
 namespace {

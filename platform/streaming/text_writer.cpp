@@ -39,15 +39,15 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/exceptions.h"
-#include "core/utf.h"
-#include "core/win1252.h"
-#include "streaming/codecs.h"
-#include "streaming/currency_text.h"
-#include "streaming/float_payload.h"
-#include "streaming/float_text.h"
-#include "streaming/output_room.h"
-#include "streaming/text_notation.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/utf.h>
+#include <letrix/core/win1252.h>
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/currency_text.h>
+#include <letrix/streaming/float_payload.h>
+#include <letrix/streaming/float_text.h>
+#include <letrix/streaming/output_room.h>
+#include <letrix/streaming/text_notation.h>
 
 namespace stream {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/accessible_changes.h"
+#include <letrix/window/accessible_changes.h>
 
 #include <QMetaObject>
 

@@ -1,4 +1,4 @@
-#include "window/application.h"
+#include <letrix/window/application.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,19 +8,19 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "controls/guarded_call.h"
-#include "forms/screen.h"
-#include "forms/screen_metrics.h"
-#include "window/device_pixels.h"
-#include "window/dialogs.h"
-#include "window/display_loss.h"
-#include "window/fixed_size_guard.h"
-#include "window/fontconfig_teardown.h"
-#include "window/form_window.h"
-#include "window/icon_image.h"
-#include "window/session_end.h"
-#include "window/widget_fonts.h"
-#include "window/window_peers.h"
+#include <letrix/controls/guarded_call.h>
+#include <letrix/forms/screen.h>
+#include <letrix/forms/screen_metrics.h>
+#include <letrix/window/device_pixels.h>
+#include <letrix/window/dialogs.h>
+#include <letrix/window/display_loss.h>
+#include <letrix/window/fixed_size_guard.h>
+#include <letrix/window/fontconfig_teardown.h>
+#include <letrix/window/form_window.h>
+#include <letrix/window/icon_image.h>
+#include <letrix/window/session_end.h>
+#include <letrix/window/widget_fonts.h>
+#include <letrix/window/window_peers.h>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "window/device_pixels.h"
+#include <letrix/window/device_pixels.h>
 
 #include <cmath>
 

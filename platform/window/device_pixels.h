@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "graphics/canvas.h"
+#include <letrix/graphics/canvas.h>
 
 class QPainter;
 class QWidget;

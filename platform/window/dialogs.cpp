@@ -1,13 +1,13 @@
-#include "window/dialogs.h"
+#include <letrix/window/dialogs.h>
 
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
-#include "window/application.h"
-#include "window/form_window.h"
-#include "window/frame_centring.h"
-#include "window/qt_values.h"
+#include <letrix/window/application.h>
+#include <letrix/window/form_window.h>
+#include <letrix/window/frame_centring.h>
+#include <letrix/window/qt_values.h>
 
 namespace {
 // The main window, for which a box is transient: the window manager keeps

@@ -1,4 +1,4 @@
-#include "window/display_loss.h"
+#include <letrix/window/display_loss.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,12 +1,12 @@
-#include "window/form_accessible.h"
+#include <letrix/window/form_accessible.h>
 
 #include <algorithm>
 
-#include "controls/graphic_control.h"
-#include "forms/form.h"
-#include "window/form_window.h"
-#include "window/graphic_accessible.h"
-#include "window/window_classes.h"
+#include <letrix/controls/graphic_control.h>
+#include <letrix/forms/form.h>
+#include <letrix/window/form_window.h>
+#include <letrix/window/graphic_accessible.h>
+#include <letrix/window/window_classes.h>
 
 FormAccessible::FormAccessible(QWidget* window, TForm& form) : QAccessibleWidget(window), FForm(form) {}
 

@@ -1,9 +1,9 @@
 // Window layer: window descriptions read from the program's Qt resources.
-#include "core/exceptions.h"
-#include "streaming/codecs.h"
-#include "streaming/component_reader.h"
-#include "window/application.h"
-#include "window/resource_bytes.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/component_reader.h>
+#include <letrix/window/application.h>
+#include <letrix/window/resource_bytes.h>
 
 void ReadFormDescription(TForm& form, std::string_view bytes, const std::string& sourceName) {
   // The tree lives only while the form is made from it, within the bytes' life.

@@ -1,4 +1,4 @@
-#include "window/form_window.h"
+#include <letrix/window/form_window.h>
 
 #include <utility>
 
@@ -8,14 +8,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "controls/graphic_control.h"
-#include "controls/guarded_call.h"
-#include "controls/listbox.h"
-#include "window/device_pixels.h"
-#include "window/form_accessible.h"
-#include "window/frame_centring.h"
-#include "window/graphic_paint.h"
-#include "window/qt_values.h"
+#include <letrix/controls/graphic_control.h>
+#include <letrix/controls/guarded_call.h>
+#include <letrix/controls/listbox.h>
+#include <letrix/window/device_pixels.h>
+#include <letrix/window/form_accessible.h>
+#include <letrix/window/frame_centring.h>
+#include <letrix/window/graphic_paint.h>
+#include <letrix/window/qt_values.h>
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <QWidget>
 
-#include "forms/form.h"
-#include "window/accessible_changes.h"
-#include "window/peer_index.h"
+#include <letrix/forms/form.h>
+#include <letrix/window/accessible_changes.h>
+#include <letrix/window/peer_index.h>
 
 class TGraphicControl;
 

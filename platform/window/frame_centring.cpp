@@ -1,4 +1,4 @@
-#include "window/frame_centring.h"
+#include <letrix/window/frame_centring.h>
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "window/graphic_accessible.h"
+#include <letrix/window/graphic_accessible.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,11 +6,11 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#include "controls/graphic_control.h"
-#include "controls/guarded_call.h"
-#include "forms/form.h"
-#include "window/device_pixels.h"
-#include "window/qt_values.h"
+#include <letrix/controls/graphic_control.h>
+#include <letrix/controls/guarded_call.h>
+#include <letrix/forms/form.h>
+#include <letrix/window/device_pixels.h>
+#include <letrix/window/qt_values.h>
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Window layer: graphic controls painted with Qt.
-#include "window/graphic_paint.h"
+#include <letrix/window/graphic_paint.h>
 
 #include <QImage>
 #include <QPainter>
 
-#include "controls/image.h"
-#include "window/peer_index.h"
-#include "window/window_classes.h"
+#include <letrix/controls/image.h>
+#include <letrix/window/peer_index.h>
+#include <letrix/window/window_classes.h>
 
 namespace {
 

@@ -3,7 +3,7 @@
 // window and by the designer's surface alike.
 #include <memory>
 
-#include "controls/control_peer.h"
+#include <letrix/controls/control_peer.h>
 
 class QPainter;
 class TGraphicControl;

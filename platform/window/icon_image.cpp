@@ -1,13 +1,13 @@
-#include "window/icon_image.h"
+#include <letrix/window/icon_image.h>
 
 #include <QPixmap>
 
 #include <cstdint>
 #include <string>
 
-#include "core/exceptions.h"
-#include "graphics/bmp_codec.h"
-#include "window/resource_bytes.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/graphics/bmp_codec.h>
+#include <letrix/window/resource_bytes.h>
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "window/label_paint.h"
+#include <letrix/window/label_paint.h>
 
 #include <QPainter>
 
-#include "controls/label.h"
-#include "window/qt_values.h"
+#include <letrix/controls/label.h>
+#include <letrix/window/qt_values.h>
 
 bool PaintLabel(TLabel& label, QPainter& painter) {
   const QRect bounds = ToQRect(label.BoundsRect());

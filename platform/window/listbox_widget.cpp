@@ -1,15 +1,15 @@
-#include "window/listbox_widget.h"
+#include <letrix/window/listbox_widget.h>
 
 #include <algorithm>
 
 #include <QListWidget>
 #include <QPointer>
 
-#include "controls/listbox.h"
-#include "window/device_pixels.h"
-#include "window/form_window.h"
-#include "window/peer_index.h"
-#include "window/qt_values.h"
+#include <letrix/controls/listbox.h>
+#include <letrix/window/device_pixels.h>
+#include <letrix/window/form_window.h>
+#include <letrix/window/peer_index.h>
+#include <letrix/window/qt_values.h>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "window/qt_values.h"
+#include <letrix/window/qt_values.h>
 
 #include <algorithm>
 #include <cstdlib>

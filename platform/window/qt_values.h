@@ -6,10 +6,10 @@
 #include <QRect>
 #include <QString>
 
-#include "core/win1252.h"
-#include "graphics/canvas.h"
-#include "graphics/color.h"
-#include "graphics/font.h"
+#include <letrix/core/win1252.h>
+#include <letrix/graphics/canvas.h>
+#include <letrix/graphics/color.h>
+#include <letrix/graphics/font.h>
 
 // Windows-1252 text as Unicode.
 QString ToQString(const AnsiString& text);

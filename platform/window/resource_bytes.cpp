@@ -1,4 +1,4 @@
-#include "window/resource_bytes.h"
+#include <letrix/window/resource_bytes.h>
 
 #include <QResource>
 

@@ -1,4 +1,4 @@
-#include "window/session_end.h"
+#include <letrix/window/session_end.h>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 
 namespace {
 // A signal handler may only write to a descriptor; the event loop reads it.

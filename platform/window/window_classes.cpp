@@ -1,8 +1,8 @@
-#include "window/window_classes.h"
+#include <letrix/window/window_classes.h>
 
 #include <unordered_map>
 
-#include "core/component.h"
+#include <letrix/core/component.h>
 
 namespace {
 // Never destroyed: peers and paints may come after the statics made after

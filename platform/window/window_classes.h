@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "controls/peer_factory.h"
-#include "core/class_info.h"
+#include <letrix/controls/peer_factory.h>
+#include <letrix/core/class_info.h>
 
 class QPainter;
 class TComponent;

@@ -1,16 +1,16 @@
-#include "window/window_peers.h"
+#include <letrix/window/window_peers.h>
 
-#include "controls/image.h"
-#include "controls/label.h"
-#include "controls/listbox.h"
-#include "controls/timer.h"
-#include "forms/form.h"
-#include "window/event_loop_timer.h"
-#include "window/form_window.h"
-#include "window/graphic_paint.h"
-#include "window/label_paint.h"
-#include "window/listbox_widget.h"
-#include "window/window_classes.h"
+#include <letrix/controls/image.h>
+#include <letrix/controls/label.h>
+#include <letrix/controls/listbox.h>
+#include <letrix/controls/timer.h>
+#include <letrix/forms/form.h>
+#include <letrix/window/event_loop_timer.h>
+#include <letrix/window/form_window.h>
+#include <letrix/window/graphic_paint.h>
+#include <letrix/window/label_paint.h>
+#include <letrix/window/listbox_widget.h>
+#include <letrix/window/window_classes.h>
 
 // One line a shown class.
 void UseWindowPeers() {

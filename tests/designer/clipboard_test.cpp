@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QTest>
 
+#include "component_text.h"
 #include "designer_fixture.h"
 
 TEST_F(DesignerTest, ACopiedPictureIsItsTextFormAndPastesBackWhole) {
@@ -23,7 +24,7 @@ TEST_F(DesignerTest, ACopiedPictureIsItsTextFormAndPastesBackWhole) {
   ASSERT_EQ(Selected(), "Letrix10") << "Letrix6 is taken; the stem's next free number";
   TLetrix& pasted = Letrix("Letrix10");
   EXPECT_EQ(pasted.Titre(), "\xC9t\xE9");
-  EXPECT_EQ(pasted.Left(), 164);
+  EXPECT_EQ(pasted.Left(), 164 + 8) << "beside the original, which is still there";
   EXPECT_EQ(pasted.Parent(), Session().Root());
   EXPECT_TRUE(pasted.IsDesigning());
   EXPECT_EQ(pasted.OnClick.name, "Letrix6Click");
@@ -93,4 +94,25 @@ TEST_F(DesignerTest, APictureTooLargeForTheClipboardIsNotCopiedAndSaidSo) {
   QTest::keyClick(&Window().Surface(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), "before");
   EXPECT_TRUE(Status().contains("Letrix6 is not copied")) << Status().toStdString();
+}
+
+TEST(ComponentTextTest, SeveralObjectsSplitWholeAndEachNamesItself) {
+  const std::string one = "object Letrix6: TLetrix\n  Titre = 'end'\nend\n";
+  const std::string nested = "  object ListBox2: TListBox\n    inline Inner: TFrame\n    end\n  end\n";
+  const struct {
+    std::string text;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {one, {one}},
+      {one + nested, {one, nested}},                                     // indented, with an object of its own inside
+      {"hello", {"hello"}},                                              // none: left whole, for the reader to refuse
+      {one + "object Cut: TLetrix\n", {one + "object Cut: TLetrix\n"}},  // unbalanced: whole
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(designer::SplitObjects(c.text), c.parts);
+  }
+  EXPECT_EQ(designer::ObjectName(one), "Letrix6");
+  EXPECT_EQ(designer::ObjectName(nested), "ListBox2");
+  EXPECT_EQ(designer::ObjectName("hello"), "");
 }

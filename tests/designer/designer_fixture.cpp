@@ -86,7 +86,8 @@ void DesignerTest::Type(const std::string& property, const QString& text) {
 
 QAction& DesignerTest::Action(const QString& text) {
   for (QAction* action : Window().findChildren<QAction*>())
-    if (action->text().startsWith(text)) return *action;
+    // By what it says, whichever letter is its key.
+    if (QString(action->text()).remove('&').startsWith(QString(text).remove('&'))) return *action;
   throw std::runtime_error("no action " + text.toStdString());
 }
 

@@ -91,7 +91,8 @@ TEST_F(DesignerTest, TheCanvasMenuActsOnWhatTheRightButtonSelected) {
   QStringList offered;
   for (QAction* action : Window().Surface().actions())
     if (action->isEnabled()) offered << action->text();
-  EXPECT_EQ(offered, QStringList({"Edit the &title", "&Remove", "&Copy", "&Duplicate", "&Paste"}));
+  EXPECT_EQ(offered, QStringList({"Cu&t", "&Copy", "&Paste", "&Duplicate", "Re&move", "Select &all", "Edit the titl&e",
+                                  "&Insert a picture", "Bring to &front", "Send to &back"}));
   EXPECT_EQ(Window().Surface().contextMenuPolicy(), Qt::ActionsContextMenu);
   EXPECT_EQ(Session().History().Count(), 0) << "the right button moves nothing";
 }

@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 #include "designer_fixture.h"
 #include "file_io.h"
 #include "font_dialog.h"
@@ -141,7 +141,7 @@ TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
     EXPECT_NE(Session().Root()->FindComponent("Letrix6"), nullptr);
     EXPECT_TRUE(Status().contains(c.reason)) << Status().toStdString();
     if (!c.name.isEmpty()) {
-      EXPECT_TRUE(Status().startsWith("Letrix6 is not renamed " + c.name + " : ")) << Status().toStdString();
+      EXPECT_TRUE(Status().startsWith("Letrix6 is not renamed " + c.name + ": ")) << Status().toStdString();
     }
     EXPECT_EQ(Line("Name").text(), c.name) << "the refused input stays to be corrected";
     EXPECT_EQ(Session().History().Count(), 0);
@@ -198,9 +198,16 @@ TEST_F(DesignerTest, AFailedRenderingIsUndoneAtOnceAndSaid) {
     SCOPED_TRACE(c.property);
     const QString before = Shown(Letrix("Letrix6"), c.property);
     Type(c.property, c.typed);
-    EXPECT_TRUE(Status().startsWith(QString::fromStdString("Letrix6." + c.property))) << Status().toStdString();
+    // The platform's own words, inside a sentence saying what was refused.
+    EXPECT_TRUE(
+        Status().startsWith(QString::fromStdString("Letrix6." + c.property + " is not set to ") + c.typed + ": "))
+        << Status().toStdString();
     EXPECT_TRUE(Status().contains("not applied")) << Status().toStdString();
     EXPECT_EQ(Shown(Letrix("Letrix6"), c.property), before);
+    EXPECT_EQ(Line(c.property).text(), c.typed) << "the refused value stays to be corrected";
+    EXPECT_FALSE(Line(c.property).styleSheet().isEmpty());
+    EXPECT_TRUE(Line(c.property).toolTip().contains("not applied")) << Line(c.property).toolTip().toStdString();
+    QTest::keyClick(&Line(c.property), Qt::Key_Escape);
     EXPECT_EQ(Line(c.property).text(), before);
     EXPECT_EQ(PictureBytes(Letrix("Letrix6")), picture);
     EXPECT_EQ(Letrix("Letrix6").Width(), width);

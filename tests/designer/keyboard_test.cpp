@@ -97,7 +97,7 @@ TEST_F(DesignerTest, ARefusedValueStaysRedWithItsReasonUntilCorrectedOrEscaped) 
     if (ending == Qt::Key_Tab) QTest::keyClick(&line, Qt::Key_Tab);
     ASSERT_EQ(line.text(), "deux") << "the refused text stays to be corrected";
     EXPECT_FALSE(line.styleSheet().isEmpty()) << "shown as refused";
-    EXPECT_TRUE(line.toolTip().contains("DecalHor = deux")) << line.toolTip().toStdString();
+    EXPECT_TRUE(line.toolTip().contains("Letrix6.DecalHor is not set to deux: ")) << line.toolTip().toStdString();
     line.setFocus();
     QTest::keyClick(&line, Qt::Key_Escape);
     EXPECT_EQ(line.text(), "2");

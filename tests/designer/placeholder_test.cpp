@@ -11,12 +11,12 @@
 #include "design_surface.h"
 #include "designer_fixture.h"
 #include "file_io.h"
-#include "placeholder.h"
+#include <letrix/designing/placeholder.h>
 #include "property_inspector.h"
-#include "streaming/codecs.h"
-#include "streaming/component_writer.h"
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/component_writer.h>
 #include "surface_items.h"
-#include "window/form_window.h"
+#include <letrix/window/form_window.h>
 
 namespace {
 

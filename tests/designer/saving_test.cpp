@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 #include "designer_fixture.h"
 #include "file_io.h"
 

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "controls/label.h"
-#include "forms/form.h"
-#include "window/form_window.h"
+#include <letrix/controls/label.h>
+#include <letrix/forms/form.h>
+#include <letrix/window/form_window.h>
 
 namespace {
 

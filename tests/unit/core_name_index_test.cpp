@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/name_index.h"
+#include <letrix/core/name_index.h>
 
 namespace {
 

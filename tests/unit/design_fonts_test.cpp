@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/win1252.h"
+#include <letrix/core/win1252.h>
 #include "font_folder.h"
-#include "graphics/font.h"
-#include "graphics/text_engine.h"
+#include <letrix/graphics/font.h>
+#include <letrix/graphics/text_engine.h>
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include <unistd.h>
 
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 #include "file_io.h"
-#include "graphics/bitmap.h"
-#include "streaming/codecs.h"
+#include <letrix/graphics/bitmap.h>
+#include <letrix/streaming/codecs.h>
 #include "tool_in_process.h"
 
 namespace fs = std::filesystem;

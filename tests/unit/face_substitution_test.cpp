@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 
-#include "design_host.h"
-#include "graphics/bitmap.h"
-#include "graphics/canvas.h"
-#include "graphics/text_engine.h"
+#include <letrix/designing/design_host.h>
+#include <letrix/graphics/bitmap.h>
+#include <letrix/graphics/canvas.h>
+#include <letrix/graphics/text_engine.h>
 #include "missing_face.h"
 
 namespace {

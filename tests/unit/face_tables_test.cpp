@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "font_folder.h"
-#include "graphics/face_cache.h"
-#include "graphics/face_tables.h"
-#include "graphics/font_config.h"
+#include <letrix/graphics/face_cache.h>
+#include <letrix/graphics/face_tables.h>
+#include <letrix/graphics/font_config.h>
 
 namespace {
 

@@ -5,7 +5,7 @@
 // would see alone.
 #include <string>
 
-#include "graphics/text_engine.h"
+#include <letrix/graphics/text_engine.h>
 
 class AddedFontFolder {
  public:

@@ -2,10 +2,10 @@
 // tool, with nine pictures that follow the picture rules.
 #include <gtest/gtest.h>
 
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 #include "file_io.h"
 #include "letrix_test_support.h"
-#include "streaming/codecs.h"
+#include <letrix/streaming/codecs.h>
 #include "tool_in_process.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include <fstream>
 #include <string>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 #include "font_folder.h"
 
-#include "graphics/bitmap.h"
-#include "graphics/canvas.h"
-#include "graphics/font_list.h"
-#include "graphics/text_engine.h"
+#include <letrix/graphics/bitmap.h>
+#include <letrix/graphics/canvas.h>
+#include <letrix/graphics/font_list.h>
+#include <letrix/graphics/text_engine.h>
 
 namespace {
 

@@ -2,8 +2,8 @@
 // it and written back as they were, default ones left out.
 #include <gtest/gtest.h>
 
-#include "controls/label.h"
-#include "design_host.h"
+#include <letrix/controls/label.h>
+#include <letrix/designing/design_host.h>
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 #include "missing_face.h"
 #include "picture_faces.h"
 #include "tool_in_process.h"

@@ -10,14 +10,14 @@
 
 #include <unistd.h>
 
-#include "core/exceptions.h"
-#include "design_host.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/designing/design_host.h>
 #include "file_io.h"
-#include "forms/form.h"
-#include "placeholder.h"
+#include <letrix/forms/form.h>
+#include <letrix/designing/placeholder.h>
 #include "stream_fixtures.h"
-#include "streaming/codecs.h"
-#include "streaming/component_reader.h"
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/component_reader.h>
 #include "verbs.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <map>
 #include <set>
 
-#include "core/exceptions.h"
-#include "design_host.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/designing/design_host.h>
 #include "stream_fixtures.h"
-#include "streaming/codecs.h"
-#include "streaming/component_writer.h"
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/component_writer.h>
 
 namespace {
 

@@ -5,10 +5,10 @@
 // notations write characters so that every reader reads the same ones.
 #include <gtest/gtest.h>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 #include "stream_fixtures.h"
 #include "stream_tree_diff.h"
-#include "streaming/codecs.h"
+#include <letrix/streaming/codecs.h>
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <bit>
 
-#include "core/utf.h"
-#include "core/win1252.h"
-#include "streaming/float_payload.h"
+#include <letrix/core/utf.h>
+#include <letrix/core/win1252.h>
+#include <letrix/streaming/float_payload.h>
 
 namespace streamtest {
 namespace {

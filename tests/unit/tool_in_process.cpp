@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "graphics/text_engine.h"
+#include <letrix/graphics/text_engine.h>
 #include "verbs.h"
 
 VerbsRun RunVerbs(const std::vector<std::string>& args) {

@@ -1,9 +1,9 @@
 #include "picture_faces.h"
 
-#include "core/exceptions.h"
-#include "core/quoted_name.h"
-#include "design_host.h"
-#include "graphics/text_engine.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/quoted_name.h>
+#include <letrix/designing/design_host.h>
+#include <letrix/graphics/text_engine.h>
 
 namespace design {
 

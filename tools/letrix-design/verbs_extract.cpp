@@ -6,8 +6,8 @@
 #include <list>
 #include <map>
 
-#include "core/exceptions.h"
-#include "core/quoted_name.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/quoted_name.h>
 #include "created_folders.h"
 #include "file_io.h"
 #include "file_target.h"

@@ -4,15 +4,16 @@
 #include <cctype>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
-#include "Letrix.h"
-#include "controls/control.h"
-#include "core/exceptions.h"
-#include "design_host.h"
-#include "forms/form.h"
-#include "streaming/codecs.h"
-#include "streaming/component_reader.h"
-#include "streaming/component_writer.h"
+#include <letrix/component/Letrix.h>
+#include <letrix/controls/control.h>
+#include <letrix/core/exceptions.h>
+#include <letrix/designing/design_host.h>
+#include <letrix/forms/form.h>
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/component_reader.h>
+#include <letrix/streaming/component_writer.h>
 
 namespace designer {
 namespace {
@@ -44,6 +45,42 @@ std::unique_ptr<TComponent> ReadPlaceholder(stream::ObjectNode node, const std::
 }  // namespace
 
 std::string ComponentText(const TComponent& component) { return stream::WriteText(stream::WriteComponents(component)); }
+
+std::string ComponentsText(const std::vector<TComponent*>& components) {
+  std::string text;
+  for (const TComponent* c : components) text += ComponentText(*c);
+  return text;
+}
+
+std::vector<std::string> SplitObjects(const std::string& text) {
+  // By the lines that open and close an object: a string or a picture's
+  // data never stands alone on a line as a bare keyword.
+  const auto opens = [](std::string_view line) {
+    return line.starts_with("object ") || line.starts_with("inherited ") || line.starts_with("inline ");
+  };
+  std::vector<std::string> parts;
+  size_t start = 0, depth = 0, begin = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    std::string_view line(text.data() + start, end - start);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.remove_prefix(1);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.remove_suffix(1);
+    if (opens(line) && depth++ == 0) begin = start;
+    else if (line == "end" && depth > 0 && --depth == 0) parts.push_back(text.substr(begin, end - begin));
+    start = end;
+  }
+  if (parts.empty() || depth != 0) return {text};
+  return parts;
+}
+
+std::string ObjectName(const std::string& objectText) {
+  const size_t start = objectText.find_first_not_of(" \t\r\n");
+  const size_t colon = objectText.find(':');
+  const size_t space = start == std::string::npos ? std::string::npos : objectText.find(' ', start);
+  if (space == std::string::npos || colon == std::string::npos || space > colon) return {};
+  return objectText.substr(space + 1, colon - space - 1);
+}
 
 std::string NextFreeName(const TComponent& root, const std::string& base) {
   for (int n = 1;; ++n) {

@@ -11,7 +11,7 @@
 
 #include <QObject>
 
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 #include "file_identity.h"
 #include "undo_history.h"
 
@@ -35,12 +35,17 @@ class DesignSession : public QObject {
   ~DesignSession() override;
 
   // Reads path in the designing state; throws Exception naming the file and
-  // the place, leaving the current document as it was.
-  void Open(const std::string& path);
+  // the place, leaving the current document as it was. stage is told what
+  // is being done as each of the three stages begins.
+  void Open(const std::string& path, const std::function<void(const QString& stage)>& stage = {});
   // Writes atomically, in the form the description was opened in (binary
   // with its resource header, or text in the notation it was read in);
   // throws Exception.
   void Save();
+  // An empty window in the text form, with no file until saved as one.
+  void New();
+  // No document any more.
+  void Close();
   void SaveAs(const std::string& path, design::Encoding encoding);
 
   // Whether the file still holds what was last opened or saved there.
@@ -67,25 +72,37 @@ class DesignSession : public QObject {
   std::vector<TComponent*> Selection() const;
   // Adds a component to the selection, or takes it out (Ctrl+click).
   void ToggleSelected(TComponent* component);
+  // Makes a selected component the one the others follow, keeping them
+  // selected; selects it alone when it was not selected.
+  void MakeCurrent(TComponent* component);
+  // The given components, the first of them current; the root when empty.
+  void SetSelection(const std::vector<TComponent*>& components);
+  // The selection without the window itself, in its order.
+  std::vector<TComponent*> SelectedComponents() const;
   // Several controls' places as one step.
   struct Placement {
     TComponent* component;
     int left, top;
   };
-  bool MoveAll(const QString& label, const std::vector<Placement>& places);
+  // Nudges (merged) join the step before when it nudged the same components.
+  bool MoveAll(const QString& label, const std::vector<Placement>& places, bool nudge = false);
 
   // Runs change as one undoable step, pushed when the document differs
   // afterwards. An exception is reported through Failed, prefixed with
   // context, and whatever the change stored before it failed is undone at
   // once: a property whose rendering failed never stays beside a picture
   // that does not show it. Returns false on failure.
-  bool Change(const QString& label, const std::string& context, const std::function<void()>& change);
+  bool Change(const QString& label, const std::string& context, const std::function<void()>& change,
+              const std::string& mergeKey = {});
 
   // Through the properties' writers, in the order given, as one step.
   bool SetProperties(TComponent& component, const std::vector<Assignment>& assignments);
+  // The same values in each of the components, as one step.
+  bool SetProperties(const std::vector<TComponent*>& components, const std::vector<Assignment>& assignments);
   bool SetProperty(TComponent& component, const std::string& dotted, const stream::Value& value);
   // The value in the text form's syntax ("clRed", "-27", "[fsBold]").
   bool SetPropertyText(TComponent& component, const std::string& dotted, const std::string& text);
+  bool SetPropertyText(const std::vector<TComponent*>& components, const std::string& dotted, const std::string& text);
   // A value the component keeps as read (core/kept_properties.h), in the
   // text form's syntax, read by the text reader; refused with the reader's
   // reason, changing nothing.
@@ -94,10 +111,22 @@ class DesignSession : public QObject {
   bool MoveTo(TComponent& component, int left, int top);
   // A new picture at (left, top) under the next free LetrixN name, selected.
   TComponent* AddLetrix(int left, int top);
+  // A new component of a class the palette offers, at (left, top) under the
+  // next free name of its class (ListBox1), selected; null when refused.
+  TComponent* AddComponent(const ClassInfo& cls, int left, int top);
+  // The classes a window here can be given, by name: those that can be
+  // made, windows aside.
+  static std::vector<const ClassInfo*> PlaceableClasses();
   bool Remove(TComponent& component);
-  // A component from its text form (what Copy puts on the clipboard), moved
-  // by (dx, dy), under a free name, selected; null when text is refused.
+  // All of them as one step.
+  bool Remove(const std::vector<TComponent*>& components);
+  // Components from their text form (what Copy puts on the clipboard: one
+  // or several), moved by (dx, dy), under free names, selected, as one
+  // step; returns the first, null when text is refused.
   TComponent* Paste(const std::string& text, int dx, int dy);
+  // Puts the components last (shown above the others of their kind) or
+  // first in the window's order, keeping their own order, as one step.
+  bool Restack(const std::vector<TComponent*>& components, bool toFront);
   // Renders every picture from its properties, as one step.
   bool RenderAll();
   // The names of the pictures that are out of date, in component order.
@@ -116,6 +145,7 @@ class DesignSession : public QObject {
   void Said(const QString& message);
 
  private:
+  void Replace(design::Document document, const std::string& path, std::optional<FileIdentity> identity);
   // Makes the document as it was before (undo) or after (redo) step.
   void Apply(const UndoStep& step, bool undo);
   // Writes a step's values back into the components it names.

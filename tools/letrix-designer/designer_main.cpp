@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/standard_output.h"
+#include <letrix/core/standard_output.h>
 #include "designer_window.h"
-#include "letrix/version.h"
+#include <letrix/version.h>
 #include "picture_output.h"
 #include "recovery_file.h"
 

@@ -14,12 +14,12 @@
 
 #include "arrangement.h"
 #include "component_list.h"
-#include "controls/control.h"
-#include "core/win1252.h"
+#include <letrix/controls/control.h>
+#include <letrix/core/win1252.h>
 #include "design_session.h"
 #include "design_surface.h"
 #include "font_panel.h"
-#include "forms/form.h"
+#include <letrix/forms/form.h>
 #include "property_inspector.h"
 #include "recent_files.h"
 #include "save_as_form.h"
@@ -84,7 +84,18 @@ class DesignerWindow : public QMainWindow {
 
  private:
   void BuildMenus();
+  void BuildFileMenu(QMenu& menu);
+  void BuildEditMenu(QMenu& menu);
+  void BuildViewMenu(QMenu& menu);
+  void BuildHelpMenu(QMenu& menu);
+  // An action on the selected components, on the canvas and the list,
+  // enabled while some are selected.
+  QAction* AddSelectionAction(QMenu& menu, const QString& text, const QKeySequence& keys,
+                              const std::function<void()>& run);
   void BuildDocks();
+  // The window's size and docks as the user left them, in the settings.
+  void RestoreLayout();
+  void SaveLayout() const;
   void ShowError(const QString& message);
   // The document's path for people, whatever its bytes.
   QString DocumentName() const;
@@ -109,13 +120,19 @@ class DesignerWindow : public QMainWindow {
   // Scrolls the canvas to the window's top left corner, past what lies off it.
   void ScrollToForm();
   void AskOpen();
+  // An empty window, unnamed until saved.
+  void NewFile();
+  // The file as saved, once unsaved changes are dealt with.
+  void RevertFile();
+  void CloseFile();
   void OpenRecent(const std::string& path);
   void ListRecent(QMenu& menu);
   void AddPicture();
   void RemoveSelected();
-  // Through the clipboard, in the text form of a description.
-  void CopySelected();
-  void PasteClipboard(int offset);
+  // Through the clipboard, in the text form of a description; false when
+  // nothing was copied.
+  bool CopySelected();
+  void PasteClipboard();
   void EditTitre();
 
   DesignSession FSession;
@@ -125,6 +142,7 @@ class DesignerWindow : public QMainWindow {
   FontPanel* FFonts = nullptr;
   RecentFiles FRecent;
   std::unique_ptr<TForm> FPreview;
+  int FPastes = 0;  // since the last copy, each one step further from the original
   SavePrompt FSavePrompt;
   OutOfDatePrompt FOutOfDatePrompt;
   RefusedPrompt FRefusedPrompt;

@@ -8,7 +8,7 @@
 #include "dialog_values.h"
 #include "editor_widgets.h"
 #include "font_dialog.h"
-#include "graphics/picture.h"
+#include <letrix/graphics/picture.h>
 #include "value_text.h"
 
 namespace designer {

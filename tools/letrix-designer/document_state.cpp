@@ -3,9 +3,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "graphics/picture.h"
-#include "streaming/codecs.h"
-#include "streaming/component_writer.h"
+#include <letrix/graphics/picture.h>
+#include <letrix/streaming/codecs.h>
 
 namespace designer {
 namespace {
@@ -73,6 +72,38 @@ DocumentState CaptureDocument(const TComponent& root) {
   states.push_back(CaptureComponent(root, root));
   for (const TComponent* c : root.Components()) states.push_back(CaptureComponent(*c, root));
   return states;
+}
+
+PackedDocument PackDocument(const TComponent& root) {
+  PackedDocument packed;
+  packed.reserve(root.Components().size() + 1);
+  const auto pack = [&](const TComponent& component) {
+    ComponentState state = CaptureComponent(component, root);
+    stream::ObjectNode node;
+    node.className.push_back('T');  // any class: only the values are read back
+    std::vector<bool> stored;
+    stored.reserve(state.properties.size());
+    for (PropertyValue& p : state.properties) {
+      stored.push_back(p.stored);
+      node.properties.emplace_back(std::move(p.name), std::move(p.value), stream::SourcePosition{});
+    }
+    state.properties.clear();
+    state.properties.shrink_to_fit();
+    packed.push_back({std::move(state), stream::WriteBinary(node), std::move(stored)});
+  };
+  pack(root);
+  for (const TComponent* c : root.Components()) pack(*c);
+  return packed;
+}
+
+ComponentState Unpack(const PackedState& packed) {
+  ComponentState state = packed.head;
+  stream::ObjectNode node = stream::ReadBinary(packed.values);
+  state.properties.reserve(node.properties.size());
+  for (size_t i = 0; i < node.properties.size(); ++i)
+    state.properties.push_back(
+        {std::move(node.properties[i].name), std::move(node.properties[i].value), packed.stored[i]});
+  return state;
 }
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/component.h"
-#include "core/value_tree.h"
-#include "graphics/bitmap.h"
-#include "streaming/component_writer.h"
+#include <letrix/core/component.h>
+#include <letrix/core/value_tree.h>
+#include <letrix/graphics/bitmap.h>
+#include <letrix/streaming/component_writer.h>
 
 namespace designer {
 
@@ -50,6 +50,19 @@ std::string StoredClassName(const TComponent& component);
 
 ComponentState CaptureComponent(const TComponent& component, const TComponent& root);
 DocumentState CaptureDocument(const TComponent& root);
+
+// A component's state held while a change runs, its values in the binary
+// form's bytes: held as values, a large document's every property would
+// take some two hundred bytes more than it does in the file.
+struct PackedState {
+  ComponentState head;  // all but the properties
+  std::string values;   // the properties as one binary stream
+  std::vector<bool> stored;
+};
+using PackedDocument = std::vector<PackedState>;
+
+PackedDocument PackDocument(const TComponent& root);
+ComponentState Unpack(const PackedState& packed);
 
 // The root first, then the components it owns: the places a state names.
 TComponent* ComponentAt(TComponent& root, size_t place);

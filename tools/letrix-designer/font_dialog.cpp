@@ -12,10 +12,10 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 #include "dialog_values.h"
 #include "font_usage.h"
-#include "streaming/codecs.h"
+#include <letrix/streaming/codecs.h>
 #include "value_text.h"
 
 namespace designer {
@@ -95,6 +95,12 @@ FontDialog::FontDialog(const TFont& font, const QString& title, QWidget* parent)
   connect(buttons, &QDialogButtonBox::accepted, this, &FontDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &FontDialog::reject);
   form->addRow(buttons);
+  // Tab goes as the rows read, not in the order the fields were made.
+  QList<QWidget*> order{FFace, FHeight};
+  for (const auto& style : FStyles) order << style.second;
+  order << FColor << pick;
+  for (QAbstractButton* button : buttons->buttons()) order << button;
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void FontDialog::ShowInstalled() {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "graphics/font.h"
-#include "graphics/font_list.h"
-#include "graphics/text_engine.h"
+#include <letrix/graphics/font.h>
+#include <letrix/graphics/font_list.h>
+#include <letrix/graphics/text_engine.h>
 #include "picture_faces.h"
 
 namespace designer {

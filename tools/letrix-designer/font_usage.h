@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/component.h"
-#include "core/win1252.h"
+#include <letrix/core/component.h>
+#include <letrix/core/win1252.h>
 
 namespace designer {
 

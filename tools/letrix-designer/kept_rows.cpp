@@ -2,9 +2,9 @@
 
 #include <QRegularExpression>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 #include "editor_widgets.h"
-#include "streaming/codecs.h"
+#include <letrix/streaming/codecs.h>
 #include "value_text.h"
 
 namespace designer {

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "core/value_tree.h"
+#include <letrix/core/value_tree.h>
 #include "design_session.h"
 #include "property_editor.h"
 

@@ -1,5 +1,7 @@
 #include "property_inspector.h"
 
+#include <algorithm>
+
 #include "document_state.h"
 #include "editor_widgets.h"
 #include "kept_rows.h"
@@ -34,19 +36,18 @@ PropertyInspector::PropertyInspector(DesignSession& session, QWidget* parent) : 
   Rebuild();
 }
 
-EditorContext PropertyInspector::ContextFor(TComponent& component, const PropertyRow& row) {
+EditorContext PropertyInspector::ContextFor(const std::vector<TComponent*>& targets, const PropertyRow& row) {
   DesignSession* session = &FSession;
-  TComponent* target = &component;
   return {row,
-          [session, target](const std::vector<Assignment>& assignments) {
-            return session->SetProperties(*target, assignments);
+          [session, targets](const std::vector<Assignment>& assignments) {
+            return session->SetProperties(targets, assignments);
           },
-          [session, target, name = row.name](const std::string& text) {
-            return session->SetPropertyText(*target, name, text);
+          [session, targets, name = row.name](const std::string& text) {
+            return session->SetPropertyText(targets, name, text);
           },
-          [session, target, name = row.name](const QString& input, const std::string& reason) {
-            emit session->Failed(QString::fromStdString(target->Name() + "." + name + " = ") + input + " : " +
-                                 QString::fromStdString(reason));
+          [session, target = targets.front(), name = row.name](const QString& input, const std::string& reason) {
+            emit session->Failed(QString::fromStdString(target->Name() + "." + name + " is not set to ") + input +
+                                 ": " + QString::fromStdString(reason));
           },
           [session] { return session->LastFailure(); }};
 }
@@ -70,6 +71,24 @@ void NameEditor(PropertyEditor& editor, const QString& property) {
     const auto* button = qobject_cast<QToolButton*>(widget);
     widget->setAccessibleName(button != nullptr && button->text() == "…" ? "Choose " + property + "…" : property);
   }
+}
+
+// Whether every one of others has the row's property, of the same kind.
+bool Shared(const PropertyRow& row, const std::vector<TComponent*>& others) {
+  return std::all_of(others.begin(), others.end(), [&](TComponent* other) {
+    const PropertyTarget target = ResolveProperty(*other, row.name);
+    return target.prop != nullptr && target.prop->kind == row.prop->kind;
+  });
+}
+
+// Whether one of others holds another value than the row's own.
+bool Mixed(const PropertyRow& row, const std::vector<TComponent*>& others) {
+  if (row.prop->kind == PropKind::Object || !row.prop->get) return false;
+  const stream::Value mine = row.prop->get(*row.object);
+  return std::any_of(others.begin(), others.end(), [&](TComponent* other) {
+    const PropertyTarget target = ResolveProperty(*other, row.name);
+    return target.prop != nullptr && target.prop->get && !SameValue(target.prop->get(*target.object), mine);
+  });
 }
 }  // namespace
 
@@ -100,7 +119,7 @@ bool PropertyInspector::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PropertyInspector::Rebuild() {
-  // The same component made anew (undo, redo) keeps its place in the list
+  // The same components made anew (undo, redo) keep their place in the list
   // and the row being edited.
   std::string focused;
   for (const Row& row : FRows)
@@ -109,42 +128,74 @@ void PropertyInspector::Rebuild() {
   for (const Row& row : FRows) row.editor->Detach();
   clear();
   FRows.clear();
-  TComponent* component = FSession.Selected();
-  const bool same = component != nullptr && component->Name() == FShown;
-  FShown = component != nullptr ? component->Name() : std::string();
-  if (component == nullptr) return;
-  BuildRows(component);
+  const std::vector<TComponent*> selection = FSession.HasDocument() ? FSession.Selection() : std::vector<TComponent*>();
+  std::string shown;
+  for (const TComponent* c : selection) shown += c->Name() + "\n";
+  const bool same = !selection.empty() && shown == FShown;
+  FShown = shown;
+  if (selection.empty()) return;
+  BuildRows(selection);
   if (!same) return;
   executeDelayedItemsLayout();
   verticalScrollBar()->setValue(scrolled);
   if (const Row* row = Find(focused)) row->editor->FocusValue();
 }
 
-void PropertyInspector::BuildRows(TComponent* component) {
+void PropertyInspector::BuildRows(const std::vector<TComponent*>& selection) {
   DesignSession* session = &FSession;
-  AddRow("Name", nullptr, "Name",
-         MakeNameEditor(
-             *component, [session, component](const std::string& name) { return session->Rename(*component, name); },
-             [session] { return session->LastFailure(); }, this),
-         std::nullopt);
+  TComponent* component = selection.front();
+  const std::vector<TComponent*> others(selection.begin() + 1, selection.end());
+  // Names are each component's own: several have no Name row.
+  if (others.empty())
+    AddRow("Name", nullptr, "Name",
+           MakeNameEditor(
+               *component, [session, component](const std::string& name) { return session->Rename(*component, name); },
+               [session] { return session->LastFailure(); }, this),
+           std::nullopt);
   std::vector<QTreeWidgetItem*> parents;  // the last item at each depth
-  const KeptProperties* kept = component->Kept();
+  std::vector<std::string> skipped;       // sub-objects not shared, and so none of theirs
+  const KeptProperties* kept = others.empty() ? component->Kept() : nullptr;
   // A placeholder's stand-in class publishes nothing of what it stands for.
-  const bool whole = kept != nullptr && kept->whole;
+  const bool whole = component->Kept() != nullptr && component->Kept()->whole;
   for (const PropertyRow& row : whole ? std::vector<PropertyRow>() : OwnPropertiesFirst(*component)) {
+    const bool under = std::any_of(skipped.begin(), skipped.end(),
+                                   [&](const std::string& s) { return row.name.starts_with(s + "."); });
+    if (under || !Shared(row, others)) {
+      skipped.push_back(row.name);
+      continue;
+    }
     parents.resize(static_cast<size_t>(row.depth));
     QTreeWidgetItem* parent = parents.empty() ? nullptr : parents.back();
-    parents.push_back(AddRow(QString::fromStdString(row.prop->name), parent, row.name,
-                             MakePropertyEditor(ContextFor(*component, row), this), row));
+    QTreeWidgetItem* item = AddRow(QString::fromStdString(row.prop->name), parent, row.name,
+                                   MakePropertyEditor(ContextFor(selection, row), this), row);
+    parents.push_back(item);
   }
   if (kept != nullptr)
     for (const KeptProperty& k : kept->properties)
       if (k.kind == KeptProperty::Kind::Unknown)
         AddRow(QString::fromStdString(k.property.name), nullptr, k.property.name,
                MakeKeptEditor(FSession, *component, k.property.name, this), std::nullopt);
+  ShowMixed();
   expandAll();
   ShowStored();
   ApplyFilter();
+}
+
+void PropertyInspector::ShowMixed() {
+  const std::vector<TComponent*> selection = FSession.Selection();
+  const std::vector<TComponent*> others(selection.begin() + 1, selection.end());
+  for (const Row& row : FRows) {
+    if (!row.property) continue;
+    const bool mixed = Mixed(*row.property, others);
+    row.item->setText(0, QString::fromStdString(row.property->prop->name) + (mixed ? " (mixed)" : ""));
+    row.item->setToolTip(
+        0, mixed ? "The selected components hold different values; the one shown is the first one's" : QString());
+  }
+}
+
+bool PropertyInspector::IsMixed(const std::string& name) const {
+  const Row* row = Find(name);
+  return row != nullptr && row->item->text(0).endsWith(" (mixed)");
 }
 
 void PropertyInspector::Refresh() {
@@ -153,6 +204,7 @@ void PropertyInspector::Refresh() {
     row.item->setData(1, Qt::AccessibleTextRole, ShownValue(*row.editor));
   }
   ShowStored();
+  ShowMixed();
   // The lists rebuilt after a change tell a screen reader of their current
   // item as focused; once they are done, the editor the keys still go to
   // is told of again.
@@ -216,8 +268,9 @@ std::unique_ptr<QMenu> PropertyInspector::MenuFor(const std::string& name) {
   const PropertyRow* property = row->property ? &*row->property : nullptr;
   reset->setEnabled(value && !SameValue(property->prop->get(*property->object), *value));
   DesignSession* session = &FSession;
-  connect(reset, &QAction::triggered, this,
-          [session, component, name, value] { session->SetProperty(*component, name, *value); });
+  connect(reset, &QAction::triggered, this, [session, selection = FSession.Selection(), name, value] {
+    session->SetProperties(selection, {{name, *value}});
+  });
   return menu;
 }
 
@@ -235,8 +288,10 @@ std::optional<PropertyInspector::Refused> PropertyInspector::ApplyPending() {
     for (CommitLine* line : row != nullptr ? row->editor->findChildren<CommitLine*>() : QList<CommitLine*>()) {
       if (!line->HasPending()) continue;
       const QString typed = line->text();
-      if (!line->ApplyPending())
-        return Refused{name, QString::fromStdString(FShown + "." + name), typed, FSession.LastFailure()};
+      if (!line->ApplyPending()) {
+        const QString components = QString::fromStdString(FShown).trimmed().replace('\n', ", ");
+        return Refused{name, components + "." + QString::fromStdString(name), typed, FSession.LastFailure()};
+      }
     }
   }
   return std::nullopt;

@@ -7,8 +7,8 @@
 #include <QFile>
 
 #include "design_session.h"
-#include "window/display_loss.h"
-#include "window/session_end.h"
+#include <letrix/window/display_loss.h>
+#include <letrix/window/session_end.h>
 
 namespace designer {
 

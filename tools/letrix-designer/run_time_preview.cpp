@@ -1,9 +1,9 @@
 #include "run_time_preview.h"
 
-#include "design_host.h"
-#include "streaming/component_reader.h"
-#include "streaming/component_writer.h"
-#include "window/window_peers.h"
+#include <letrix/designing/design_host.h>
+#include <letrix/streaming/component_reader.h>
+#include <letrix/streaming/component_writer.h>
+#include <letrix/window/window_peers.h>
 
 namespace designer {
 

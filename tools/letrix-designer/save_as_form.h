@@ -3,7 +3,7 @@
 // command-line tool; a name without a suffix takes the filter's.
 #include <string>
 
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 
 namespace designer {
 

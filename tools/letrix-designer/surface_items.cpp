@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "controls/control.h"
+#include <letrix/controls/control.h>
 #include "design_session.h"
 #include "placeholder.h"
 
@@ -111,13 +111,27 @@ QRect CanvasBounds(QSize client, const std::vector<SurfaceItem>& items) {
 }
 
 const SurfaceItem* ItemAt(const std::vector<SurfaceItem>& items, QPoint point) {
-  const auto hit = [&](bool hidden) -> const SurfaceItem* {
-    for (auto it = items.rbegin(); it != items.rend(); ++it)
-      if (it->Shows(point) && (it->kind == ItemKind::Windowed && !it->visible) == hidden) return &*it;
-    return nullptr;
-  };
-  const SurfaceItem* shown = hit(false);
-  return shown != nullptr ? shown : hit(true);
+  for (auto it = items.rbegin(); it != items.rend(); ++it)
+    if (it->visible && it->Shows(point)) return &*it;
+  return nullptr;
+}
+
+std::array<QRect, 4> SelectionHandles(const QRect& rect) {
+  // Outside the item, so that its own edge (a picture's frame) stays seen.
+  const QRect around = rect.adjusted(-2, -2, 1, 1);
+  constexpr int s = 5;
+  return {QRect(around.topLeft() + QPoint(1 - s, 1 - s), QSize(s, s)),
+          QRect(around.topRight() + QPoint(0, 1 - s), QSize(s, s)),
+          QRect(around.bottomLeft() + QPoint(1 - s, 0), QSize(s, s)), QRect(around.bottomRight(), QSize(s, s))};
+}
+
+QRect ResizedBy(const QRect& rect, int handle, QPoint delta) {
+  QRect resized = rect;
+  if (handle == 0 || handle == 2) resized.setLeft(std::min(rect.left() + delta.x(), rect.right()));
+  else resized.setRight(std::max(rect.right() + delta.x(), rect.left()));
+  if (handle == 0 || handle == 1) resized.setTop(std::min(rect.top() + delta.y(), rect.bottom()));
+  else resized.setBottom(std::max(rect.bottom() + delta.y(), rect.top()));
+  return resized;
 }
 
 }  // namespace designer

@@ -5,12 +5,13 @@
 // clipped in it in the same order, then a symbol for each component that
 // has no place of its own at run time (a timer, a non-visual component of
 // an unknown class).
+#include <array>
 #include <vector>
 
 #include <QRect>
 #include <QSize>
 
-#include "core/component.h"
+#include <letrix/core/component.h>
 
 namespace designer {
 
@@ -44,9 +45,15 @@ std::vector<SurfaceItem> SurfaceItems(const TComponent& root);
 // lies off it (a banner placed left of the window), within reach, with a
 // margin around; at most 32,767 pixels a side.
 QRect CanvasBounds(QSize client, const std::vector<SurfaceItem>& items);
-// The topmost item at point. Hidden windowed controls come last: at run time
-// they do not exist, so they must not hide the pictures under them.
+// The topmost shown item at point. A hidden control is not there at run
+// time, so a click passes through it (the component list still reaches it).
 const SurfaceItem* ItemAt(const std::vector<SurfaceItem>& items, QPoint point);
+// The selection's handles around an item's rectangle: top left, top right,
+// bottom left, bottom right.
+std::array<QRect, 4> SelectionHandles(const QRect& rect);
+// rect with the corner of handle (an index into SelectionHandles) moved by
+// delta, never smaller than a pixel.
+QRect ResizedBy(const QRect& rect, int handle, QPoint delta);
 // A published integer property by name, or fallback when there is none.
 int IntegerProperty(const TPersistent& object, const char* name, int fallback);
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "controls/graphic_control.h"
+#include <letrix/controls/graphic_control.h>
 #include "dialog_values.h"
 #include "document_state.h"
-#include "window/graphic_paint.h"
+#include <letrix/window/graphic_paint.h>
 
 namespace designer {
 namespace {
@@ -77,20 +77,14 @@ void PaintSymbol(QPainter& painter, const SurfaceItem& item, QPoint offset) {
   Label(painter, rect.bottomLeft() + QPoint(0, 3), QString::fromStdString(item.component->Name()));
 }
 
-// Outside the item, so that its own edge (a picture's frame) stays seen; the
-// handles are corners, since a size comes from rendering and cannot be
-// dragged: hollow on the one the others follow, filled on the others.
+// Hollow handles on the one the others follow, filled on the others.
 void PaintSelection(QPainter& painter, const QRect& rect, bool followed) {
-  const QRect around = rect.adjusted(-2, -2, 1, 1);
   painter.setPen(QPen(kSelection, 1, Qt::DotLine));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(around);
-  const int s = 5;
+  painter.drawRect(rect.adjusted(-2, -2, 1, 1));
   painter.setPen(QPen(kSelection, 1));
   painter.setBrush(followed ? QColor(Qt::white) : kSelection);
-  for (const QPoint corner : {around.topLeft() + QPoint(-s + 1, -s + 1), around.topRight() + QPoint(0, -s + 1),
-                              around.bottomLeft() + QPoint(-s + 1, 0), around.bottomRight()})
-    painter.drawRect(QRect(corner, QSize(s - 1, s - 1)));
+  for (const QRect& handle : SelectionHandles(rect)) painter.drawRect(handle.adjusted(0, 0, -1, -1));
 }
 
 }  // namespace
@@ -130,6 +124,11 @@ void PaintSurface(QPainter& painter, const SurfacePaint& paint) {
     const auto at = std::find(paint.selection.begin(), paint.selection.end(), item.component);
     if (at != paint.selection.end())
       PaintSelection(painter, item.rect.translated(offsetOf(item)), at == paint.selection.begin());
+  }
+  if (!paint.outline.isNull()) {
+    painter.setPen(QPen(kSelection, 1, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(paint.outline.adjusted(0, 0, -1, -1));
   }
 }
 

@@ -27,16 +27,19 @@ void CommitLine::Revert() {
 
 bool CommitLine::ApplyPending() {
   if (!isModified()) return true;
-  if (FHooks.commit(text())) {
+  const QString typed = text();
+  if (FHooks.commit(typed)) {
     Revert();
     return true;
   }
-  // Rendering that failed has given the value back already; text still
-  // shown is marked as refused.
-  if (isModified()) {
-    setStyleSheet("color: #c00000");
-    setToolTip(FHooks.refusal());
+  // A change undone at once refreshes the field with the value kept; what
+  // was typed stays to be corrected.
+  if (!isModified()) {
+    setText(typed);
+    setModified(true);
   }
+  setStyleSheet("color: #c00000");
+  setToolTip(FHooks.refusal());
   return false;
 }
 

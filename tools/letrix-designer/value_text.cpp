@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 
 namespace designer {
 namespace {

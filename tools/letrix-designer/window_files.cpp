@@ -1,10 +1,13 @@
 // Opening and saving from the window, and the question about unsaved changes.
 #include <optional>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 
 #include "designer_window.h"
@@ -41,8 +44,29 @@ QMessageBox::StandardButton AskSave(QWidget* parent, const QString& fileName, co
 bool DesignerWindow::OpenFile(const QString& path) { return OpenFile(QFile::encodeName(path).toStdString()); }
 
 bool DesignerWindow::OpenFile(const std::string& path) {
+  // A large description takes seconds: the pointer says so at once, and the
+  // stages are shown once it has taken a moment.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+  QProgressDialog progress(this);
+  progress.setObjectName("opening");
+  progress.setWindowTitle("letrix-designer");
+  progress.setCancelButton(nullptr);
+  progress.setRange(0, 3);
+  progress.setMinimumDuration(300);
+  progress.setAutoReset(false);
+  const QString name = QFileInfo(QFile::decodeName(path.c_str())).fileName();
+  int done = 0;
   try {
-    FSession.Open(path);
+    FSession.Open(path, [&](const QString& stage) {
+      progress.setLabelText("Opening " + name + ": " + stage.toLower() + "…");
+      progress.setValue(done++);
+      // The next stage keeps the event loop waiting: the dialog is drawn now.
+      if (progress.isVisible()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 100);
+        progress.repaint();
+      }
+    });
   } catch (const std::exception& e) {
     ShowError(QString::fromUtf8(e.what()));
     return false;
@@ -81,7 +105,7 @@ bool DesignerWindow::SettleEdits() {
 
 void DesignerWindow::WatchFile() {
   if (!FWatcher->files().isEmpty()) FWatcher->removePaths(FWatcher->files());
-  FWatcher->addPath(DocumentName());
+  if (!FSession.Path().empty()) FWatcher->addPath(DocumentName());
   FToldOfChange = false;
 }
 
@@ -117,8 +141,38 @@ DesignerWindow::OutsideChange DesignerWindow::AskOutsideChange() {
   return OutsideChange::Cancel;
 }
 
+void DesignerWindow::NewFile() {
+  if (!MaybeSave()) return;
+  FSession.New();
+  WatchFile();
+  UpdateTitle();
+  ScrollToForm();
+  statusBar()->showMessage("A new window; Save gives it a file");
+}
+
+void DesignerWindow::CloseFile() {
+  if (!MaybeSave()) return;
+  FSession.Close();
+  WatchFile();
+  UpdateTitle();
+  statusBar()->showMessage("Open a window description (File > Open).");
+}
+
+void DesignerWindow::RevertFile() {
+  if (!FSession.HasDocument() || FSession.Path().empty()) return;
+  if (FSession.IsModified()) {
+    const QString question = "Give up the changes and read " + DocumentName() + " again?";
+    const bool revert = FSavePrompt ? FSavePrompt(QFileInfo(DocumentName()).fileName()) == QMessageBox::Discard
+                                    : QMessageBox::question(this, "letrix-designer", question) == QMessageBox::Yes;
+    if (!revert) return;
+  }
+  const std::string path = FSession.Path();
+  if (OpenFile(path)) statusBar()->showMessage(DocumentName() + " read again as saved");
+}
+
 bool DesignerWindow::SaveFile() {
   if (!FSession.HasDocument() || !SettleEdits()) return false;
+  if (FSession.Path().empty()) return SaveFileAs();
   if (FSession.OnDisk() == DiskState::Changed) {
     switch (AskOutsideChange()) {
       case OutsideChange::Reload: OpenFile(FSession.Path()); return false;

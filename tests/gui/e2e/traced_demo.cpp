@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "Unit1.h"
-#include "window/application.h"
+#include <letrix/window/application.h>
 
 namespace {
 // Owned by the window last, it is freed with the window's components.
