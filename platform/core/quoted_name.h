@@ -12,13 +12,13 @@
 constexpr size_t kMaxQuotedBytes = 1024;
 
 // As it is when only letters, digits and "%+,-./:=@_" are in it; else in
-// single quotes, with control and invalid bytes as $'\n' and $'\303'.
+// single quotes, with control and invalid bytes as `$'\n'` and `$'\303'`.
 std::string QuotedName(std::string_view name);
 // Always in quotes, as a value within a sentence reads best: 'extra'.
 std::string QuotedValue(std::string_view value);
 
 // Text fit for a terminal or a dialog: control bytes (but line breaks and
-// tabs) and invalid bytes as \E, \r, \000 or \351.
+// tabs) and invalid bytes as `\E`, `\r`, `\000` or `\351`.
 std::string TerminalSafe(std::string_view text);
 
 // A whole message fit for a terminal, as a last guard against values that

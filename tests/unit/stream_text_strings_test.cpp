@@ -165,7 +165,7 @@ TEST(StreamTextStrings, Bytes128To159ReadAsTheSameCharactersEverywhere) {
                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
   for (int byte = 0x80; byte < 0xA0; ++byte) {
-    const std::string bytes = "a" + std::string(1, static_cast<char>(byte));
+    const std::string bytes{'a', static_cast<char>(byte)};
     SCOPED_TRACE(byte);
     const ObjectNode tree = OneProperty(Value::Str(bytes));
     const std::string text = WriteText(tree, TextNotation::Format);

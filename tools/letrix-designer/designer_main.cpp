@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <iostream>
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -46,16 +47,15 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
 // The options Qt takes itself, with or without a value, so that anything
 // else is refused before Qt wants a display.
 bool IsQtOption(std::string_view arg, bool& takesValue) {
-  static const std::string kWithValue =
-      " platform platformpluginpath platformtheme plugin display geometry qwindowgeometry qwindowicon"
-      " qwindowtitle title name style stylesheet session qmljsdebugger font fn bg background fg foreground"
-      " btn button visual ncols cmap im inputstyle ";
-  static const std::string kFlags = " reverse nograb dograb sync widgetcount testability ";
+  static constexpr std::string_view kWithValue[] = {
+      "platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry", "qwindowgeometry",
+      "qwindowicon", "qwindowtitle", "title", "name", "style", "stylesheet", "session", "qmljsdebugger", "font",
+      "fn", "bg", "background", "fg", "foreground", "btn", "button", "visual", "ncols", "cmap", "im", "inputstyle"};
+  static constexpr std::string_view kFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
   if (!arg.starts_with("-")) return false;
   arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
-  const std::string word = " " + std::string(arg) + " ";
-  takesValue = kWithValue.find(word) != std::string::npos;
-  return takesValue || kFlags.find(word) != std::string::npos;
+  takesValue = std::ranges::find(kWithValue, arg) != std::end(kWithValue);
+  return takesValue || std::ranges::find(kFlags, arg) != std::end(kFlags);
 }
 
 // The first argument neither ours nor Qt's, if any.

@@ -10,9 +10,11 @@
 namespace designer {
 
 QString KeptValueText(const stream::Value& value) {
+  // The value alone, as the writer spells it inside the smallest object.
+  static const std::string kClass = "T", kName = "A";
   stream::ObjectNode node;
-  node.className = "T";
-  node.name = "A";
+  node.className = kClass;
+  node.name = kName;
   node.properties.emplace_back("V", value, stream::SourcePosition{});
   const std::string text = stream::WriteText(node);
   const std::string head = "object A: T\n  V = ";
