@@ -2,7 +2,7 @@
 // one picked, dragged and nudged together, each time as one step.
 #include <QTest>
 
-#include "arrangement.h"
+#include "surface/arrangement.h"
 #include "designer_fixture.h"
 
 namespace {

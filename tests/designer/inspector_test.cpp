@@ -16,9 +16,9 @@
 #include <letrix/designing/design_host.h>
 #include "designer_fixture.h"
 #include "file_io.h"
-#include "font_dialog.h"
-#include "property_rows.h"
-#include "value_text.h"
+#include "inspector/font_dialog.h"
+#include "inspector/property_rows.h"
+#include "inspector/value_text.h"
 
 namespace {
 

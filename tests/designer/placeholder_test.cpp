@@ -8,14 +8,14 @@
 
 #include "component_list.h"
 #include "component_text.h"
-#include "design_surface.h"
+#include "surface/design_surface.h"
 #include "designer_fixture.h"
 #include "file_io.h"
 #include <letrix/designing/placeholder.h>
-#include "property_inspector.h"
+#include "inspector/property_inspector.h"
 #include <letrix/streaming/codecs.h>
 #include <letrix/streaming/component_writer.h>
-#include "surface_items.h"
+#include "surface/surface_items.h"
 #include <letrix/window/form_window.h>
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "designer_fixture.h"
-#include "recent_files.h"
+#include "files/recent_files.h"
 
 namespace {
 QMenu* RecentMenu(designer::DesignerWindow& window) {

@@ -5,7 +5,7 @@
 
 #include "designer_fixture.h"
 #include "file_io.h"
-#include "recovery_file.h"
+#include "files/recovery_file.h"
 
 TEST_F(DesignerTest, UnsavedChangesAreKeptBesideTheDocumentAndToldOfNextTime) {
   const std::string saved = design::ReadFile(FFile);

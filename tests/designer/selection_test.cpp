@@ -8,7 +8,7 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 
-#include "component_palette.h"
+#include "surface/component_palette.h"
 #include "designer_fixture.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <QComboBox>
 
 #include "designer_fixture.h"
-#include "font_dialog.h"
+#include "inspector/font_dialog.h"
 #include <letrix/version.h>
 #include <letrix/forms/form.h>
-#include "undo_view.h"
+#include "undo/undo_view.h"
 
 namespace {
 QDockWidget* Dock(designer::DesignerWindow& window, const QString& title) {

@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 
-#include "document_state.h"
+#include "undo/document_state.h"
 
 namespace designer {
 

@@ -15,10 +15,10 @@
 #include <letrix/forms/form.h>
 #include <letrix/graphics/picture.h>
 #include "placeholder.h"
-#include "property_rows.h"
+#include "inspector/property_rows.h"
 #include <letrix/streaming/codecs.h>
 #include <letrix/streaming/component_reader.h>
-#include "value_text.h"
+#include "inspector/value_text.h"
 
 namespace designer {
 namespace {

@@ -12,8 +12,8 @@
 #include <QObject>
 
 #include <letrix/designing/design_host.h>
-#include "file_identity.h"
-#include "undo_history.h"
+#include "files/file_identity.h"
+#include "undo/undo_history.h"
 
 namespace designer {
 

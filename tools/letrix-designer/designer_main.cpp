@@ -16,7 +16,7 @@
 #include "designer_window.h"
 #include <letrix/version.h>
 #include "picture_output.h"
-#include "recovery_file.h"
+#include "files/recovery_file.h"
 
 namespace {
 const char* const kUsage =

@@ -1,15 +1,15 @@
 #include "designer_window.h"
 
-#include "arrangement.h"
-#include "component_palette.h"
+#include "surface/arrangement.h"
+#include "surface/component_palette.h"
 #include "component_text.h"
 #include <letrix/controls/control.h>
 #include <letrix/controls/image.h>
-#include "document_state.h"
+#include "undo/document_state.h"
 #include <letrix/version.h>
-#include "run_time_preview.h"
-#include "surface_grid.h"
-#include "undo_view.h"
+#include "surface/run_time_preview.h"
+#include "surface/surface_grid.h"
+#include "undo/undo_view.h"
 
 #include <QClipboard>
 #include <QCloseEvent>

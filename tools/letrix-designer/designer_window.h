@@ -12,17 +12,17 @@
 #include <QMenu>
 #include <QMessageBox>
 
-#include "arrangement.h"
+#include "surface/arrangement.h"
 #include "component_list.h"
 #include <letrix/controls/control.h>
 #include <letrix/core/win1252.h>
 #include "design_session.h"
-#include "design_surface.h"
+#include "surface/design_surface.h"
 #include "font_panel.h"
 #include <letrix/forms/form.h>
-#include "property_inspector.h"
-#include "recent_files.h"
-#include "save_as_form.h"
+#include "inspector/property_inspector.h"
+#include "files/recent_files.h"
+#include "files/save_as_form.h"
 
 namespace designer {
 

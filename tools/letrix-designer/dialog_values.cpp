@@ -1,7 +1,0 @@
-#include "dialog_values.h"
-
-namespace designer {
-
-TColor FromQColor(const QColor& color) { return RGB(color.red(), color.green(), color.blue()); }
-
-}  // namespace designer
