@@ -1,7 +1,7 @@
 #include "demo_description.h"
 
 #include "file_io.h"
-#include "graphics/text_engine.h"
+#include <letrix/graphics/text_engine.h>
 
 namespace bench {
 namespace {

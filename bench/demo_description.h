@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 
 namespace bench {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/exceptions.h"
-#include "core/win1252.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/win1252.h>
 
 namespace bench {
 namespace {

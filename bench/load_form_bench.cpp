@@ -1,6 +1,7 @@
 // Loading the demo window's description as the program does at start-up,
 // from the bytes of demo/Form1.bin to a TForm1 with its components, their
-// pictures and bound events, against a plain copy of the same bytes; and
+// pictures and bound events, against its floor: one walk over the stream
+// that decodes each picture's BMP into pixels it owns; and
 // resaving generated windows of many pictures, up to a million, whose time
 // must grow with their number, not its square, with the peak memory.
 #include <benchmark/benchmark.h>
@@ -14,25 +15,25 @@
 #include "Unit1.h"
 #include "demo_description.h"
 #include "ratio_reporter.h"
-#include "streaming/codecs.h"
-#include "streaming/component_reader.h"
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/component_reader.h>
+#include "walk_decode_floor.h"
 
 namespace {
 
 void LoadForm1(benchmark::State& state, const std::string& bytes) {
   for (auto _ : state) {
     TForm1 form(nullptr);
-    stream::ReadInto(stream::ReadBinary(bytes), form, {false, "Form1.bin"});
+    stream::ReadInto(stream::ReadBinaryInPlace(bytes), form, {false, "Form1.bin"});
     benchmark::DoNotOptimize(form.Letrix1);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 
-void CopyBytes(benchmark::State& state, const std::string& bytes) {
+void WalkAndDecode(benchmark::State& state, const std::string& bytes) {
   for (auto _ : state) {
-    std::string copy = bytes;
-    benchmark::DoNotOptimize(copy.data());
-    benchmark::ClobberMemory();
+    const std::vector<bmp::Image> pictures = bench::WalkAndDecode(bytes);
+    benchmark::DoNotOptimize(pictures.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
@@ -70,9 +71,10 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   design::RegisterDesignClasses();
   const std::string bytes = bench::DemoBinary();
-  std::cout << "demo/Form1.bin: " << bytes.size() << " bytes\n";
+  std::cout << "demo/Form1.bin: " << bytes.size() << " bytes, " << bench::WalkAndDecode(bytes).size()
+            << " pictures\n";
   benchmark::RegisterBenchmark("LoadForm1", LoadForm1, bytes);
-  benchmark::RegisterBenchmark("CopyBytes", CopyBytes, bytes);
+  benchmark::RegisterBenchmark("WalkAndDecode", WalkAndDecode, bytes);
   benchmark::RegisterBenchmark("Resave1000Pictures", ResavePictures, 1000)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Resave100000Pictures", ResavePictures, 100000)->Unit(benchmark::kMillisecond);
   // About 87 MB of text: once is enough.
@@ -82,7 +84,7 @@ int main(int argc, char** argv) {
   // A hundred and a thousand times the pictures: linear is 100 and 1,000,
   // quadratic 10,000 and 1,000,000; the rest is the caches'.
   return bench::RunAndCompare(argc, argv,
-                              {{"LoadForm1", "CopyBytes", 5.0},
+                              {{"LoadForm1", "WalkAndDecode", 1.5},
                                {"Resave100000Pictures", "Resave1000Pictures", 200.0},
                                {"Resave1000000Pictures", "Resave1000Pictures", 2000.0}});
 }

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "core/exceptions.h"
-#include "core/win1252.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/win1252.h>
 
 namespace bench {
 namespace {

@@ -5,19 +5,21 @@
  * with libpng's simplified writer, as the tool does. Nothing is checked
  * beyond what is needed to go on; no font list, no rules of our own.
  *
- * With --replace it writes as the tool does: into a new file beside OUT,
- * flushed to the disk, then renamed over OUT.
+ * With --replace it writes as the tool does: the PNG made in memory, OUT
+ * looked at, a new file made beside it, given OUT's owner, group and mode,
+ * written and flushed to the disk, renamed over OUT, and the folder flushed
+ * so that the rename is on the disk too.
  *
  *   letrix_render_floor [--replace] TEXT FAMILY EM_PIXELS RRGGBB MARGIN OUT.png */
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <png.h>
+
+#include "replace_file.h"
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 static int Fail(const char* what) {
   fprintf(stderr, "letrix_render_floor: %s\n", what);
@@ -28,12 +30,16 @@ static void Put(unsigned char* rgb, int width, int x, int y, const unsigned char
   memcpy(rgb + 3 * ((size_t)y * (size_t)width + (size_t)x), colour, 3);
 }
 
-/* The tool's way of replacing a file: the old one stays whole until the new
- * one is on the disk. */
-static int Replace(const char* temp, const char* path) {
-  const int fd = open(temp, O_RDWR);
-  if (fd < 0 || fsync(fd) != 0 || close(fd) != 0) return Fail("cannot flush the new file");
-  return rename(temp, path) == 0 ? 0 : Fail("cannot rename the new file");
+static int WritePng(png_image* image, const unsigned char* rgb, int replace, const char* path) {
+  if (!replace) return png_image_write_to_file(image, path, 0, rgb, 0, NULL) ? 0 : Fail("PNG not written");
+  png_alloc_size_t size = 0;
+  if (!png_image_write_get_memory_size(*image, size, 0, rgb, 0, NULL)) return Fail("PNG not sized");
+  void* bytes = malloc(size);
+  if (bytes == NULL || !png_image_write_to_memory(image, bytes, &size, 0, rgb, 0, NULL))
+    return Fail("PNG not written");
+  const int status = ReplaceFile(bytes, size, path);
+  free(bytes);
+  return status;
 }
 
 int main(int argc, char** argv) {
@@ -98,8 +104,5 @@ int main(int argc, char** argv) {
   image.width = (png_uint_32)width;
   image.height = (png_uint_32)height;
   image.format = PNG_FORMAT_RGB;
-  char temp[4096];
-  snprintf(temp, sizeof temp, "%s.new", argv[6]);
-  if (!png_image_write_to_file(&image, replace ? temp : argv[6], 0, rgb, 0, NULL)) return Fail("PNG not written");
-  return replace ? Replace(temp, argv[6]) : 0;
+  return WritePng(&image, rgb, replace, argv[6]);
 }

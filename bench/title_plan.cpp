@@ -1,7 +1,7 @@
 #include "title_plan.h"
 
-#include "core/exceptions.h"
-#include "graphics/font_match.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/graphics/font_match.h>
 
 namespace bench {
 

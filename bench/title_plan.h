@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Letrix.h"
+#include <letrix/component/Letrix.h>
 
 namespace bench {
 

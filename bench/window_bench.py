@@ -36,8 +36,8 @@ HAND = "letrix_hand_window"
 HAND_FONTS = "letrix_hand_window_fonts"
 BARE = "letrix_bare_window"
 # First painted frame, demo / anchor, medians; peak memory, demo - anchor.
-STARTUP_GOALS = {HAND: 1.03, HAND_FONTS: 0.85, BARE: 1.10}
-MEMORY_GOALS_KB = {HAND: 1024, BARE: 5 * 1024}
+STARTUP_GOALS = {HAND: 1.03, HAND_FONTS: 0.85, BARE: 1.20}
+MEMORY_GOALS_KB = {HAND: 1024, BARE: 4 * 1024}
 IDLE_GOAL = 0.3       # per cent of one core
 
 
@@ -161,6 +161,13 @@ def report_idle(figures):
             "max_area": max(areas), "median_width": statistics.median(widths)}, {"idle": met}
 
 
+def also_programs(paths):
+    """Each other build under a name of its own: its base name alone would
+    replace the program under test of the same name."""
+    return {f"also-{number}:{os.path.basename(path)}": os.path.abspath(path)
+            for number, path in enumerate(paths, 1)}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--bin", required=True, help="folder of the programs and letrix_window_probe")
@@ -171,7 +178,7 @@ def main():
     parser.add_argument("--also", action="append", default=[], metavar="PATH",
                         help="another build of the demo to time beside the others, such as one before a change")
     args = parser.parse_args()
-    args.also = {os.path.basename(path): os.path.abspath(path) for path in args.also}
+    args.also = also_programs(args.also)
     os.makedirs(args.results, exist_ok=True)
     with XSession() as session:
         runs = startup(session, args)

@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
   const Options options = Parse(argc, argv);
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) Fail("cannot open the display");
-  bench::WindowWatch watch(display);
+  bench::WindowWatch watch(display, Fail);
 
   const double start = bench::MonotonicMs();
   pid_t pid = 0;

@@ -4,8 +4,6 @@
 #include <time.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <iostream>
 #include <stdexcept>
 
 #include <X11/Xatom.h>
@@ -20,12 +18,20 @@ double MonotonicMs() {
 
 namespace {
 
+FatalXError gFatal = nullptr;
+
 // Windows of other programs, and the program's own, may be gone by the time
 // they are asked about; only those requests fail.
 int IgnoreVanishedWindows(Display*, XErrorEvent* error) {
   if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
-  std::cerr << "X error " << int{error->error_code} << " on request " << int{error->request_code} << '\n';
-  std::exit(2);
+  gFatal("X error " + std::to_string(int{error->error_code}) + " on request " +
+         std::to_string(int{error->request_code}));
+  return 0;
+}
+
+int LostConnection(Display*) {
+  gFatal("the connection to the X server was lost");
+  return 0;
 }
 
 std::optional<unsigned long> CardinalProperty(Display* display, Window window, Atom property, Atom type) {
@@ -44,7 +50,7 @@ std::optional<unsigned long> CardinalProperty(Display* display, Window window, A
 
 }  // namespace
 
-WindowWatch::WindowWatch(Display* display)
+WindowWatch::WindowWatch(Display* display, FatalXError fatal)
     : FDisplay(display),
       FRoot(DefaultRootWindow(display)),
       FPidAtom(XInternAtom(display, "_NET_WM_PID", False)),
@@ -52,7 +58,9 @@ WindowWatch::WindowWatch(Display* display)
   int error_base = 0;
   if (!XDamageQueryExtension(display, &FDamageEvent, &error_base))
     throw std::runtime_error("the X server has no DAMAGE extension");
+  gFatal = fatal;
   XSetErrorHandler(IgnoreVanishedWindows);
+  XSetIOErrorHandler(LostConnection);
   XSelectInput(display, FRoot, SubstructureNotifyMask);
   XSync(display, False);
 }

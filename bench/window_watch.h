@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <optional>
+#include <string>
 
 namespace bench {
 
@@ -17,11 +18,15 @@ struct DamageRect {
   int x, y, width, height;
 };
 
+// Called, and not returned from, on an X error other than a vanished
+// window and on a lost connection, so that the caller ends what it started.
+using FatalXError = void (*)(const std::string& why);
+
 class WindowWatch {
  public:
   // Must be made before the program starts, so that its windows are seen
   // from their creation on.
-  explicit WindowWatch(Display* display);
+  WindowWatch(Display* display, FatalXError fatal);
 
   // The first window of pid (by _NET_WM_PID) that is mapped, or None at
   // the deadline.

@@ -1,12 +1,12 @@
-#include "Letrix.h"
+#include <letrix/component/Letrix.h>
 
 #include <array>
 #include <utility>
 
-#include "core/exceptions.h"
-#include "graphics/bitmap.h"
-#include "graphics/canvas.h"
-#include "graphics/color_property.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/graphics/bitmap.h>
+#include <letrix/graphics/canvas.h>
+#include <letrix/graphics/color_property.h>
 
 const IdentTable& TLetrix::CadreIdents() {
   static constexpr std::array<IdentEntry, 4> entries = {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "controls/image.h"
+#include <letrix/controls/image.h>
 
 enum class TCadreType : uint8_t { caNone, caStandard, ca3DRaised, ca3DLowered };
 

@@ -1,7 +1,7 @@
 #include "Unit1.h"
 
-#include "forms/screen.h"
-#include "window/dialogs.h"
+#include <letrix/forms/screen.h>
+#include <letrix/window/dialogs.h>
 
 TForm1* Form1 = nullptr;
 TStringList* InstalledFonts = nullptr;

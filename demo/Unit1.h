@@ -1,11 +1,11 @@
 #pragma once
 // The unit Unit1: the main window TForm1, its handlers, and the list of
 // installed font names that the sample pictures are checked against.
-#include "Letrix.h"
-#include "controls/listbox.h"
-#include "controls/timer.h"
-#include "core/string_list.h"
-#include "forms/form.h"
+#include <letrix/component/Letrix.h>
+#include <letrix/controls/listbox.h>
+#include <letrix/controls/timer.h>
+#include <letrix/core/string_list.h>
+#include <letrix/forms/form.h>
 
 class TForm1 : public TForm {
  public:

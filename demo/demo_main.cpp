@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "Unit1.h"
-#include "core/standard_output.h"
-#include "letrix/version.h"
-#include "window/application.h"
+#include <letrix/core/standard_output.h>
+#include <letrix/version.h>
+#include <letrix/window/application.h>
 
 namespace {
 const char* const kUsage =

@@ -1,12 +1,13 @@
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 
-#include "core/exceptions.h"
-#include "core/quoted_name.h"
-#include "forms/form.h"
-#include "forms/standard_classes.h"
-#include "streaming/codecs.h"
-#include "streaming/component_reader.h"
-#include "streaming/component_writer.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/quoted_name.h>
+#include <letrix/forms/form.h>
+#include <letrix/forms/standard_classes.h>
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/component_reader.h>
+#include <letrix/streaming/component_writer.h>
+#include <letrix/designing/placeholder.h>
 
 namespace design {
 
@@ -32,34 +33,68 @@ stream::ObjectNode Parse(const std::string& bytes, const std::string& sourceName
   return stream::ReadNamed(bytes, sourceName, [&](std::string_view text) { return stream::ReadText(text, notation); });
 }
 
-std::string Encode(const stream::EntrySource& entries, const std::string& rootClassName, Encoding encoding,
-                   bool withHeader, stream::TextNotation notation) {
-  if (encoding == Encoding::Text) return stream::WriteText(entries, notation);
-  const std::string bytes = stream::WriteBinary(entries);
-  return withHeader ? stream::WithResourceHeader(rootClassName, bytes) : bytes;
+std::string Encode(const stream::EntrySource& entries, Encoding encoding, bool withHeader,
+                   stream::TextNotation notation, size_t sizeHint = 0) {
+  if (encoding == Encoding::Text) return stream::WriteText(entries, notation, sizeHint);
+  return withHeader ? stream::WriteBinaryWithHeader(entries, sizeHint) : stream::WriteBinary(entries, sizeHint);
+}
+
+// Room for the output at once, so that it is never copied as it grows:
+// binary is mostly shorter than its text, and text at most a little over
+// twice its binary (data in hexadecimal, laid out in lines).
+size_t ConvertedSizeHint(size_t inputSize, Encoding to) {
+  return to == Encoding::Binary ? inputSize : inputSize * 9 / 4;
 }
 }  // namespace
 
+// Entry by entry from the reader to the writer: the window is never held as
+// a tree, only the input and the output are whole.
 std::string ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to,
                                stream::TextNotation notation) {
-  stream::TextNotation readIn;  // the output's notation is the caller's choice
   const bool withHeader = !stream::LooksBinary(bytes) || stream::HasResourceHeader(bytes);
-  const stream::ObjectNode root = Parse(bytes, sourceName, readIn);
-  return Encode([&](stream::EntrySink& sink) { stream::SendEntries(root, sink); }, root.className, to, withHeader,
-                notation);
+  const bool binary = DetectEncoding(bytes) == Encoding::Binary;
+  const auto entries = [&](stream::EntrySink& sink) {
+    stream::ReadNamed(bytes, sourceName, [&](std::string_view input) {
+      if (binary) stream::ReadBinaryEntries(input, sink);
+      else stream::ReadTextEntries(input, sink);
+      return stream::ObjectNode{};
+    });
+  };
+  return Encode(entries, to, withHeader, notation, ConvertedSizeHint(bytes.size(), to));
+}
+
+stream::ReadOptions DesignReadOptions(const std::string& sourceName) {
+  return {.designing = true, .sourceName = sourceName, .placeholder = MakePlaceholder};
 }
 
 Document OpenDocument(const std::string& bytes, const std::string& sourceName) {
   RegisterDesignClasses();
   stream::TextNotation notation;
-  auto result = stream::ReadRoot(Parse(bytes, sourceName, notation), TForm::StaticClass(), {true, sourceName});
+  auto result = stream::ReadRoot(Parse(bytes, sourceName, notation), TForm::StaticClass(),
+                                 DesignReadOptions(sourceName));
   const Encoding encoding = DetectEncoding(bytes);
   return {std::move(result.root), std::move(result.className), encoding, notation,
           encoding == Encoding::Text || stream::HasResourceHeader(bytes)};
 }
 
+namespace {
+void CollectAll(const TComponent& owner, std::vector<TComponent*>& all) {
+  for (TComponent* c : owner.Components()) {
+    all.push_back(c);
+    CollectAll(*c, all);
+  }
+}
+}  // namespace
+
+std::vector<TComponent*> AllComponents(const TComponent& root) {
+  std::vector<TComponent*> all;
+  all.reserve(root.Components().size());
+  CollectAll(root, all);
+  return all;
+}
+
 void RenderAll(Document& document) {
-  for (TComponent* c : document.root->Components()) {
+  for (TComponent* c : AllComponents(*document.root)) {
     auto* letrix = dynamic_cast<TLetrix*>(c);
     if (letrix == nullptr) continue;
     try {
@@ -74,8 +109,8 @@ std::string SaveDocument(const Document& document, Encoding encoding, bool withH
   // Written as the components are visited, so the window is never held
   // twice, once as components and once as a tree.
   const std::string& className = document.className.empty() ? document.root->ClassName() : document.className;
-  return Encode([&](stream::EntrySink& sink) { stream::WriteComponents(*document.root, className, sink); }, className,
-                encoding, withHeader, notation);
+  return Encode([&](stream::EntrySink& sink) { stream::WriteComponents(*document.root, className, sink); }, encoding,
+                withHeader, notation);
 }
 
 bool IsAssignment(const std::string& argument) {

@@ -3,11 +3,13 @@
 // designing flag, so every accepted property change renders at once.
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "Letrix.h"
-#include "core/component.h"
-#include "core/value_tree.h"
-#include "streaming/codecs.h"
+#include <letrix/component/Letrix.h>
+#include <letrix/core/component.h>
+#include <letrix/core/value_tree.h>
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/component_reader.h>
 
 namespace design {
 
@@ -38,9 +40,17 @@ void RegisterDesignClasses();
 // A new picture component in the designing state, owned by the caller.
 std::unique_ptr<TLetrix> NewLetrix();
 
+// How the designing state reads: nothing bound, and components of classes
+// not registered read as placeholders (placeholder.h).
+stream::ReadOptions DesignReadOptions(const std::string& sourceName);
+
 // Reads a description (binary with or without resource header, or text) in
 // the designing state; sourceName is used in error messages.
 Document OpenDocument(const std::string& bytes, const std::string& sourceName);
+
+// Every component under root, depth first in the order read: those of an
+// inline frame of an unknown class are its own, not the root's.
+std::vector<TComponent*> AllComponents(const TComponent& root);
 
 // Renders every picture component of the document from its properties;
 // an error names the component.

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "controls/control.h"
-#include "core/exceptions.h"
-#include "design_host.h"
+#include <letrix/controls/control.h>
+#include <letrix/core/exceptions.h>
+#include <letrix/designing/design_host.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "core/exceptions.h"
-#include "graphics/bitmap.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/graphics/bitmap.h>
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/exceptions.h"
-#include "graphics/picture.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/graphics/picture.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TPicture picture;

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/exceptions.h"
-#include "streaming/codecs.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/streaming/codecs.h>
 #include "tree_equal.h"
 
 namespace {

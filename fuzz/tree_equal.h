@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/value_tree.h"
+#include <letrix/core/value_tree.h>
 
 namespace fuzz {
 

@@ -1,4 +1,4 @@
-#include "controls/control.h"
+#include <letrix/controls/control.h>
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/erase_last.h"
-#include "core/exceptions.h"
+#include <letrix/core/erase_last.h>
+#include <letrix/core/exceptions.h>
 
 bool TControl::SizeStored(const TPersistent& control) { return static_cast<const TControl&>(control).IsSizeStored(); }
 
@@ -187,7 +187,16 @@ void TWinControl::SetClientHeight(int height) {
   SetHeight(static_cast<int>(outer));
 }
 
-void TWinControl::InvalidateRect(const TRect&) {}
+// A control nested in a windowed one is painted by the window that holds
+// them all, so its rectangle is passed up, moved by this one's place.
+void TWinControl::InvalidateRect(const TRect& rect) {
+  if (Parent() == nullptr) return;
+  const auto moved = [](int v, int by) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{v} + by, INT_MIN, INT_MAX));
+  };
+  Parent()->InvalidateRect({moved(rect.Left, Left()), moved(rect.Top, Top()), moved(rect.Right, Left()),
+                            moved(rect.Bottom, Top())});
+}
 
 namespace {
 struct FreeArea {

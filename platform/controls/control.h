@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/component.h"
-#include "core/property.h"
-#include "graphics/canvas.h"
-#include "graphics/color.h"
-#include "graphics/font.h"
+#include <letrix/core/component.h>
+#include <letrix/core/property.h>
+#include <letrix/graphics/canvas.h>
+#include <letrix/graphics/color.h>
+#include <letrix/graphics/font.h>
 
 class TWinControl;
 
@@ -81,6 +81,11 @@ class TControl : public TComponent {
   virtual void Click();
   // Asks the parent to repaint this control's rectangle.
   void Invalidate();
+  // Makes the peer this control needs to be shown (controls/peer_factory.h),
+  // unless it has one or needs none yet. The form calls it on every child
+  // once its window is made; painting calls it before drawing. Without the
+  // window layer's factories nothing is made.
+  virtual void HandleNeeded() {}
 
   EventHandler OnClick, OnDblClick, OnDragDrop, OnDragOver, OnEndDrag, OnMouseDown, OnMouseMove, OnMouseUp, OnStartDrag;
 
@@ -130,10 +135,11 @@ class TWinControl : public TControl {
   void SetClientWidth(int width);
   void SetClientHeight(int height);
 
-  // Repaints a rectangle in client coordinates; without a window, nothing.
+  // Repaints a rectangle in client coordinates: the parent's, moved, for a
+  // control without a window of its own; without a window, nothing.
   virtual void InvalidateRect(const TRect& rect);
   // Lays out the aligned children again.
-  void Realign();
+  virtual void Realign();
 
  protected:
   // The frame around the client area; without a window there is none.

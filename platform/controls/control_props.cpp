@@ -1,5 +1,5 @@
-#include "controls/control.h"
-#include "graphics/color_property.h"
+#include <letrix/controls/control.h>
+#include <letrix/graphics/color_property.h>
 
 // Entries shared by the published tables of several control classes.
 namespace controlprops {

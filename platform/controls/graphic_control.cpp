@@ -1,4 +1,4 @@
-#include "controls/graphic_control.h"
+#include <letrix/controls/graphic_control.h>
 
 const ClassInfo& TGraphicControl::StaticClass() {
   static const ClassInfo info("TGraphicControl", &TControl::StaticClass(), nullptr, {});

@@ -1,7 +1,7 @@
 #pragma once
 // TGraphicControl: a control without a window of its own, painted by its
 // parent window in the parent's paint order (see graphic_paint.h).
-#include "controls/control.h"
+#include <letrix/controls/control.h>
 
 class TGraphicControl : public TControl {
  public:

@@ -1,4 +1,4 @@
-#include "controls/guarded_call.h"
+#include <letrix/controls/guarded_call.h>
 
 #include <iostream>
 

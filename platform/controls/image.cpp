@@ -1,6 +1,6 @@
-#include "controls/image.h"
+#include <letrix/controls/image.h>
 
-#include "controls/peer_factory.h"
+#include <letrix/controls/peer_factory.h>
 
 const ClassInfo& TImage::StaticClass() {
   namespace cp = controlprops;
@@ -42,10 +42,10 @@ TImage::TImage(TComponent* owner) : TGraphicControl(owner), FPicture(std::make_u
 TImage::~TImage() { FPicture->OnChange = nullptr; }
 
 void TImage::HandleNeeded() {
-  if (!FShown && !FPicture->Empty()) FShown = PeerFactory<TImage, ControlPeer>::MakeFor(*this);
+  if (!FPeer && !FPicture->Empty()) FPeer = PeerFactory<TImage, ControlPeer>::MakeFor(*this);
 }
 
 void TImage::PictureChanged() {
-  FShown.reset();
+  FPeer.reset();
   Invalidate();
 }

@@ -3,9 +3,9 @@
 // its bounds (AutoSize, Center and Stretch are kept but not acted on).
 #include <memory>
 
-#include "controls/control_peer.h"
-#include "controls/graphic_control.h"
-#include "graphics/picture.h"
+#include <letrix/controls/control_peer.h>
+#include <letrix/controls/graphic_control.h>
+#include <letrix/graphics/picture.h>
 
 class TImage : public TGraphicControl {
  public:
@@ -24,9 +24,8 @@ class TImage : public TGraphicControl {
   bool Stretch() const { return FStretch; }
   void SetStretch(bool on) { FStretch = on; }
 
-  // Makes the picture as the screen shows it, unless made or empty; the
-  // window layer calls it when it paints.
-  void HandleNeeded();
+  // Makes the picture as the screen shows it, unless made or empty.
+  void HandleNeeded() override;
 
  private:
   void PictureChanged();
@@ -34,6 +33,6 @@ class TImage : public TGraphicControl {
   // The picture as the screen shows it, which the window layer makes when
   // it is first painted after a change: pictures are set long before a
   // window is shown, and often again.
-  std::unique_ptr<ControlPeer> FShown;
+  std::unique_ptr<ControlPeer> FPeer;
   bool FAutoSize = false, FCenter = false, FStretch = false;
 };

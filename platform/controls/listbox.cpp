@@ -1,8 +1,8 @@
-#include "controls/listbox.h"
+#include <letrix/controls/listbox.h>
 
 #include <array>
 
-#include "controls/peer_factory.h"
+#include <letrix/controls/peer_factory.h>
 
 const IdentTable& TListBox::BorderStyleIdents() {
   static constexpr std::array<IdentEntry, 2> entries = {{{0, "bsNone"}, {1, "bsSingle"}}};
@@ -55,15 +55,15 @@ void TListBox::SetItemHeight(int height) {
 }
 
 void TListBox::HandleNeeded() {
-  if (!FWidget) FWidget = PeerFactory<TListBox, ControlPeer>::MakeFor(*this);
+  if (!FPeer) FPeer = PeerFactory<TListBox, ControlPeer>::MakeFor(*this);
 }
 
 void TListBox::LinesChanged() {
-  if (FWidget) FWidget->ContentChanged();
+  if (FPeer) FPeer->ContentChanged();
 }
 
 void TListBox::PlaceChanged() {
-  if (FWidget) FWidget->PlaceChanged();
+  if (FPeer) FPeer->PlaceChanged();
 }
 
 int TListBox::ShownHeight() const {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "controls/control.h"
-#include "controls/control_peer.h"
-#include "core/string_list.h"
+#include <letrix/controls/control.h>
+#include <letrix/controls/control_peer.h>
+#include <letrix/core/string_list.h>
 
 enum class TBorderStyle : uint8_t { bsNone, bsSingle };
 
@@ -31,9 +31,8 @@ class TListBox : public TWinControl {
   TStringList* Items() const { return FItems.get(); }
   void SetItems(const TStringList* items) { FItems->Assign(items); }
 
-  // Makes the list's widget in its parent's window, once; the form calls it
-  // when it makes its window.
-  void HandleNeeded();
+  // Makes the list's widget in its parent's window, once.
+  void HandleNeeded() override;
   // The height the list shows: its Height, cut to whole lines when IntegralHeight.
   int ShownHeight() const;
 
@@ -50,5 +49,5 @@ class TListBox : public TWinControl {
   bool FIntegralHeight = false;
   int FItemHeight = 16;
   std::unique_ptr<TStringList> FItems;
-  std::unique_ptr<ControlPeer> FWidget;  // the window layer's, once made
+  std::unique_ptr<ControlPeer> FPeer;  // its widget, once made
 };

@@ -1,7 +1,7 @@
-#include "controls/timer.h"
+#include <letrix/controls/timer.h>
 
-#include "controls/guarded_call.h"
-#include "controls/peer_factory.h"
+#include <letrix/controls/guarded_call.h>
+#include <letrix/controls/peer_factory.h>
 
 const ClassInfo& TTimer::StaticClass() {
   static const ClassInfo info(
@@ -32,17 +32,17 @@ void TTimer::SetInterval(int interval) {
   UpdateTimer();
 }
 
-bool TTimer::Running() const { return FTimer != nullptr && FTimer->Active(); }
+bool TTimer::Running() const { return FPeer != nullptr && FPeer->Active(); }
 
 void TTimer::EventBound(const PropInfo& event) {
   if (event.name == "OnTimer") UpdateTimer();
 }
 
 void TTimer::UpdateTimer() {
-  FTimer.reset();
+  FPeer.reset();
   if (!FEnabled || FInterval <= 0 || !OnTimer.Assigned() || IsDesigning()) return;
-  FTimer = PeerFactory<TTimer, TimerPeer>::MakeFor(*this);
-  if (!FTimer) throw EOutOfTimers();
+  FPeer = PeerFactory<TTimer, TimerPeer>::MakeFor(*this);
+  if (!FPeer) throw EOutOfTimers();
 }
 
 void TTimer::Tick() {

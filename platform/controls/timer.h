@@ -5,9 +5,9 @@
 // designer showed its symbol.
 #include <memory>
 
-#include "core/component.h"
-#include "core/exceptions.h"
-#include "core/property.h"
+#include <letrix/core/component.h>
+#include <letrix/core/exceptions.h>
+#include <letrix/core/property.h>
 
 // The system could give no timer: there is no event loop to deliver ticks.
 class EOutOfTimers : public Exception {
@@ -56,5 +56,5 @@ class TTimer : public TComponent {
   bool FEnabled = true;
   int FInterval = 1000;
   int FLeft = 0, FTop = 0;
-  std::unique_ptr<TimerPeer> FTimer;
+  std::unique_ptr<TimerPeer> FPeer;
 };

@@ -1,8 +1,10 @@
-#include "core/class_info.h"
+#include <letrix/core/class_info.h>
 
+#include <algorithm>
 #include <map>
 
-#include "core/component.h"
+#include <letrix/core/component.h>
+#include <letrix/core/ident.h>
 
 ClassInfo::ClassInfo(std::string name, const ClassInfo* parent, Factory factory, std::vector<PropInfo> properties,
                      std::vector<MethodInfo> methods, std::vector<FieldInfo> fields)
@@ -55,13 +57,22 @@ const FieldInfo* ClassInfo::FindField(std::string_view name) const {
 
 const ClassInfo* ClassInfo::FindFieldClass(std::string_view className) const {
   for (const auto& f : FFields)
-    if (f.fieldClass().Name() == className) return &f.fieldClass();
+    if (SameIdent(f.fieldClass().Name(), className)) return &f.fieldClass();
   return nullptr;
 }
 
 namespace {
-std::map<std::string, const ClassInfo*, std::less<>>& Registry() {
-  static std::map<std::string, const ClassInfo*, std::less<>> classes;
+// Class names are matched ignoring ASCII case, as the stream's identifiers are.
+struct IdentLess {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return AsciiLower(x) < AsciiLower(y); });
+  }
+};
+
+std::map<std::string, const ClassInfo*, IdentLess>& Registry() {
+  static std::map<std::string, const ClassInfo*, IdentLess> classes;
   return classes;
 }
 }  // namespace

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/name_index.h"
-#include "core/object.h"
-#include "core/property.h"
+#include <letrix/core/name_index.h>
+#include <letrix/core/object.h>
+#include <letrix/core/property.h>
 
 class TComponent;
 

@@ -1,8 +1,8 @@
-#include "core/component.h"
+#include <letrix/core/component.h>
 
-#include "core/erase_last.h"
-#include "core/exceptions.h"
-#include "core/quoted_name.h"
+#include <letrix/core/erase_last.h>
+#include <letrix/core/exceptions.h>
+#include <letrix/core/quoted_name.h>
 
 const ClassInfo& TComponent::StaticClass() {
   static const ClassInfo info(
@@ -79,6 +79,8 @@ void TComponent::Unnest() {
 void TComponent::Loaded() { SetLoading(false); }
 
 void TComponent::EventBound(const PropInfo&) {}
+
+void TComponent::PropertyRead(const PropInfo&) {}
 
 void TComponent::InsertComponent(TComponent* component) {
   if (!component->FName.empty() && FindComponent(component->FName) != nullptr)

@@ -3,14 +3,16 @@
 // the component state whose loading and designing flags decide what a
 // property change does.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "core/class_info.h"
-#include "core/ident.h"
-#include "core/object.h"
+#include <letrix/core/class_info.h>
+#include <letrix/core/ident.h>
+#include <letrix/core/kept_properties.h>
+#include <letrix/core/object.h>
 
 enum TComponentStateFlag : uint32_t { csLoading = 1u << 0, csDesigning = 1u << 1, csDestroying = 1u << 2 };
 using TComponentState = uint32_t;
@@ -60,11 +62,20 @@ class TComponent : public TPersistent {
   virtual void SetParentComponent(TComponent* parent);
   const StreamEntry& Entry() const { return FEntry; }
   void SetEntry(const StreamEntry& entry) { FEntry = entry; }
+  // What the designing state kept of the entry read (kept_properties.h);
+  // null when the class's own writing gives it back.
+  const KeptProperties* Kept() const { return FKept.get(); }
+  KeptProperties* Kept() { return FKept.get(); }
+  void SetKept(std::unique_ptr<KeptProperties> kept) { FKept = std::move(kept); }
 
   // Called once the whole description this component was read from is read.
   virtual void Loaded();
   // Called by the reader once an event property has been bound to a handler.
   virtual void EventBound(const PropInfo& event);
+  // Called by the reader in the designing state once one of this
+  // component's own published properties (not a sub-object's) is read, for
+  // classes whose writing depends on what was read.
+  virtual void PropertyRead(const PropInfo& prop);
 
   // Takes ownership of component, or gives it up. A name already taken
   // among the owned components is refused.
@@ -89,6 +100,7 @@ class TComponent : public TPersistent {
   int FTag = 0;
   TComponentState FState = 0;
   StreamEntry FEntry;
+  std::unique_ptr<KeptProperties> FKept;
   std::vector<TComponent*> FComponents;
   std::unordered_map<std::string, TComponent*, IdentHash, IdentEqual> FComponentsByName;
   TComponent* FParentComponent = nullptr;

@@ -1,4 +1,4 @@
-#include "core/ident.h"
+#include <letrix/core/ident.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
-// T has a name member; of entries with the same name the first one wins.
+#include <letrix/core/ident.h>
+
+// T has a name member; names are matched ignoring ASCII case, as the
+// stream's identifiers are, and of entries with the same name the first wins.
 template <class T>
 class NameIndex {
  public:
@@ -34,7 +37,7 @@ class NameIndex {
   // differ there, and a collision only costs one more probe.
   static size_t Hash(std::string_view name) {
     if (name.empty()) return 0;
-    const auto byte = [&](size_t i) { return uint64_t{static_cast<unsigned char>(name[i])}; };
+    const auto byte = [&](size_t i) { return uint64_t{static_cast<unsigned char>(AsciiLower(name[i]))}; };
     const uint64_t key = name.size() | byte(0) << 8 | byte(name.size() / 2) << 16 | byte(name.size() - 1) << 24;
     return static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> 32);
   }
@@ -43,7 +46,7 @@ class NameIndex {
   size_t Probe(std::string_view name) const {
     const size_t mask = FSlots.size() - 1;
     size_t i = Hash(name) & mask;
-    while (FSlots[i].entry != nullptr && FSlots[i].name != name) i = (i + 1) & mask;
+    while (FSlots[i].entry != nullptr && !SameIdent(FSlots[i].name, name)) i = (i + 1) & mask;
     return i;
   }
 

@@ -1,7 +1,7 @@
-#include "core/object.h"
+#include <letrix/core/object.h>
 
-#include "core/class_info.h"
-#include "core/exceptions.h"
+#include <letrix/core/class_info.h>
+#include <letrix/core/exceptions.h>
 
 bool TObject::InheritsFrom(const ClassInfo& cls) const { return ClassType().InheritsFrom(cls); }
 

@@ -1,4 +1,4 @@
-#include "core/property.h"
+#include <letrix/core/property.h>
 
 #include <limits>
 
@@ -85,7 +85,7 @@ std::vector<std::string> ToStrings(const Value& v) {
 
 std::string_view ToBinary(const Value& v) {
   if (v.tag != Tag::Binary) Expected("binary data", v);
-  return v.bytes;
+  return v.Data();
 }
 
 Value FromIdent(int64_t value, const IdentTable& table) {

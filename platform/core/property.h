@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/exceptions.h"
-#include "core/ident_table.h"
-#include "core/object.h"
-#include "core/value_tree.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/ident_table.h>
+#include <letrix/core/object.h>
+#include <letrix/core/value_tree.h>
 
 class ClassInfo;
 class TComponent;

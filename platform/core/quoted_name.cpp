@@ -1,4 +1,4 @@
-#include "core/quoted_name.h"
+#include <letrix/core/quoted_name.h>
 
 #include <cstdio>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "core/standard_output.h"
+#include <letrix/core/standard_output.h>
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "core/string_list.h"
+#include <letrix/core/string_list.h>
 
-#include "core/class_info.h"
-#include "core/exceptions.h"
+#include <letrix/core/class_info.h>
+#include <letrix/core/exceptions.h>
 
 const ClassInfo& TStringList::StaticClass() {
   static const ClassInfo info("TStringList", &TPersistent::StaticClass(), nullptr,

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/object.h"
-#include "core/win1252.h"
+#include <letrix/core/object.h>
+#include <letrix/core/win1252.h>
 
 class TStringList : public TPersistent {
  public:

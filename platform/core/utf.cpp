@@ -1,4 +1,4 @@
-#include "core/utf.h"
+#include <letrix/core/utf.h>
 
 namespace stream {
 
@@ -41,6 +41,14 @@ std::optional<char32_t> NextUtf8(std::string_view bytes, size_t& pos) {
   if (cp < kSmallest[extra] || cp > 0x10FFFF || IsHighSurrogate(cp) || IsLowSurrogate(cp)) return std::nullopt;
   pos += extra + 1;
   return cp;
+}
+
+bool IsUtf8(std::string_view bytes) {
+  for (size_t pos = 0; pos < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[pos]) < 0x80) ++pos;
+    else if (!NextUtf8(bytes, pos)) return false;
+  }
+  return true;
 }
 
 std::optional<std::u16string> Utf8ToUtf16(std::string_view bytes) {

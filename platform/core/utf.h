@@ -15,6 +15,7 @@ void AppendUtf16(std::u16string& out, char32_t cp);
 // One well-formed sequence at pos (shortest form, no surrogates); on success
 // pos moves past it, otherwise pos is left alone.
 std::optional<char32_t> NextUtf8(std::string_view bytes, size_t& pos);
+bool IsUtf8(std::string_view bytes);
 std::optional<std::u16string> Utf8ToUtf16(std::string_view bytes);
 // Fails on a surrogate that has no partner.
 std::optional<std::string> Utf16ToUtf8(std::u16string_view units);

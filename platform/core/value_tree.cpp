@@ -1,7 +1,7 @@
-#include "core/value_tree.h"
+#include <letrix/core/value_tree.h>
 
-#include "core/utf.h"
-#include "core/win1252.h"
+#include <letrix/core/utf.h>
+#include <letrix/core/win1252.h>
 
 namespace stream {
 namespace {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,8 +57,11 @@ struct CollectionItem {
 
 struct Value {
   Tag tag = Tag::Null;
-  int64_t integer = 0;                 // Int8/16/32/64; Currency as the raw ×10000 integer
-  std::string bytes;                   // String, LString, Ident, Binary, Utf8String (raw bytes)
+  int64_t integer = 0;  // Int8/16/32/64; Currency as the raw ×10000 integer
+  std::string bytes;    // String, LString, Ident, Binary, Utf8String (raw bytes)
+  // Binary data read in place (ReadBinaryInPlace): the payload inside the
+  // stream, which outlives the value; bytes is then empty. Data() reads either.
+  std::string_view inPlace;
   std::u16string wide;                 // WString
   std::array<uint8_t, 10> extended{};  // Extended, raw x87 bytes
   double real = 0;                     // Single, Date, Double
@@ -73,6 +77,8 @@ struct Value {
   static Value Bytes(std::string data);
   static Value SetOf(std::vector<std::string> names);
   static Value ListOf(std::vector<Value> values);
+
+  std::string_view Data() const { return inPlace.data() != nullptr ? inPlace : std::string_view(bytes); }
 
   bool IsInteger() const;
   bool IsString() const;  // any of the string tags

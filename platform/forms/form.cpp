@@ -1,15 +1,14 @@
-#include "forms/form.h"
+#include <letrix/forms/form.h>
 
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
 
-#include "controls/graphic_control.h"
-#include "controls/guarded_call.h"
-#include "controls/listbox.h"
-#include "controls/peer_factory.h"
-#include "forms/screen_metrics.h"
+#include <letrix/controls/graphic_control.h>
+#include <letrix/controls/guarded_call.h>
+#include <letrix/controls/peer_factory.h>
+#include <letrix/forms/screen_metrics.h>
 
 const IdentTable& TForm::BorderStyleIdents() {
   static constexpr std::array<IdentEntry, 6> entries = {
@@ -48,8 +47,10 @@ const ClassInfo& TForm::StaticClass() {
           prop::Enum<TForm, TFormBorderStyle>("BorderStyle", BorderStyleIdents(), &TForm::BorderStyle,
                                               &TForm::SetBorderStyle, Stored::Default(2)),
           prop::String<TForm>("Caption", &TForm::Caption, &TForm::SetCaption),
-          prop::Integer<TWinControl>("ClientHeight", &TWinControl::ClientHeight, &TWinControl::SetClientHeight),
-          prop::Integer<TWinControl>("ClientWidth", &TWinControl::ClientWidth, &TWinControl::SetClientWidth),
+          prop::Integer<TWinControl>("ClientHeight", &TWinControl::ClientHeight, &TWinControl::SetClientHeight,
+                                     Stored::When(ClientSizeStored)),
+          prop::Integer<TWinControl>("ClientWidth", &TWinControl::ClientWidth, &TWinControl::SetClientWidth,
+                                     Stored::When(ClientSizeStored)),
           cp::Color(clBtnFace),
           cp::Font(),
           prop::Enum<TForm, TPosition>("Position", PositionIdents(), &TForm::Position, &TForm::SetPosition,
@@ -61,6 +62,16 @@ const ClassInfo& TForm::StaticClass() {
           prop::Integer<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight),
       });
   return info;
+}
+
+bool TForm::ClientSizeStored(const TPersistent& form) {
+  const auto& self = static_cast<const TForm&>(form);
+  return !self.FOuterSizeRead || self.FClientSizeRead;
+}
+
+void TForm::PropertyRead(const PropInfo& prop) {
+  if (prop.name == "Height" || prop.name == "Width") FOuterSizeRead = true;
+  if (prop.name == "ClientHeight" || prop.name == "ClientWidth") FClientSizeRead = true;
 }
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
@@ -82,20 +93,18 @@ void TForm::DoCreate() {
   GuardedCall([this] { OnCreate(this); });
 }
 
-// The list box is the only windowed control class; its widget goes into
-// the form's window.
+// The children's widgets go into the form's window, so they come after it.
 void TForm::HandleNeeded() {
-  if (FWindow) return;
-  FWindow = PeerFactory<TForm, FormPeer>::MakeFor(*this);
-  if (!FWindow) return;
-  for (TControl* c : Controls())
-    if (auto* list = dynamic_cast<TListBox*>(c)) list->HandleNeeded();
+  if (FPeer) return;
+  FPeer = PeerFactory<TForm, FormPeer>::MakeFor(*this);
+  if (!FPeer) return;
+  for (TControl* c : Controls()) c->HandleNeeded();
 }
 
 void TForm::Show() {
   HandleNeeded();
   if (Visible()) {
-    if (FWindow) FWindow->Activate();
+    if (FPeer) FPeer->Activate();
     return;
   }
   PlaceAtFirstShow();
@@ -104,27 +113,27 @@ void TForm::Show() {
 
 // The first showing honours Position once; later showings keep the place.
 void TForm::PlaceAtFirstShow() {
-  if (FWindow && (FPosition == TPosition::poScreenCenter || FPosition == TPosition::poDesktopCenter))
-    FWindow->CentreOnScreen();
+  if (FPeer && (FPosition == TPosition::poScreenCenter || FPosition == TPosition::poDesktopCenter))
+    FPeer->CentreOnScreen();
   FPosition = TPosition::poDesigned;
 }
 
 void TForm::SetBorderIcons(TBorderIcons icons) {
   if (icons == FBorderIcons) return;
   FBorderIcons = icons;
-  if (FWindow) FWindow->FrameChanged();
+  if (FPeer) FPeer->FrameChanged();
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
   if (style == FBorderStyle) return;
   FBorderStyle = style;
-  if (FWindow) FWindow->FrameChanged();
+  if (FPeer) FPeer->FrameChanged();
 }
 
 void TForm::SetCaption(const AnsiString& caption) {
   if (caption == FCaption) return;
   FCaption = caption;
-  if (FWindow) FWindow->CaptionChanged();
+  if (FPeer) FPeer->CaptionChanged();
 }
 
 int TForm::TextHeight() const { return FTextHeight > 0 ? FTextHeight : MeasureTextHeight(*Font()); }
@@ -181,16 +190,16 @@ TGraphicControl* TForm::ControlAtPos(int x, int y) const {
 
 void TForm::BoundsChanged(const TRect& oldBounds) {
   TWinControl::BoundsChanged(oldBounds);
-  if (FWindow && !FSyncing) FWindow->BoundsChanged();
+  if (FPeer && !FSyncing) FPeer->BoundsChanged();
   Realign();
 }
 
 void TForm::VisibleChanged() {
-  if (FWindow) FWindow->VisibleChanged();
+  if (FPeer) FPeer->VisibleChanged();
 }
 
 void TForm::InvalidateRect(const TRect& rect) {
-  if (FWindow) FWindow->InvalidateRect(rect);
+  if (FPeer) FPeer->InvalidateRect(rect);
 }
 
 void TForm::WindowMoved(int left, int top) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "controls/control.h"
+#include <letrix/controls/control.h>
 
 class TGraphicControl;
 
@@ -71,16 +71,17 @@ class TForm : public TWinControl {
   // True exactly while this form's window is the active window.
   bool Active() const { return FActive; }
 
-  // Makes the window (hidden) and the widgets of its windowed children,
-  // once; with the window layer's peers it needs a QApplication.
-  void HandleNeeded();
-  bool HandleAllocated() const { return FWindow != nullptr; }
+  // Makes the window (hidden), once, and then asks every child for its
+  // peer; with the window layer's peers it needs a QApplication.
+  void HandleNeeded() override;
+  bool HandleAllocated() const { return FPeer != nullptr; }
   void Show();
 
   // The topmost visible, enabled graphic control at a client point, if any.
   TGraphicControl* ControlAtPos(int x, int y) const;
 
   void Loaded() override;
+  void PropertyRead(const PropInfo& prop) override;
   void InvalidateRect(const TRect& rect) override;
 
   EventHandler OnCreate, OnDestroy;
@@ -97,7 +98,10 @@ class TForm : public TWinControl {
   void WindowClosed();
 
  protected:
-  bool IsSizeStored() const override { return false; }
+  // The client size is written, unless the outer size was read (while
+  // designing): with no window to measure the frame, that stays as read.
+  bool IsSizeStored() const override { return FOuterSizeRead; }
+  static bool ClientSizeStored(const TPersistent& form);
   void BoundsChanged(const TRect& oldBounds) override;
   void VisibleChanged() override;
 
@@ -114,5 +118,7 @@ class TForm : public TWinControl {
   bool FActive = false;
   bool FSyncing = false;  // bounds are being taken from the window, not given to it
   bool FDestroyed = false;
-  std::unique_ptr<FormPeer> FWindow;
+  bool FOuterSizeRead = false;
+  bool FClientSizeRead = false;
+  std::unique_ptr<FormPeer> FPeer;
 };

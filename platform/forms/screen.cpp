@@ -1,10 +1,10 @@
-#include "forms/screen.h"
+#include <letrix/forms/screen.h>
 
 #include <utility>
 
-#include "forms/screen_metrics.h"
-#include "graphics/font_config.h"
-#include "graphics/font_list.h"
+#include <letrix/forms/screen_metrics.h>
+#include <letrix/graphics/font_config.h>
+#include <letrix/graphics/font_list.h>
 
 // Loading fontconfig's configuration takes milliseconds; the program gets on
 // with the window system meanwhile, and the first to need the fonts (the

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/string_list.h"
+#include <letrix/core/string_list.h>
 
 class TScreen {
  public:

@@ -1,11 +1,11 @@
-#include "forms/screen_metrics.h"
+#include <letrix/forms/screen_metrics.h>
 
 #include <iostream>
 
-#include "core/exceptions.h"
-#include "graphics/bitmap.h"
-#include "graphics/canvas.h"
-#include "graphics/face_tables.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/graphics/bitmap.h>
+#include <letrix/graphics/canvas.h>
+#include <letrix/graphics/face_tables.h>
 
 namespace {
 // A window's font is measured before its first frame; reading the face's

@@ -3,7 +3,7 @@
 // height of the text "0" in a font. Tests put in another screen.
 #include <functional>
 
-#include "graphics/font.h"
+#include <letrix/graphics/font.h>
 
 struct ScreenMetrics {
   int pixelsPerInch = kScreenPixelsPerInch;

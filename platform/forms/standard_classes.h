@@ -1,4 +1,4 @@
 #pragma once
 // Registers the platform classes that window descriptions may name: TForm,
-// TImage, TListBox and TTimer. Safe to call more than once.
+// TImage, TLabel, TListBox and TTimer. Safe to call more than once.
 void RegisterStandardClasses();

@@ -1,4 +1,4 @@
-#include "graphics/bitmap.h"
+#include <letrix/graphics/bitmap.h>
 
 #include <algorithm>
 #include <cstring>
@@ -6,11 +6,11 @@
 #include <optional>
 #include <utility>
 
-#include "core/class_info.h"
-#include "core/exceptions.h"
-#include "graphics/bmp_codec.h"
-#include "graphics/canvas.h"
-#include "graphics/raster.h"
+#include <letrix/core/class_info.h>
+#include <letrix/core/exceptions.h>
+#include <letrix/graphics/bmp_codec.h>
+#include <letrix/graphics/canvas.h>
+#include <letrix/graphics/raster.h>
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/object.h"
-#include "graphics/color.h"
-#include "graphics/pixel_bytes.h"
+#include <letrix/core/object.h>
+#include <letrix/graphics/color.h>
+#include <letrix/graphics/pixel_bytes.h>
 
 class TCanvas;
 

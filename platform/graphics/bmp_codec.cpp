@@ -1,12 +1,12 @@
-#include "graphics/bmp_codec.h"
+#include <letrix/graphics/bmp_codec.h>
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "core/exceptions.h"
-#include "graphics/bitmap.h"
-#include "graphics/rgb_order.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/graphics/bitmap.h>
+#include <letrix/graphics/rgb_order.h>
 
 namespace bmp {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/pixel_bytes.h"
+#include <letrix/graphics/pixel_bytes.h>
 
 namespace bmp {
 

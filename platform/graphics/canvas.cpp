@@ -1,11 +1,11 @@
-#include "graphics/canvas.h"
+#include <letrix/graphics/canvas.h>
 
 #include <cstdlib>
 #include <utility>
 
-#include "graphics/bitmap.h"
-#include "graphics/raster.h"
-#include "graphics/text_engine.h"
+#include <letrix/graphics/bitmap.h>
+#include <letrix/graphics/raster.h>
+#include <letrix/graphics/text_engine.h>
 
 TCanvas::TCanvas(TBitmap& bitmap) : FBitmap(bitmap) {}
 

@@ -3,8 +3,8 @@
 // measured and drawn by one engine (FreeType with fontconfig), unsmoothed.
 #include <string>
 
-#include "graphics/color.h"
-#include "graphics/font.h"
+#include <letrix/graphics/color.h>
+#include <letrix/graphics/font.h>
 
 class TBitmap;
 

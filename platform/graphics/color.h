@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/ident_table.h"
+#include <letrix/core/ident_table.h>
 
 using TColor = int32_t;
 

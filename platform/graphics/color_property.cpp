@@ -1,6 +1,6 @@
-#include "graphics/color_property.h"
+#include <letrix/graphics/color_property.h>
 
-#include "graphics/color.h"
+#include <letrix/graphics/color.h>
 
 namespace propvalue {
 

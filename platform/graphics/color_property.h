@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/property.h"
+#include <letrix/core/property.h>
 
 namespace propvalue {
 // Throws EConvertError naming what was expected.

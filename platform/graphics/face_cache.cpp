@@ -1,4 +1,4 @@
-#include "graphics/face_cache.h"
+#include <letrix/graphics/face_cache.h>
 
 #include <climits>
 #include <exception>
@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 
 namespace text {
 namespace {

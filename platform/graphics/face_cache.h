@@ -13,8 +13,8 @@
 #include <optional>
 #include <vector>
 
-#include "graphics/font.h"
-#include "graphics/font_match.h"
+#include <letrix/graphics/font.h>
+#include <letrix/graphics/font_match.h>
 
 namespace text {
 

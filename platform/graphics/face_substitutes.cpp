@@ -1,20 +1,21 @@
-#include "graphics/face_substitutes.h"
+#include <letrix/graphics/face_substitutes.h>
 
 #include <string>
 
 namespace {
-// "MS Sans Serif", the default window font, becomes Liberation Sans: at 8
-// points its "0" is 13 pixels high, as the original's, so windows designed
-// with it are not scaled.
+// "MS Sans Serif", the default window font, becomes Liberation Sans where
+// it is not installed: at 8 points its "0" is 13 pixels high, as the
+// original's, so windows designed with it are not scaled.
 constexpr FontSubstitute kSubstitutes[] = {{"MS Sans Serif", "Liberation Sans"}};
 
-// Strong bindings, so that the system's generic sans-serif preference does
-// not win.
+// Each substitute right after the face it stands for, so that an installed
+// face of that name still wins, and strongly bound, so that the system's
+// generic sans-serif preference does not.
 std::string FontconfigRules() {
   std::string rules = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
   for (const FontSubstitute& s : kSubstitutes)
     rules += std::string("  <match target=\"pattern\">\n") + "    <test qual=\"any\" name=\"family\"><string>" +
-             s.face + "</string></test>\n" + "    <edit name=\"family\" mode=\"prepend\" binding=\"strong\"><string>" +
+             s.face + "</string></test>\n" + "    <edit name=\"family\" mode=\"append\" binding=\"strong\"><string>" +
              s.by + "</string></edit>\n  </match>\n";
   return rules + "</fontconfig>\n";
 }

@@ -14,6 +14,7 @@ struct FontSubstitute {
 };
 std::span<const FontSubstitute> FontSubstitutes();
 
-// Gives them to a fontconfig configuration's matching; false when
+// Gives them to a fontconfig configuration's matching, each behind the
+// face it stands for; false when
 // fontconfig refuses them.
 bool LoadFontSubstitutions(FcConfig* config);

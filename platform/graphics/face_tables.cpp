@@ -1,4 +1,4 @@
-#include "graphics/face_tables.h"
+#include <letrix/graphics/face_tables.h>
 
 #include <cstdint>
 #include <cstdlib>

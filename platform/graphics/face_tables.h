@@ -6,9 +6,9 @@
 // is empty and the caller asks FreeType.
 #include <optional>
 
-#include "graphics/font.h"
-#include "graphics/font_match.h"
-#include "graphics/text_engine.h"
+#include <letrix/graphics/font.h>
+#include <letrix/graphics/font_match.h>
+#include <letrix/graphics/text_engine.h>
 
 namespace text {
 

@@ -1,12 +1,12 @@
-#include "graphics/font.h"
+#include <letrix/graphics/font.h>
 
 #include <array>
 #include <cstdlib>
 #include <tuple>
 
-#include "core/class_info.h"
-#include "core/exceptions.h"
-#include "graphics/color_property.h"
+#include <letrix/core/class_info.h>
+#include <letrix/core/exceptions.h>
+#include <letrix/graphics/color_property.h>
 
 int64_t WideMulDiv(int number, int numerator, int denominator) {
   if (denominator == 0) return -1;

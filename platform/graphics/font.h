@@ -3,9 +3,9 @@
 // changes; Assign copies values, never the object.
 #include <cstdint>
 
-#include "core/object.h"
-#include "core/win1252.h"
-#include "graphics/color.h"
+#include <letrix/core/object.h>
+#include <letrix/core/win1252.h>
+#include <letrix/graphics/color.h>
 
 enum TFontStyle : uint32_t { fsBold = 1u << 0, fsItalic = 1u << 1, fsUnderline = 1u << 2, fsStrikeOut = 1u << 3 };
 using TFontStyles = uint32_t;  // bits of TFontStyle

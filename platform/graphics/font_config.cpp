@@ -1,9 +1,10 @@
-#include "graphics/font_config.h"
+#include <letrix/graphics/font_config.h>
 
 #include <cstdio>
 #include <future>
+#include <utility>
 
-#include "graphics/face_substitutes.h"
+#include <letrix/graphics/face_substitutes.h>
 
 namespace fonts {
 namespace {
@@ -35,16 +36,23 @@ struct ConfigHolder {
   }
 };
 
-FcConfig* Made() {
+// The one configuration of the process, loaded on first use.
+ConfigHolder& Holder() {
   static ConfigHolder holder;
-  return holder.FConfig;
+  return holder;
 }
 
 }  // namespace
 
 FcConfig* Config() {
   WaitForLoadingAhead();
-  return Made();
+  return Holder().FConfig;
+}
+
+void LoadConfigAnew() {
+  WaitForLoadingAhead();
+  FcConfig* old = std::exchange(Holder().FConfig, Load());
+  if (old) FcConfigDestroy(old);
 }
 
 std::thread LoadConfigAhead(std::function<void()> complete) {
@@ -52,7 +60,7 @@ std::thread LoadConfigAhead(std::function<void()> complete) {
   LoadingAhead() = done.get_future().share();
   return std::thread([complete = std::move(complete), done = std::move(done)]() mutable {
     tLoadingAhead = true;
-    Made();
+    Holder();
     complete();
     done.set_value();
   });

@@ -16,6 +16,10 @@ namespace fonts {
 // that fails, which fontconfig's functions take as their current one.
 FcConfig* Config();
 
+// Loads the configuration again as Config() first made it, without the
+// fonts and rules added to it since, and destroys the one it replaces.
+void LoadConfigAnew();
+
 // Makes the configuration on a thread of its own, then runs complete there
 // (rules to add, lists to take; it must not throw). Until complete has
 // returned, Config() on any other thread waits for it, so that a start-up

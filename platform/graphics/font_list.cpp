@@ -1,7 +1,7 @@
-#include "graphics/font_list.h"
+#include <letrix/graphics/font_list.h>
 
-#include "graphics/font.h"
-#include "graphics/font_config.h"
+#include <letrix/graphics/font.h>
+#include <letrix/graphics/font_config.h>
 
 std::vector<AnsiString> InstalledFontFamilies() {
   using fonts::FcPtr;

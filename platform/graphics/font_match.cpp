@@ -1,8 +1,8 @@
-#include "graphics/font_match.h"
+#include <letrix/graphics/font_match.h>
 
 #include <vector>
 
-#include "graphics/font_config.h"
+#include <letrix/graphics/font_config.h>
 
 namespace fonts {
 namespace {

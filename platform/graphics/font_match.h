@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/win1252.h"
+#include <letrix/core/win1252.h>
 
 namespace fonts {
 

@@ -1,9 +1,9 @@
-#include "graphics/picture.h"
+#include <letrix/graphics/picture.h>
 
 #include <utility>
 
-#include "core/class_info.h"
-#include "core/exceptions.h"
+#include <letrix/core/class_info.h>
+#include <letrix/core/exceptions.h>
 
 namespace {
 

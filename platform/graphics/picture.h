@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/object.h"
-#include "graphics/bitmap.h"
+#include <letrix/core/object.h>
+#include <letrix/graphics/bitmap.h>
 
 class TPicture : public TPersistent {
  public:

@@ -2,7 +2,7 @@
 // reports errors by its result. Reading takes the full one, so that pixels
 // come as stored, without the gamma conversion the simplified one makes,
 // and an alpha channel is dropped rather than composed.
-#include "graphics/png.h"
+#include <letrix/graphics/png.h>
 
 #include <png.h>
 
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/bitmap.h"
+#include <letrix/graphics/bitmap.h>
 
 // Throws EInvalidGraphic for an empty bitmap, which PNG cannot hold.
 std::string SaveToPng(const TBitmap& bitmap);

@@ -1,4 +1,4 @@
-#include "graphics/raster.h"
+#include <letrix/graphics/raster.h>
 
 #include <algorithm>
 #include <cstring>

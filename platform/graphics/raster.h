@@ -4,8 +4,8 @@
 // writes are clipped to the bitmap.
 #include <cstdint>
 
-#include "graphics/bitmap.h"
-#include "graphics/color.h"
+#include <letrix/graphics/bitmap.h>
+#include <letrix/graphics/color.h>
 
 namespace raster {
 

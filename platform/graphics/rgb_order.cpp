@@ -1,4 +1,4 @@
-#include "graphics/rgb_order.h"
+#include <letrix/graphics/rgb_order.h>
 
 #include <cstring>
 #include <utility>

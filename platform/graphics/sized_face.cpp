@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "graphics/face_cache.h"
+#include <letrix/graphics/face_cache.h>
 
 namespace text {
 namespace {

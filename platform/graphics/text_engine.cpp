@@ -1,13 +1,13 @@
-#include "graphics/text_engine.h"
+#include <letrix/graphics/text_engine.h>
 
 #include <climits>
 #include <filesystem>
 
-#include "core/exceptions.h"
-#include "graphics/face_cache.h"
-#include "graphics/face_tables.h"
-#include "graphics/font_config.h"
-#include "graphics/raster.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/graphics/face_cache.h>
+#include <letrix/graphics/face_tables.h>
+#include <letrix/graphics/font_config.h>
+#include <letrix/graphics/raster.h>
 
 namespace text {
 namespace {
@@ -60,6 +60,12 @@ void AddFontDirectory(const std::string& dir) {
   if (std::filesystem::exists(conf, ignored) &&
       !FcConfigParseAndLoad(fonts::Config(), reinterpret_cast<const FcChar8*>(conf.c_str()), FcTrue))
     throw Exception("Configuration de polices illisible : " + conf);
+}
+
+void RemoveAddedFontDirectories() {
+  ClearFaces();
+  ClearTableTextHeights();
+  fonts::LoadConfigAnew();
 }
 
 LineMetrics Metrics(const TFont& font) {

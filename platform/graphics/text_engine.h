@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/bitmap.h"
-#include "graphics/font.h"
-#include "graphics/font_match.h"
+#include <letrix/graphics/bitmap.h>
+#include <letrix/graphics/font.h>
+#include <letrix/graphics/font_match.h>
 
 namespace text {
 
@@ -18,6 +18,10 @@ namespace text {
 // found are looked up again afterwards. Throws Exception naming the folder
 // or file that fontconfig could not read.
 void AddFontDirectory(const std::string& dir);
+
+// Undoes every AddFontDirectory: the faces and rules are again those the
+// process started with, and faces found so far are looked up again.
+void RemoveAddedFontDirectories();
 
 struct LineMetrics {
   int Ascent = 0;   // from the cell's top to the baseline

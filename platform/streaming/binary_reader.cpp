@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/exceptions.h"
-#include "streaming/codecs.h"
-#include "streaming/float_payload.h"
-#include "streaming/little_endian.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/float_payload.h>
+#include <letrix/streaming/little_endian.h>
 
 namespace stream {
 namespace {
@@ -26,6 +26,11 @@ std::string HexByte(uint8_t b) {
 
 std::string ByteCount(size_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
 
+// Files copied through old tools carry zero bytes up to a block's end.
+bool IsPadding(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
+}
+
 bool IsIntegerTag(uint8_t tag) {
   return tag == uint8_t(Tag::Int8) || tag == uint8_t(Tag::Int16) || tag == uint8_t(Tag::Int32) ||
          tag == uint8_t(Tag::Int64);
@@ -33,18 +38,21 @@ bool IsIntegerTag(uint8_t tag) {
 
 class BinaryReader {
  public:
-  explicit BinaryReader(std::string_view bytes) : FBytes(bytes), FPropertyRoom(bytes.size() / kLeastPropertyBytes) {}
+  explicit BinaryReader(std::string_view bytes, bool inPlace = false)
+      : FBytes(bytes), FPropertyRoom(bytes.size() / kLeastPropertyBytes), FInPlace(inPlace) {}
 
   ObjectNode ReadStream() {
-    if (HasResourceHeader(FBytes)) SkipResourceHeader();
-    if (FBytes.substr(FPos, kSignature.size()) != kSignature)
-      Fail(FPos, FPos == 0 ? "not a form stream: it starts with neither \"TPF0\" nor a resource header"
-                           : "the resource holds no form stream: \"TPF0\" expected");
-    FPos += kSignature.size();
     ObjectNode root;
+    ReadSignature();
     ReadObject(root);
-    if (FPos != FBytes.size()) Fail(FPos, ByteCount(Left()) + " follow the end of the stream");
+    ExpectEnd();
     return root;
+  }
+
+  void ReadStream(EntrySink& sink) {
+    ReadSignature();
+    SendObject(sink);
+    ExpectEnd();
   }
 
  private:
@@ -119,22 +127,54 @@ class BinaryReader {
     Take(2, "the resource's memory flags");
     const size_t at = FPos;
     const uint64_t size = Fixed(4, "the resource size");
-    if (size != Left())
+    if (size > Left() || !IsPadding(FBytes.substr(FPos + size)))
       Fail(at,
            "the resource size " + std::to_string(size) + " does not match the " + ByteCount(Left()) + " that follow");
+    FBytes = FBytes.substr(0, FPos + size);
+  }
+
+  void ReadSignature() {
+    if (HasResourceHeader(FBytes)) SkipResourceHeader();
+    if (FBytes.substr(FPos, kSignature.size()) != kSignature)
+      Fail(FPos, FPos == 0 ? "not a form stream: it starts with neither \"TPF0\" nor a resource header"
+                           : "the resource holds no form stream: \"TPF0\" expected");
+    FPos += kSignature.size();
+  }
+
+  void ExpectEnd() const {
+    if (!IsPadding(FBytes.substr(FPos))) Fail(FPos, ByteCount(Left()) + " follow the end of the stream");
   }
 
   // Objects, properties and values are read into their places in the tree
   // rather than moved there: a property is a large record.
   void ReadObject(ObjectNode& node) {
     const NestingLevel level(*this);
+    ReadEntry(node);
+    while (!AtEndOfChildren()) ReadObject(node.children.emplace_back());
+  }
+
+  // Each entry is given to the sink and dropped before the next is read.
+  void SendObject(EntrySink& sink) {
+    const NestingLevel level(*this);
+    ObjectNode entry;
+    ReadEntry(entry);
+    sink.Begin(entry);
+    while (!AtEndOfChildren()) SendObject(sink);
+    sink.End();
+  }
+
+  void ReadEntry(ObjectNode& node) {
     node.where.offset = FPos;
     if ((Peek("an object") & 0xF0) == 0xF0) ReadPrefix(node);
     node.className = ShortString("class name");
     node.name = ShortString("object name");
     ReadProperties(node.properties);
-    while (Peek("a child object or the end of the children") != 0) ReadObject(node.children.emplace_back());
+  }
+
+  bool AtEndOfChildren() {
+    if (Peek("a child object or the end of the children") != 0) return false;
     ++FPos;
+    return true;
   }
 
   void ReadPrefix(ObjectNode& node) {
@@ -197,7 +237,10 @@ class BinaryReader {
       case Tag::Double: SetFloatPayload(value, Take(FloatPayloadSize(value.tag), value.KindName())); break;
       case Tag::String: value.bytes = ShortString("string"); break;
       case Tag::Ident: value.bytes = ShortString("identifier"); break;
-      case Tag::Binary: value.bytes = Counted(4, 1, "binary data"); break;
+      case Tag::Binary:
+        if (FInPlace) value.inPlace = Counted(4, 1, "binary data");
+        else value.bytes = Counted(4, 1, "binary data");
+        break;
       case Tag::LString: value.bytes = Counted(4, 1, "long string"); break;
       case Tag::Utf8String: value.bytes = Counted(4, 1, "UTF-8 string"); break;
       case Tag::WString: ReadWide(value); break;
@@ -241,6 +284,7 @@ class BinaryReader {
 
   std::string_view FBytes;
   size_t FPropertyRoom;  // properties that room may still be made for
+  const bool FInPlace;   // binary data as views into FBytes
   size_t FPos = 0;
   int FDepth = 0;
 };
@@ -254,5 +298,9 @@ bool LooksBinary(std::string_view bytes) {
 }
 
 ObjectNode ReadBinary(std::string_view bytes) { return BinaryReader(bytes).ReadStream(); }
+
+ObjectNode ReadBinaryInPlace(std::string_view bytes) { return BinaryReader(bytes, true).ReadStream(); }
+
+void ReadBinaryEntries(std::string_view bytes, EntrySink& sink) { BinaryReader(bytes).ReadStream(sink); }
 
 }  // namespace stream

@@ -1,9 +1,10 @@
 // Writes a tree as the binary form stream, each value with the very tag it
 // holds, so that what was read comes back byte for byte.
-#include "core/exceptions.h"
-#include "streaming/codecs.h"
-#include "streaming/float_payload.h"
-#include "streaming/little_endian.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/float_payload.h>
+#include <letrix/streaming/little_endian.h>
+#include <letrix/streaming/output_room.h>
 
 namespace stream {
 namespace {
@@ -17,7 +18,7 @@ void AppendShortString(std::string& out, const std::string& text) {
   out += text;
 }
 
-void AppendCounted(std::string& out, const std::string& bytes) {
+void AppendCounted(std::string& out, std::string_view bytes) {
   AppendLittleEndian(out, bytes.size(), 4);
   out += bytes;
 }
@@ -63,7 +64,7 @@ void AppendPayload(std::string& out, const Value& value) {
     case Tag::Double: out += FloatPayload(value); break;
     case Tag::String:
     case Tag::Ident: AppendShortString(out, value.bytes); break;
-    case Tag::Binary:
+    case Tag::Binary: AppendCounted(out, value.Data()); break;
     case Tag::LString:
     case Tag::Utf8String: AppendCounted(out, value.bytes); break;
     case Tag::WString:
@@ -92,14 +93,48 @@ void AppendEntry(std::string& out, const ObjectNode& node) {
   AppendProperties(out, node.properties);
 }
 
+constexpr std::string_view kResourceMarker("\xFF\x0A\x00", 3);
+constexpr size_t kResourceSizeBytes = 4;
+
+void AppendResourceHeader(std::string& out, std::string_view rootClassName, size_t streamSize) {
+  out += kResourceMarker;
+  out += ResourceName(rootClassName);
+  out += '\0';
+  AppendLittleEndian(out, 0x1030, 2);  // the memory flags every window file carries
+  AppendLittleEndian(out, streamSize, kResourceSizeBytes);
+}
+
+// With a resource header, the header goes in front as soon as the root's
+// class is known and its size is filled in at the end, so that the stream
+// is never copied behind it.
 class BinarySink final : public EntrySink {
  public:
-  void Begin(const ObjectNode& entry) override { AppendEntry(FOut, entry); }
+  BinarySink(bool withHeader, size_t sizeHint) : FWithHeader(withHeader) {
+    MakeOutputRoom(FOut, sizeHint);
+    if (!withHeader) FOut = "TPF0";
+  }
+  void Begin(const ObjectNode& entry) override {
+    if (FWithHeader && FOut.empty()) {
+      AppendResourceHeader(FOut, entry.className, 0);
+      FStreamStart = FOut.size();
+      FOut += "TPF0";
+    }
+    AppendEntry(FOut, entry);
+  }
   void End() override { FOut += '\0'; }
-  std::string Take() { return std::move(FOut); }
+  std::string Take() {
+    if (FWithHeader) {
+      std::string size;
+      AppendLittleEndian(size, FOut.size() - FStreamStart, kResourceSizeBytes);
+      FOut.replace(FStreamStart - kResourceSizeBytes, kResourceSizeBytes, size);
+    }
+    return std::move(FOut);
+  }
 
  private:
-  std::string FOut = "TPF0";
+  const bool FWithHeader;
+  size_t FStreamStart = 0;
+  std::string FOut;
 };
 
 }  // namespace
@@ -108,8 +143,14 @@ std::string WriteBinary(const ObjectNode& root) {
   return WriteBinary([&](EntrySink& sink) { SendEntries(root, sink); });
 }
 
-std::string WriteBinary(const EntrySource& entries) {
-  BinarySink sink;
+std::string WriteBinary(const EntrySource& entries, size_t sizeHint) {
+  BinarySink sink(false, sizeHint);
+  entries(sink);
+  return sink.Take();
+}
+
+std::string WriteBinaryWithHeader(const EntrySource& entries, size_t sizeHint) {
+  BinarySink sink(true, sizeHint);
   entries(sink);
   return sink.Take();
 }
@@ -126,12 +167,9 @@ std::string WithResourceHeader(const ObjectNode& root, std::string_view stream) 
 }
 
 std::string WithResourceHeader(std::string_view rootClassName, std::string_view stream) {
-  std::string out("\xFF\x0A\x00", 3);
+  std::string out;
   out.reserve(stream.size() + rootClassName.size() + 16);
-  out += ResourceName(rootClassName);
-  out += '\0';
-  AppendLittleEndian(out, 0x1030, 2);  // the memory flags every window file carries
-  AppendLittleEndian(out, stream.size(), 4);
+  AppendResourceHeader(out, rootClassName, stream.size());
   out += stream;
   return out;
 }

@@ -6,14 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/value_tree.h"
+#include <letrix/core/value_tree.h>
 
 namespace stream {
 
 constexpr int kMaxNestingDepth = 64;  // objects, lists and collections together
 
-// "TPF0" + object. Accepts a bare stream or one behind the resource header.
-ObjectNode ReadBinary(std::string_view bytes);
 // Receives a tree one entry at a time: each without its children, which
 // come between its Begin and its End, and alive until its End. A writer fed
 // this way never needs the whole tree at once.
@@ -30,9 +28,23 @@ using EntrySource = std::function<void(EntrySink&)>;
 // The entries of a tree held whole (the sink sees each with its children).
 void SendEntries(const ObjectNode& root, EntrySink& sink);
 
-// Writes "TPF0" + object, without a resource header.
+// "TPF0" + object. Accepts a bare stream or one behind the resource header.
+ObjectNode ReadBinary(std::string_view bytes);
+// The same with binary data (pictures) left in bytes rather than copied
+// (Value::inPlace): for a tree used and dropped while bytes live, as when a
+// window is made from its description.
+ObjectNode ReadBinaryInPlace(std::string_view bytes);
+// The same, each entry given to sink without its children as soon as it is
+// read, and dropped after: no tree is ever held. A read error may come after
+// some entries were given.
+void ReadBinaryEntries(std::string_view bytes, EntrySink& sink);
+
+// Writes "TPF0" + object, without a resource header. sizeHint is room made
+// for the output at once; pages of it never written cost no memory.
 std::string WriteBinary(const ObjectNode& root);
-std::string WriteBinary(const EntrySource& entries);
+std::string WriteBinary(const EntrySource& entries, size_t sizeHint = 0);
+// With the resource header of the root's class in front.
+std::string WriteBinaryWithHeader(const EntrySource& entries, size_t sizeHint = 0);
 // The resource header in front of a stream, as window files on disk carry it.
 std::string WithResourceHeader(const ObjectNode& root, std::string_view stream);
 std::string WithResourceHeader(std::string_view rootClassName, std::string_view stream);
@@ -47,12 +59,14 @@ bool LooksBinary(std::string_view bytes);  // "TPF0" or the resource header
 enum class TextNotation { Format, Exact };
 
 ObjectNode ReadText(std::string_view text);
+// Entry by entry, as ReadBinaryEntries.
+void ReadTextEntries(std::string_view text, EntrySink& sink);
 // Also says which notation the text was written in.
 ObjectNode ReadText(std::string_view text, TextNotation& notation);
 // Format writes a value that has no notation in the format as none of ours:
 // it throws EConvertError naming the property.
 std::string WriteText(const ObjectNode& root, TextNotation notation = TextNotation::Exact);
-std::string WriteText(const EntrySource& entries, TextNotation notation = TextNotation::Exact);
+std::string WriteText(const EntrySource& entries, TextNotation notation = TextNotation::Exact, size_t sizeHint = 0);
 
 // Reads bytes with read (ReadBinary, ReadText), naming sourceName in front
 // of a read error: "Form1.bin: offset 12: ...".

@@ -1,9 +1,12 @@
-#include "streaming/component_reader.h"
+#include <letrix/streaming/component_reader.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/ident.h>
 
 namespace stream {
 namespace {
@@ -29,13 +32,92 @@ const ClassInfo* FindChildClass(const TComponent& root, const std::string& name)
 
 void ApplyTo(TComponent& c, const Property& p, const ReadOptions& options, TComponent& root);
 
+struct Target {
+  TPersistent* object;
+  const PropInfo* prop;
+};
+Target Resolve(TPersistent& start, std::string_view path);
+
+// Where a published property stands in the order the writer gives them,
+// and whether a name read spells it as its class does: the two things that
+// decide whether writing the component gives back what was read.
+struct Placing {
+  uint64_t rank = 0;
+  bool spelledAsDeclared = true;
+};
+
+Placing PlacingOf(const TPersistent& start, std::string_view path) {
+  Placing placing;
+  const TPersistent* object = &start;
+  for (int level = 0; object != nullptr; ++level) {
+    const size_t dot = path.find('.');
+    const std::string_view name = path.substr(0, dot);
+    const auto& props = object->ClassType().Properties();
+    const PropInfo* prop = object->ClassType().FindProperty(name);
+    size_t index = 0;
+    while (index < props.size() && props[index] != prop) ++index;
+    placing.rank |= uint64_t{index + 1} << (48 - 16 * std::min(level, 3));
+    placing.spelledAsDeclared = placing.spelledAsDeclared && prop != nullptr && prop->name == name;
+    if (dot == std::string_view::npos || prop == nullptr || prop->kind != PropKind::Object) break;
+    object = prop->object(const_cast<TPersistent&>(*object));
+    path.remove_prefix(dot + 1);
+  }
+  return placing;
+}
+
+// Collects a component's properties as read while designing; keeps them
+// only where the class's own writing would not give them back.
+class KeptCollector {
+ public:
+  void Begin() {
+    FEntries.clear();
+    FAsWritten = true;
+    FLastRank = 0;
+  }
+  void Unknown(const Property& p) {
+    FEntries.push_back({p, KeptProperty::Kind::Unknown});
+    FAsWritten = false;
+  }
+  void Known(const TComponent& c, const Property& p) {
+    FEntries.push_back({Property(p.name, Value(), p.where), KeptProperty::Kind::Known});
+    const Placing placing = PlacingOf(c, p.name);
+    FAsWritten = FAsWritten && placing.spelledAsDeclared && placing.rank > FLastRank;
+    FLastRank = placing.rank;
+  }
+  void Finish(TComponent& c, const std::string& className) {
+    const bool spelled = className.empty() || className == c.ClassName();
+    if (FAsWritten && spelled) return;
+    auto kept = std::make_unique<KeptProperties>();
+    if (!spelled) kept->className = className;
+    kept->properties = FEntries;
+    c.SetKept(std::move(kept));
+  }
+
+ private:
+  std::vector<KeptProperty> FEntries;  // reused from one component to the next
+  bool FAsWritten = true;
+  uint64_t FLastRank = 0;
+};
+
+// A value the class refuses only for naming what its table does not hold
+// (an identifier or a set member of a later version) is kept as read, as a
+// property it does not know is.
+bool NamesWhatTheClassDoesNotKnow(const PropInfo& prop, const Value& value) {
+  switch (prop.kind) {
+    case PropKind::Enum:
+    case PropKind::Color: return value.tag == Tag::Ident;
+    case PropKind::Set: return value.tag == Tag::Set;
+    default: return false;
+  }
+}
+
 class Reader {
  public:
   Reader(TComponent& root, const ReadOptions& options) : FRoot(root), FOptions(options) {}
 
   void Read(const ObjectNode& node) {
     ReadRootEntry(node);
-    ReadChildren(node, FRoot);
+    ReadChildren(node, FRoot, FRoot);
     Finish();
   }
 
@@ -44,7 +126,7 @@ class Reader {
   void Consume(ObjectNode& node) {
     ReadRootEntry(node);
     for (ObjectNode& child : node.children) {
-      ReadChild(child, FRoot);
+      ReadChild(child, FRoot, FRoot);
       child = ObjectNode();
     }
     Finish();
@@ -54,7 +136,7 @@ class Reader {
   void ReadRootEntry(const ObjectNode& node) {
     Begin(FRoot);
     KeepEntry(FRoot, node);
-    ApplyAll(FRoot, node);
+    ApplyAll(FRoot, node, {});
     // The root owns every component read, and at least its children follow.
     FRoot.ReserveComponents(node.children.size());
     FRead.reserve(node.children.size() + 1);
@@ -69,19 +151,54 @@ class Reader {
     FRead.push_back(&c);
   }
 
-  void ApplyAll(TComponent& c, const ObjectNode& node) {
-    for (const Property& p : node.properties) ApplyTo(c, p, FOptions, FRoot);
+  // className: as read, for a child; the root's is kept by its reader.
+  void ApplyAll(TComponent& c, const ObjectNode& node, const std::string& className) {
+    if (!FOptions.designing) {
+      for (const Property& p : node.properties) ApplyTo(c, p, FOptions, FRoot);
+      return;
+    }
+    FKept.Begin();
+    for (const Property& p : node.properties) {
+      const Target target = Resolve(c, p.name);
+      if (target.prop == nullptr || target.prop->kind == PropKind::Object) {
+        FKept.Unknown(p);
+        continue;
+      }
+      try {
+        ApplyTo(c, p, FOptions, FRoot);
+      } catch (const EReadError&) {
+        if (!NamesWhatTheClassDoesNotKnow(*target.prop, p.value)) throw;
+        FKept.Unknown(p);
+        continue;
+      }
+      if (target.object == &c) c.PropertyRead(*target.prop);
+      FKept.Known(c, p);
+    }
+    FKept.Finish(c, className);
   }
 
-  void ReadChildren(const ObjectNode& node, TComponent& parent) {
-    for (const ObjectNode& child : node.children) ReadChild(child, parent);
+  // A component of a class not registered keeps its entry whole.
+  static void KeepWhole(TComponent& c, const ObjectNode& node) {
+    auto kept = std::make_unique<KeptProperties>();
+    kept->className = node.className;
+    kept->whole = true;
+    kept->properties.reserve(node.properties.size());
+    for (const Property& p : node.properties) kept->properties.push_back({p, KeptProperty::Kind::Unknown});
+    c.SetKept(std::move(kept));
   }
 
-  void ReadChild(const ObjectNode& node, TComponent& parent) {
+  void ReadChildren(const ObjectNode& node, TComponent& parent, TComponent& owner) {
+    for (const ObjectNode& child : node.children) ReadChild(child, parent, owner);
+  }
+
+  // owner: the root, or the inline entry of an unknown class (a frame) the
+  // component is read in, whose names are its own.
+  void ReadChild(const ObjectNode& node, TComponent& parent, TComponent& owner) {
     const ClassInfo* cls = FindChildClass(FRoot, node.className);
-    if (cls == nullptr || !cls->CanCreate())
+    const bool known = cls != nullptr && cls->CanCreate();
+    if (!known && !(FOptions.designing && FOptions.placeholder))
       throw EReadError(Where(FOptions, node.where) + EClassNotFound(node.className).Message());
-    TComponent* c = cls->Create(&FRoot);
+    TComponent* c = known ? cls->Create(&owner) : FOptions.placeholder(&owner);
     Begin(*c);
     try {
       c->SetName(node.name);
@@ -90,9 +207,13 @@ class Reader {
     }
     c->SetParentComponent(&parent);
     KeepEntry(*c, node);
-    AssignField(*c, node);
-    ApplyAll(*c, node);
-    ReadChildren(node, *c);
+    if (known) {
+      AssignField(*c, node);
+      ApplyAll(*c, node, node.className);
+    } else {
+      KeepWhole(*c, node);
+    }
+    ReadChildren(node, *c, !known && (node.flags & kInline) != 0 ? *c : owner);
   }
 
   static void KeepEntry(TComponent& c, const ObjectNode& node) {
@@ -116,11 +237,7 @@ class Reader {
   TComponent& FRoot;
   const ReadOptions& FOptions;
   std::vector<TComponent*> FRead;
-};
-
-struct Target {
-  TPersistent* object;
-  const PropInfo* prop;
+  KeptCollector FKept;
 };
 
 // Walks "Font.Height" down through sub-object properties to the leaf.

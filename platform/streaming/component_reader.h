@@ -2,11 +2,12 @@
 // Applies a value tree to components: creates the children in stored order,
 // marks each loading while its properties arrive, sets fields and binds
 // events by name on the root, then tells every component loading has ended.
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "core/component.h"
-#include "core/value_tree.h"
+#include <letrix/core/component.h>
+#include <letrix/core/value_tree.h>
 
 namespace stream {
 
@@ -15,6 +16,11 @@ struct ReadOptions {
   bool designing = false;
   // Named in errors ("Form1.txt: line 3, column 5: ...").
   std::string sourceName;
+  // While designing, a component of a class that is not registered is made
+  // by this stand-in maker, owned by owner, and keeps its entry whole
+  // (core/kept_properties.h); without one, such a class is refused. A
+  // property its class does not publish is kept while designing, in any case.
+  std::function<TComponent*(TComponent* owner)> placeholder{};
 };
 
 // Reads node into the existing root (its class may be a descendant of the

@@ -1,6 +1,10 @@
-#include "streaming/component_writer.h"
+#include <letrix/streaming/component_writer.h>
 
+#include <bit>
+#include <cstdint>
 #include <unordered_map>
+
+#include <letrix/core/ident.h>
 
 namespace stream {
 namespace {
@@ -14,6 +18,82 @@ void WriteProperties(TPersistent& object, const std::string& prefix, std::vector
       out.push_back({prefix + prop->name, prop->get(object), {}});
     }
   }
+}
+
+}  // namespace
+
+bool SameValue(const Value& a, const Value& b) {
+  if (a.tag != b.tag || a.integer != b.integer || a.bytes != b.bytes || a.wide != b.wide || a.extended != b.extended ||
+      std::bit_cast<uint64_t>(a.real) != std::bit_cast<uint64_t>(b.real) || a.set != b.set ||
+      a.list.size() != b.list.size() || a.items.size() != b.items.size())
+    return false;
+  for (size_t i = 0; i < a.list.size(); ++i)
+    if (!SameValue(a.list[i], b.list[i])) return false;
+  for (size_t i = 0; i < a.items.size(); ++i) {
+    const CollectionItem &x = a.items[i], &y = b.items[i];
+    if (x.order.has_value() != y.order.has_value() || x.properties.size() != y.properties.size()) return false;
+    if (x.order && !SameValue(Value::ListOf(*x.order), Value::ListOf(*y.order))) return false;
+    for (size_t p = 0; p < x.properties.size(); ++p)
+      if (x.properties[p].name != y.properties[p].name || !SameValue(x.properties[p].value, y.properties[p].value))
+        return false;
+  }
+  return true;
+}
+
+// What was read, in the order and spelling read: the kept values of the
+// properties the class does not know, the component's own values of those
+// it does (dropped where the storing rules drop them), and those stored but
+// not read before the first read one that the class declares after them.
+void MergeKept(const KeptProperties& kept, const std::vector<Property>& stored, std::vector<Property>& out) {
+  std::vector<int> match(kept.properties.size(), -1);
+  std::vector<bool> read(stored.size(), false);
+  for (size_t k = 0; k < kept.properties.size(); ++k) {
+    for (size_t i = 0; i < stored.size(); ++i)
+      if (!read[i] && SameIdent(stored[i].name, kept.properties[k].property.name)) {
+        match[k] = static_cast<int>(i);
+        read[i] = true;
+        break;
+      }
+  }
+  size_t unread = 0;  // the next stored property that was not read, not yet written
+  const auto writeUnreadBefore = [&](size_t end) {
+    for (; unread < end; ++unread)
+      if (!read[unread]) out.push_back(stored[unread]);
+  };
+  for (size_t k = 0; k < kept.properties.size(); ++k) {
+    const KeptProperty& entry = kept.properties[k];
+    if (match[k] >= 0) writeUnreadBefore(static_cast<size_t>(match[k]));
+    if (entry.kind == KeptProperty::Kind::Unknown) {
+      out.push_back(entry.property);
+    } else if (match[k] >= 0) {
+      out.push_back({entry.property.name, stored[static_cast<size_t>(match[k])].value, {}});
+    }
+  }
+  writeUnreadBefore(stored.size());
+}
+
+void WriteStoredProperties(const TComponent& component, std::vector<Property>& out) {
+  // The property tables read values through non-const sub-object getters;
+  // writing changes nothing.
+  WriteProperties(const_cast<TComponent&>(component), "", out);
+}
+
+namespace {
+void WritePropertiesOf(const TComponent& component, std::vector<Property>& out) {
+  const KeptProperties* kept = component.Kept();
+  if (kept == nullptr) return WriteStoredProperties(component, out);
+  if (kept->whole) {
+    for (const KeptProperty& entry : kept->properties) out.push_back(entry.property);
+    return;
+  }
+  std::vector<Property> stored;
+  WriteStoredProperties(component, stored);
+  MergeKept(*kept, stored, out);
+}
+
+std::string ClassNameOf(const TComponent& component) {
+  const KeptProperties* kept = component.Kept();
+  return kept != nullptr && !kept->className.empty() ? kept->className : component.ClassName();
 }
 
 // Each component goes in the entry of the component it is nested in, in
@@ -65,14 +145,12 @@ void WriteComponent(const TComponent& component, const std::string& className, c
   WriteEntry(component, node);
   node.className = className;
   node.name = component.Name();
-  // The property tables read values through non-const sub-object getters;
-  // writing changes nothing.
-  WriteProperties(const_cast<TComponent&>(component), "", node.properties);
+  WritePropertiesOf(component, node.properties);
   sink.Begin(node);
   const auto nested = nesting.find(&component);
   if (nested != nesting.end()) {
     ObjectNode child;
-    for (const TComponent* c : nested->second) WriteComponent(*c, c->ClassName(), nesting, sink, child);
+    for (const TComponent* c : nested->second) WriteComponent(*c, ClassNameOf(*c), nesting, sink, child);
   }
   sink.End();
 }
@@ -97,7 +175,7 @@ class TreeSink final : public EntrySink {
 
 void WriteComponents(const TComponent& root, const std::string& rootClassName, EntrySink& sink) {
   ObjectNode node;
-  WriteComponent(root, rootClassName.empty() ? root.ClassName() : rootClassName, NestingOf(root), sink, node);
+  WriteComponent(root, rootClassName.empty() ? ClassNameOf(root) : rootClassName, NestingOf(root), sink, node);
 }
 
 ObjectNode WriteComponents(const TComponent& root, const std::string& rootClassName) {

@@ -3,12 +3,22 @@
 // published properties in declared order, base classes first, only where
 // stored; sub-objects as dotted names; owned components as children.
 #include <string>
+#include <vector>
 
-#include "core/component.h"
-#include "core/value_tree.h"
-#include "streaming/codecs.h"
+#include <letrix/core/component.h>
+#include <letrix/core/value_tree.h>
+#include <letrix/streaming/codecs.h>
 
 namespace stream {
+
+// The properties the class's own storing rules write for component, in
+// declared order, whatever was kept of what was read.
+void WriteStoredProperties(const TComponent& component, std::vector<Property>& out);
+// What is written for a component that keeps what was read: the kept ones
+// merged with stored, the result of WriteStoredProperties.
+void MergeKept(const KeptProperties& kept, const std::vector<Property>& stored, std::vector<Property>& out);
+// Whether two values are the same, tag and all.
+bool SameValue(const Value& a, const Value& b);
 
 // rootClassName overrides the class written for the root (a designed window
 // keeps the class name it was read with).

@@ -1,4 +1,4 @@
-#include "streaming/currency_text.h"
+#include <letrix/streaming/currency_text.h>
 
 #include <algorithm>
 #include <charconv>

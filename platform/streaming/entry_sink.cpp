@@ -1,4 +1,4 @@
-#include "streaming/codecs.h"
+#include <letrix/streaming/codecs.h>
 
 namespace stream {
 

@@ -1,10 +1,10 @@
-#include "streaming/float_payload.h"
+#include <letrix/streaming/float_payload.h>
 
 #include <bit>
 #include <cstring>
 #include <limits>
 
-#include "streaming/little_endian.h"
+#include <letrix/streaming/little_endian.h>
 
 namespace stream {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/value_tree.h"
+#include <letrix/core/value_tree.h>
 
 namespace stream {
 

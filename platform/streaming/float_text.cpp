@@ -1,11 +1,14 @@
-#include "streaming/float_text.h"
+#include <letrix/streaming/float_text.h>
+
+#include <locale.h>
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
-#include "streaming/currency_text.h"
-#include "streaming/float_payload.h"
+#include <letrix/streaming/currency_text.h>
+#include <letrix/streaming/float_payload.h>
 
 namespace stream {
 namespace {
@@ -21,6 +24,20 @@ template <class T>
 bool FromChars(std::string_view text, T& x) {
   const auto result = std::from_chars(text.data(), text.data() + text.size(), x);
   return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// from_chars refuses a subnormal long double as out of range, so such a
+// number is read again by strtold in the C locale, which gives it; a number
+// that is still zero or infinite does not fit.
+bool FromChars(std::string_view text, long double& x) {
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), x);
+  if (result.ptr != text.data() + text.size()) return false;
+  if (result.ec != std::errc::result_out_of_range) return result.ec == std::errc();
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+  const long double subnormal = strtold_l(std::string(text).c_str(), nullptr, cLocale);
+  if (subnormal == 0 || !std::isfinite(subnormal)) return false;
+  x = subnormal;
+  return true;
 }
 
 // Extended values are written the way the corpus shows them, with 18

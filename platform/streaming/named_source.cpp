@@ -1,5 +1,5 @@
-#include "core/exceptions.h"
-#include "streaming/codecs.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/streaming/codecs.h>
 
 namespace stream {
 

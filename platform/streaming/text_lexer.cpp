@@ -1,8 +1,8 @@
-#include "streaming/text_lexer.h"
+#include <letrix/streaming/text_lexer.h>
 
-#include "core/exceptions.h"
-#include "core/utf.h"
-#include "streaming/text_notation.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/utf.h>
+#include <letrix/streaming/text_notation.h>
 
 namespace stream {
 namespace {
@@ -69,6 +69,10 @@ TextLexer::TextLexer(std::string_view text) : FText(text) {
     TextError(Here(), "the text looks like UTF-16 (it starts with the bytes " + HexBytes(FText.substr(0, 2)) +
                           "); the text form is read as UTF-8 or Windows-1252");
   if (FText.substr(0, 3) == "\xEF\xBB\xBF") FPos = 3;  // a UTF-8 byte order mark
+  // ^Z and zero bytes pad the ends of files copied through old tools.
+  const size_t last = FText.find_last_not_of(std::string_view("\x1A\0", 2));
+  FText = FText.substr(0, last == std::string_view::npos ? 0 : last + 1);
+  FFileIsUtf8 = IsUtf8(FText);
 }
 
 const Token& TextLexer::Peek() {
@@ -181,6 +185,7 @@ void TextLexer::LexDecimal() {
 // Quoted runs and #n codes follow one another with nothing between.
 void TextLexer::LexString(Token& token) {
   token.kind = TokenKind::String;
+  token.str.SetFileIsUtf8(FFileIsUtf8);
   while (Current() == '\'' || Current() == '#') {
     if (Current() == '\'') LexQuoted(token);
     else LexCode(token);

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/value_tree.h"
-#include "streaming/text_string.h"
+#include <letrix/core/value_tree.h>
+#include <letrix/streaming/text_string.h>
 
 namespace stream {
 
@@ -55,6 +55,7 @@ class TextLexer {
   int FLine = 1;
   int FColumn = 1;
   std::optional<Token> FPeeked;
+  bool FFileIsUtf8 = false;
 };
 
 }  // namespace stream

@@ -1,4 +1,4 @@
-#include "streaming/text_notation.h"
+#include <letrix/streaming/text_notation.h>
 
 #include <algorithm>
 #include <array>

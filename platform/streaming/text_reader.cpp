@@ -3,10 +3,10 @@
 // give any other tag.
 #include <iterator>
 
-#include "streaming/codecs.h"
-#include "streaming/text_lexer.h"
-#include "streaming/text_notation.h"
-#include "streaming/text_scalars.h"
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/text_lexer.h>
+#include <letrix/streaming/text_notation.h>
+#include <letrix/streaming/text_scalars.h>
 
 namespace stream {
 namespace {
@@ -17,7 +17,7 @@ bool IsObjectKeyword(const Token& token) {
 
 class TextParser {
  public:
-  explicit TextParser(std::string_view text) : FLexer(text) {}
+  explicit TextParser(std::string_view text, EntrySink* sink = nullptr) : FLexer(text), FSink(sink) {}
 
   ObjectNode ReadDocument() {
     const Token keyword = FLexer.Next();
@@ -78,23 +78,34 @@ class TextParser {
     TextError(token.where, "expected " + what + ", found " + token.Describe());
   }
 
+  // With a sink, each entry goes to it once its properties are read, and
+  // its children to it rather than into the entry.
   ObjectNode ReadObject(const Token& keyword) {
     const NestingLevel level(*this, keyword.where);
     ObjectNode node;
     node.where = keyword.where;
     ReadHeader(node, keyword);
+    bool propertiesRead = false;
+    const auto endProperties = [&] {
+      if (propertiesRead) return;
+      propertiesRead = true;
+      TakeProperties(node);
+      if (FSink != nullptr) FSink->Begin(node);
+    };
     while (true) {
       const Token token = FLexer.Next();
       if (token.kind == TokenKind::End)
         TextError(token.where, "the text ends before the 'end' of the object at " + keyword.where.Describe());
       if (IsKeywordHere(token, "end")) {
-        if (node.children.empty()) TakeProperties(node);
+        endProperties();
+        if (FSink != nullptr) FSink->End();
         return node;
       }
       if (IsObjectKeyword(token) && !FLexer.Peek().IsSymbol('=')) {
-        if (node.children.empty()) TakeProperties(node);
-        node.children.push_back(ReadObject(token));
-      } else if (!node.children.empty()) {
+        endProperties();
+        ObjectNode child = ReadObject(token);
+        if (FSink == nullptr) node.children.push_back(std::move(child));
+      } else if (propertiesRead) {
         TextError(token.where, "expected an object or 'end' after a child object, found " + token.Describe() +
                                    " (properties come before the children)");
       } else {
@@ -271,6 +282,7 @@ class TextParser {
   }
 
   TextLexer FLexer;
+  EntrySink* FSink;
   int FDepth = 0;
   bool FOwnNotation = false;          // a notation beyond the format's was read
   std::vector<Property> FProperties;  // of the object being read
@@ -286,6 +298,8 @@ ObjectNode ReadText(std::string_view text, TextNotation& notation) {
   notation = parser.Notation();
   return root;
 }
+
+void ReadTextEntries(std::string_view text, EntrySink& sink) { TextParser(text, &sink).ReadDocument(); }
 
 Value ReadTextValue(std::string_view text) { return TextParser(text).ReadLoneValue(); }
 

@@ -1,13 +1,13 @@
-#include "streaming/text_scalars.h"
+#include <letrix/streaming/text_scalars.h>
 
 #include <charconv>
 #include <limits>
 
-#include "core/utf.h"
-#include "streaming/currency_text.h"
-#include "streaming/float_payload.h"
-#include "streaming/float_text.h"
-#include "streaming/text_notation.h"
+#include <letrix/core/utf.h>
+#include <letrix/streaming/currency_text.h>
+#include <letrix/streaming/float_payload.h>
+#include <letrix/streaming/float_text.h>
+#include <letrix/streaming/text_notation.h>
 
 namespace stream {
 namespace {
@@ -49,8 +49,12 @@ int64_t ParseInteger(const Token& token) {
   if (hex) digits.remove_prefix(1);
   uint64_t magnitude = 0;
   const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, hex ? 16 : 10);
-  const uint64_t limit = static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + (negative ? 1 : 0);
-  if (result.ec != std::errc() || magnitude > limit)
+  // Sixteen hexadecimal digits are the 64-bit two's complement
+  // ($FFFFFFFFFFFFFFFF is -1), as other readers take them.
+  const uint64_t limit = hex && !negative
+                             ? std::numeric_limits<uint64_t>::max()
+                             : static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + (negative ? 1 : 0);
+  if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || magnitude > limit)
     TextError(token.where, "the integer " + token.text + " does not fit in 64 bits");
   return negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
 }

@@ -3,8 +3,8 @@
 // A string token arrives with its ' +' continuations already joined.
 #include <string>
 
-#include "core/value_tree.h"
-#include "streaming/text_lexer.h"
+#include <letrix/core/value_tree.h>
+#include <letrix/streaming/text_lexer.h>
 
 namespace stream {
 

@@ -1,9 +1,9 @@
-#include "streaming/text_string.h"
+#include <letrix/streaming/text_string.h>
 
 #include <algorithm>
 
-#include "core/utf.h"
-#include "core/win1252.h"
+#include <letrix/core/utf.h>
+#include <letrix/core/win1252.h>
 
 namespace stream {
 namespace {
@@ -12,18 +12,26 @@ bool IsAscii(std::string_view bytes) {
   return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-bool IsUtf8(std::string_view bytes) {
+bool HasWin1252Byte(char32_t cp) { return CodePointToWin1252(cp) != '?' || cp == '?'; }
+
+// Valid UTF-8 whose every character Windows-1252 has: text typed in UTF-8
+// into a legacy file. Legacy bytes that pass for UTF-8 by chance decode to
+// other characters (GBK's CA B1 to U+02B1).
+bool IsUtf8WithinWin1252(std::string_view bytes) {
   for (size_t pos = 0; pos < bytes.size();) {
-    if (static_cast<unsigned char>(bytes[pos]) < 0x80) ++pos;
-    else if (!NextUtf8(bytes, pos)) return false;
+    const auto cp = NextUtf8(bytes, pos);
+    if (!cp || !HasWin1252Byte(*cp)) return false;
   }
   return true;
 }
 
+char32_t CodeCharacter(char32_t code) {
+  return code >= 0x80 && code < 0xA0 ? Win1252ToCodePoint(static_cast<unsigned char>(code)) : code;
+}
+
 void AppendCharacter(StringChars& out, char32_t cp) {
-  const unsigned char b = CodePointToWin1252(cp);
-  if (b == '?' && cp != '?') out.ansiOk = false;
-  else out.ansi += static_cast<char>(b);
+  if (HasWin1252Byte(cp)) out.ansi += static_cast<char>(CodePointToWin1252(cp));
+  else out.ansiOk = false;
 }
 
 }  // namespace
@@ -46,10 +54,10 @@ void TextString::ForEachPart(Raw raw, Code code) const {
 
 // A character cannot run across a #n code, so each stretch is checked alone.
 bool TextString::RawIsUtf8() const {
-  if (IsAscii(FRaw)) return true;
-  bool valid = true;
-  ForEachPart([&](std::string_view stretch) { valid = valid && IsUtf8(stretch); }, [](char32_t) {});
-  return valid;
+  if (FFileIsUtf8 || IsAscii(FRaw)) return true;
+  bool utf8 = true;
+  ForEachPart([&](std::string_view stretch) { utf8 = utf8 && IsUtf8WithinWin1252(stretch); }, [](char32_t) {});
+  return utf8;
 }
 
 StringChars TextString::Decode() const {
@@ -68,10 +76,7 @@ StringChars TextString::Decode() const {
         }
         for (size_t pos = 0; pos < stretch.size();) AppendCharacter(out, *NextUtf8(stretch, pos));
       },
-      [&](char32_t code) {
-        if (code > 255) out.ansiOk = false;
-        else out.ansi += static_cast<char>(code);
-      });
+      [&](char32_t code) { AppendCharacter(out, CodeCharacter(code)); });
   if (!out.ansiOk) out.wide = Wide();
   return out;
 }
@@ -87,7 +92,7 @@ std::u16string TextString::Wide() const {
           else AppendUtf16(wide, Win1252ToCodePoint(static_cast<unsigned char>(stretch[pos++])));
         }
       },
-      [&](char32_t code) { AppendUtf16(wide, code); });
+      [&](char32_t code) { AppendUtf16(wide, CodeCharacter(code)); });
   return wide;
 }
 

@@ -21,7 +21,8 @@
 //   Int16(5)  Int32(-1)      an integer stored wider than it needs
 //   Int64(70000)
 //   LString('abc')           a long string that a short one would hold
-//   WString('abc'#233)       a wide string with no code unit past #255
+//   WString('abc'#233)       a wide string whose characters all have
+//                            Windows-1252 bytes
 //   UTF8String('a'#169)      a UTF-8 string; #n are UTF-16 code units
 //   Double(0.1)              a Double
 //   Ident('True')            an identifier that is no plain name or that
@@ -38,14 +39,15 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/exceptions.h"
-#include "core/utf.h"
-#include "core/win1252.h"
-#include "streaming/codecs.h"
-#include "streaming/currency_text.h"
-#include "streaming/float_payload.h"
-#include "streaming/float_text.h"
-#include "streaming/text_notation.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/utf.h>
+#include <letrix/core/win1252.h>
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/currency_text.h>
+#include <letrix/streaming/float_payload.h>
+#include <letrix/streaming/float_text.h>
+#include <letrix/streaming/output_room.h>
+#include <letrix/streaming/text_notation.h>
 
 namespace stream {
 namespace {
@@ -53,10 +55,12 @@ namespace {
 constexpr size_t kLineLength = 64;  // characters of a string per line
 constexpr size_t kBytesPerLine = 32;
 
-std::u16string BytesAsUnits(std::string_view bytes) {
+// A single-byte string's characters: a byte of 128 to 159 is the
+// Windows-1252 character (0x96 is U+2013), never the control character.
+std::u16string Characters(std::string_view bytes) {
   std::u16string units;
   units.reserve(bytes.size());
-  for (const char c : bytes) units += static_cast<char16_t>(static_cast<unsigned char>(c));
+  for (const char c : bytes) units += static_cast<char16_t>(Win1252ToCodePoint(static_cast<unsigned char>(c)));
   return units;
 }
 
@@ -73,21 +77,24 @@ std::optional<std::string> AsWin1252(std::u16string_view units) {
   return ansi;
 }
 
-bool HasUnitPast255(std::u16string_view units) {
-  return std::any_of(units.begin(), units.end(), [](char16_t unit) { return unit > 255; });
+// #128 to #159 read as the Windows-1252 characters of those bytes, so a
+// control character among them goes between the quotes as its UTF-8 bytes.
+// The five bytes Windows-1252 leaves undefined are the exception: they are
+// the control characters of their own value, which #n names for every reader.
+bool IsQuotedControl(char16_t unit) {
+  return unit >= 0x80 && unit < 0xA0 && Win1252ToCodePoint(static_cast<unsigned char>(unit)) != unit;
 }
 
-// How a string's characters go between quotes: printable ASCII as itself,
-// the rest as #n; with RawUtf8, characters past ASCII as their UTF-8 bytes.
-enum class Quoting { Codes, RawUtf8 };
-
-bool NeedsCode(char16_t unit, Quoting quoting) {
-  return unit < ' ' || unit == '\'' || unit == 0x7F || (unit > '~' && quoting == Quoting::Codes);
+// Printable ASCII goes between quotes as itself, the rest as #n.
+bool NeedsCode(char16_t unit) {
+  return unit < ' ' || unit == '\'' || unit == 0x7F || (unit > '~' && !IsQuotedControl(unit));
 }
 
 class TextWriter {
  public:
-  explicit TextWriter(TextNotation notation) : FExact(notation == TextNotation::Exact) {}
+  TextWriter(TextNotation notation, size_t sizeHint) : FExact(notation == TextNotation::Exact) {
+    MakeOutputRoom(FOut, sizeHint);
+  }
 
   std::string Take() { return std::move(FOut); }
 
@@ -165,7 +172,7 @@ class TextWriter {
   // where an object's name stands.
   void WriteName(const std::string& name, bool quote, int level) {
     if (IsPlainIdentifier(name) && !quote) FOut += name;
-    else if (FExact) WriteQuoted(BytesAsUnits(name), level, std::u16string_view::npos);
+    else if (FExact) WriteQuoted(Characters(name), level, std::u16string_view::npos);
     else NoNotation("the name '" + name + "'");
   }
 
@@ -200,7 +207,7 @@ class TextWriter {
       case Tag::WString:
       case Tag::Utf8String: WriteString(value, level); break;
       case Tag::Ident: WriteIdent(value.bytes, level); break;
-      case Tag::Binary: WriteBytes(value.bytes, level); break;
+      case Tag::Binary: WriteBytes(value.Data(), level); break;
       case Tag::Set: WriteSet(value.set, level); break;
       case Tag::List: WriteList(value.list, level); break;
       case Tag::Collection: WriteCollection(value.items, level); break;
@@ -240,44 +247,30 @@ class TextWriter {
   void WriteString(const Value& value, int level) {
     switch (value.tag) {
       case Tag::LString:
-        Marked(value.bytes.size() > 255, value.tag, [&] { WriteQuoted(BytesAsUnits(value.bytes), level); });
+        Marked(value.bytes.size() > 255, value.tag, [&] { WriteQuoted(Characters(value.bytes), level); });
         break;
-      case Tag::WString:
-        if (FExact) Marked(HasUnitPast255(value.wide), value.tag, [&] { WriteQuoted(value.wide, level); });
-        else WriteCharacters(value.wide, level);
-        break;
+      case Tag::WString: Marked(!AsWin1252(value.wide), value.tag, [&] { WriteQuoted(value.wide, level); }); break;
       case Tag::Utf8String: WriteUtf8(value.bytes, level); break;
-      default: WriteQuoted(BytesAsUnits(value.bytes), level); break;
+      default: WriteQuoted(Characters(value.bytes), level); break;
     }
   }
 
   void WriteUtf8(const std::string& bytes, int level) {
     const auto units = Utf8ToUtf16(bytes);
-    if (!FExact) WriteCharacters(units ? *units : BytesAsUnits(bytes), level);  // bytes that are not UTF-8 stay bytes
+    if (!FExact) WriteQuoted(units ? *units : Characters(bytes), level);  // bytes that are not UTF-8 stay bytes
     else if (units) Annotated(Tag::Utf8String, [&] { WriteQuoted(*units, level); });
     else Annotated(Tag::Utf8String, [&] { WriteBytes(bytes, level); });
   }
 
-  // Characters in the spelling that reads them back: as code units once
-  // one is past #255 (a wide string again), as Windows-1252 bytes when each
-  // has one, and otherwise (a control character of 128 to 159, which #n
-  // would read as a Windows-1252 byte) as UTF-8 between the quotes.
-  void WriteCharacters(const std::u16string& units, int level) {
-    if (HasUnitPast255(units)) WriteQuoted(units, level);
-    else if (const auto ansi = AsWin1252(units)) WriteQuoted(BytesAsUnits(*ansi), level);
-    else WriteQuoted(units, level, kLineLength, Quoting::RawUtf8);
-  }
-
   void WriteIdent(const std::string& name, int level) {
     if (IsPlainIdentifier(name) && !IsValueWord(name)) FOut += name;
-    else if (FExact) Annotated(Tag::Ident, [&] { WriteQuoted(BytesAsUnits(name), level); });
+    else if (FExact) Annotated(Tag::Ident, [&] { WriteQuoted(Characters(name), level); });
     else NoNotation("the identifier '" + name + "'");
   }
 
   // A string longer than lineLength starts on the next line and breaks every
   // lineLength characters.
-  void WriteQuoted(std::u16string_view units, int level, size_t lineLength = kLineLength,
-                   Quoting quoting = Quoting::Codes) {
+  void WriteQuoted(std::u16string_view units, int level, size_t lineLength = kLineLength) {
     if (units.empty()) {
       FOut += "''";
       return;
@@ -286,12 +279,12 @@ class TextWriter {
     if (units.size() > lineLength) NewLine(inner);
     size_t lineStart = 0;
     for (size_t i = 0; i < units.size();) {
-      if (NeedsCode(units[i], quoting)) {
+      if (NeedsCode(units[i])) {
         FOut += '#' + std::to_string(units[i++]);
       } else {
         FOut += '\'';
         do AppendUtf8(FOut, units[i++]);
-        while (i < units.size() && !NeedsCode(units[i], quoting) && i - lineStart < lineLength);
+        while (i < units.size() && !NeedsCode(units[i]) && i - lineStart < lineLength);
         FOut += '\'';
       }
       if (i - lineStart >= lineLength && i < units.size()) {
@@ -362,7 +355,7 @@ class TextWriter {
 namespace {
 class TextSink final : public EntrySink {
  public:
-  explicit TextSink(TextNotation notation) : FWriter(notation) {}
+  TextSink(TextNotation notation, size_t sizeHint) : FWriter(notation, sizeHint) {}
   void Begin(const ObjectNode& entry) override { FWriter.BeginObject(entry, FLevel++); }
   void End() override { FWriter.EndObject(--FLevel); }
   std::string Take() { return FWriter.Take(); }
@@ -374,11 +367,11 @@ class TextSink final : public EntrySink {
 }  // namespace
 
 std::string WriteText(const ObjectNode& root, TextNotation notation) {
-  return WriteText([&](EntrySink& sink) { SendEntries(root, sink); }, notation);
+  return WriteText([&](EntrySink& sink) { SendEntries(root, sink); }, notation, 0);
 }
 
-std::string WriteText(const EntrySource& entries, TextNotation notation) {
-  TextSink sink(notation);
+std::string WriteText(const EntrySource& entries, TextNotation notation, size_t sizeHint) {
+  TextSink sink(notation, sizeHint);
   entries(sink);
   return sink.Take();
 }

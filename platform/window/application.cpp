@@ -1,4 +1,4 @@
-#include "window/application.h"
+#include <letrix/window/application.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,16 +8,19 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "controls/guarded_call.h"
-#include "forms/screen.h"
-#include "window/dialogs.h"
-#include "window/fixed_size_guard.h"
-#include "window/fontconfig_teardown.h"
-#include "window/form_window.h"
-#include "window/icon_image.h"
-#include "window/session_end.h"
-#include "window/widget_fonts.h"
-#include "window/window_peers.h"
+#include <letrix/controls/guarded_call.h>
+#include <letrix/forms/screen.h>
+#include <letrix/forms/screen_metrics.h>
+#include <letrix/window/device_pixels.h>
+#include <letrix/window/dialogs.h>
+#include <letrix/window/display_loss.h>
+#include <letrix/window/fixed_size_guard.h>
+#include <letrix/window/fontconfig_teardown.h>
+#include <letrix/window/form_window.h>
+#include <letrix/window/icon_image.h>
+#include <letrix/window/session_end.h>
+#include <letrix/window/widget_fonts.h>
+#include <letrix/window/window_peers.h>
 
 namespace {
 
@@ -70,6 +73,9 @@ void FatalToExitCode(QtMsgType type, const QMessageLogContext&, const QString& m
 
 void ConnectToDisplay(std::unique_ptr<QApplication>& application) {
   if (!HasDisplay()) NoDisplay("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  // Geometry is kept in device pixels; a whole ratio of device pixels to
+  // the widgets' own keeps every device pixel reachable.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
   const QtMessageHandler previous = qInstallMessageHandler(FatalToExitCode);
   application = std::make_unique<QApplication>(gArgc, gArgv);
   qInstallMessageHandler(previous);
@@ -122,10 +128,13 @@ void TApplication::ConnectWindowSystem() {
   // Only the main form's closing ends the run, not the last box closed.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(ResourceIcon(QStringLiteral(":/ICON/MAINICON")));
+  // Forms are scaled to the screen's own density, in device pixels.
+  SetScreenMetrics({ScreenPixelsPerInch(), {}});
   GuardFixedSizeWindows();
   LoadWidgetFontSubstitutions();
   SetExceptionHandler([this](std::exception_ptr error) { HandleException(error); });
   WatchSessionEnd([this] { Terminate(); });
+  WatchDisplayLoss([this] { DestroyComponents(); });
   std::set_terminate(LastResort);
 }
 

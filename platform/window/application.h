@@ -7,9 +7,9 @@
 #include <memory>
 #include <string_view>
 
-#include "core/component.h"
-#include "core/win1252.h"
-#include "forms/form.h"
+#include <letrix/core/component.h>
+#include <letrix/core/win1252.h>
+#include <letrix/forms/form.h>
 
 class QApplication;
 

@@ -1,12 +1,22 @@
-#include "window/dialogs.h"
+#include <letrix/window/dialogs.h>
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
-#include "window/application.h"
-#include "window/qt_values.h"
+#include <letrix/window/application.h>
+#include <letrix/window/form_window.h>
+#include <letrix/window/frame_centring.h>
+#include <letrix/window/qt_values.h>
 
 namespace {
+// The main window, for which a box is transient: the window manager keeps
+// it above that window, and a compositor is told its parent.
+QWidget* BoxParent() {
+  const TForm* main = Application.MainForm();
+  return main != nullptr ? FormWidget(*main) : nullptr;
+}
+
 TBoxHook& Hook() {
   static TBoxHook hook;
   return hook;
@@ -18,14 +28,18 @@ void ShowBox(TBoxKind kind, const AnsiString& text) {
     Hook()(request);
     return;
   }
-  // The platform's lines end with a carriage return and a line feed.
-  QMessageBox box(kind == TBoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, ToQString(request.caption),
-                  ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  box.setDefaultButton(ok);
-  box.setEscapeButton(ok);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  // The platform's lines end with a carriage return and a line feed. The
+  // main window owns the box, and may be destroyed while the box is open.
+  QPointer<QMessageBox> box = new QMessageBox(
+      kind == TBoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, ToQString(request.caption),
+      ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QMessageBox::NoButton, BoxParent());
+  QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box->setDefaultButton(ok);
+  box->setEscapeButton(ok);
+  box->setTextFormat(Qt::PlainText);
+  FrameCentring::Start(*box);
+  box->exec();
+  delete box.data();
 }
 }  // namespace
 

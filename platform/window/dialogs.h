@@ -4,7 +4,7 @@
 // loop.
 #include <functional>
 
-#include "core/win1252.h"
+#include <letrix/core/win1252.h>
 
 enum class TBoxKind { Message, Error };
 

@@ -1,5 +1,5 @@
 // Window layer: TTimer's ticks from Qt's event loop.
-#include "window/event_loop_timer.h"
+#include <letrix/window/event_loop_timer.h>
 
 #include <QCoreApplication>
 #include <QTimer>

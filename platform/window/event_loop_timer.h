@@ -3,7 +3,7 @@
 // also tick in a modal box's loop.
 #include <memory>
 
-#include "controls/timer.h"
+#include <letrix/controls/timer.h>
 
 // The peer of a timer that should run; throws EOutOfTimers without a
 // QCoreApplication.

@@ -1,4 +1,4 @@
-#include "window/fixed_size_guard.h"
+#include <letrix/window/fixed_size_guard.h>
 
 #include <QGuiApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "window/fontconfig_teardown.h"
+#include <letrix/window/fontconfig_teardown.h>
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,13 +1,12 @@
-#include "window/form_accessible.h"
+#include <letrix/window/form_accessible.h>
 
 #include <algorithm>
 
-#include "controls/graphic_control.h"
-#include "controls/listbox.h"
-#include "forms/form.h"
-#include "window/form_window.h"
-#include "window/graphic_accessible.h"
-#include "window/listbox_widget.h"
+#include <letrix/controls/graphic_control.h>
+#include <letrix/forms/form.h>
+#include <letrix/window/form_window.h>
+#include <letrix/window/graphic_accessible.h>
+#include <letrix/window/window_classes.h>
 
 FormAccessible::FormAccessible(QWidget* window, TForm& form) : QAccessibleWidget(window), FForm(form) {}
 
@@ -36,11 +35,10 @@ QAccessibleInterface* FormAccessible::GraphicInterface(TGraphicControl* control)
 }
 
 // Asked only by assistive technology, which lists every control, shown or
-// not: the list boxes' widgets, which wait for a list's first showing, are
-// made then.
+// not: widgets that wait for their control's first showing (a list box's)
+// are made then.
 void FormAccessible::MakeListWidgets() const {
-  for (TControl* c : FForm.Controls())
-    if (const auto* list = dynamic_cast<const TListBox*>(c)) ListWidgetMadeNow(*list);
+  for (TControl* c : FForm.Controls()) MakeListedParts(*c);
 }
 
 int FormAccessible::childCount() const {

@@ -1,21 +1,21 @@
-#include "window/form_window.h"
+#include <letrix/window/form_window.h>
 
-#include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QWindow>
 
-#include "controls/graphic_control.h"
-#include "controls/guarded_call.h"
-#include "controls/listbox.h"
-#include "window/form_accessible.h"
-#include "window/graphic_paint.h"
-#include "window/qt_values.h"
+#include <letrix/controls/graphic_control.h>
+#include <letrix/controls/guarded_call.h>
+#include <letrix/controls/listbox.h>
+#include <letrix/window/device_pixels.h>
+#include <letrix/window/form_accessible.h>
+#include <letrix/window/frame_centring.h>
+#include <letrix/window/graphic_paint.h>
+#include <letrix/window/qt_values.h>
 
 namespace {
 
@@ -65,45 +65,34 @@ void FormWindow::CaptionChanged() { setWindowTitle(QString::fromStdString(Win125
 void FormWindow::VisibleChanged() { setVisible(FForm.Visible()); }
 
 void FormWindow::InvalidateRect(const TRect& rect) {
-  update(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+  update(CoveringWidgetRect(rect, PixelRatio(*this)));
+  FAccessibleChanges.Noticed();
 }
 
+// The form's bounds are device pixels; the widget's are its own.
+QRect FormWindow::WidgetBounds() const { return ToWidgetRect(FForm.BoundsRect(), PixelRatio(*this)); }
+
 void FormWindow::BoundsChanged() {
+  const QRect bounds = WidgetBounds();
   if (IsFixedSize(FForm.BorderStyle())) {
-    setFixedSize(FForm.Width(), FForm.Height());
+    setFixedSize(bounds.size());
   } else {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(FForm.Width(), FForm.Height());
+    resize(bounds.size());
   }
-  move(FForm.Left(), FForm.Top());
+  move(bounds.topLeft());
 }
 
-QMargins FormWindow::FrameMargins() const {
-  return windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-}
-
-void FormWindow::CentreOnScreen() {
-  MoveFrameToCentre();
-  FCentrePending = true;
-}
-
-// The window's outer size is known only once the window manager has framed
-// it, which happens after it is mapped and before it is first painted.
-void FormWindow::MoveFrameToCentre() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  FCentredWith = FrameMargins();
-  const QSize outer = size().grownBy(FCentredWith);
-  const QRect area = screen->geometry();
-  move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-       area.y() + std::max(0, (area.height() - outer.height()) / 2));
-}
+void FormWindow::CentreOnScreen() { FrameCentring::Start(*this); }
 
 bool FormWindow::event(QEvent* event) {
-  if (FCentrePending && (event->type() == QEvent::Move || event->type() == QEvent::Paint)) {
-    if (FrameMargins() != FCentredWith) MoveFrameToCentre();
-    FCentrePending = event->type() != QEvent::Paint;
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WindowBlocked:
+    case QEvent::WindowUnblocked: FAccessibleChanges.Noticed(); break;
+    default: break;
   }
   // A modal box of the program's own is another window: the form is inactive then.
   if (event->type() == QEvent::ActivationChange) FForm.WindowActivation(QApplication::activeWindow() == this);
@@ -112,19 +101,25 @@ bool FormWindow::event(QEvent* event) {
 
 void FormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  PaintClient(painter, event->rect());
+  const qreal ratio = PixelRatio(*this);
+  PaintInDevicePixels(painter, ratio);
+  PaintClient(painter, CoveringDeviceRect(event->rect(), ratio));
+}
+
+QPoint FormWindow::DevicePoint(const QMouseEvent& event) const {
+  return ToDevicePoint(event.position(), PixelRatio(*this));
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const QPoint p = event->position().toPoint();
+  const QPoint p = DevicePoint(*event);
   FPressed = FForm.ControlAtPos(p.x(), p.y());
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || FPressed == nullptr) return;
   TGraphicControl* control = std::exchange(FPressed, nullptr);
-  const QPoint p = event->position().toPoint();
+  const QPoint p = DevicePoint(*event);
   const TRect r = control->BoundsRect();
   if (p.x() >= r.Left && p.x() < r.Right && p.y() >= r.Top && p.y() < r.Bottom)
     GuardedCall([control] { control->Click(); });
@@ -134,31 +129,61 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
   FPressed = nullptr;
   if (event->button() != Qt::LeftButton) return;
-  const QPoint p = event->position().toPoint();
+  const QPoint p = DevicePoint(*event);
   if (TGraphicControl* control = FForm.ControlAtPos(p.x(), p.y()))
     GuardedCall([control] { control->OnDblClick(control); });
 }
 
-void FormWindow::moveEvent(QMoveEvent*) { FForm.WindowMoved(pos().x(), pos().y()); }
+// A place or size that the form's own maps to is the form's: device pixels
+// finer than the widget's are kept.
+void FormWindow::moveEvent(QMoveEvent*) {
+  if (pos() == WidgetBounds().topLeft()) return;
+  const qreal ratio = PixelRatio(*this);
+  FForm.WindowMoved(qRound(pos().x() * ratio), qRound(pos().y() * ratio));
+}
 
-void FormWindow::resizeEvent(QResizeEvent*) { FForm.WindowResized(width(), height()); }
+void FormWindow::resizeEvent(QResizeEvent*) {
+  if (size() == WidgetBounds().size()) return;
+  const qreal ratio = PixelRatio(*this);
+  FForm.WindowResized(qRound(width() * ratio), qRound(height() * ratio));
+}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   FForm.WindowClosed();
 }
 
-void FormWindow::PaintClient(QPainter& painter, const QRect& area) {
-  painter.fillRect(area, ToQColor(FForm.Color()));
-  for (TControl* c : FForm.Controls()) {
+namespace {
+QRect BoundsOf(const TControl& control) {
+  const TRect r = control.BoundsRect();
+  return {r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top};
+}
+
+// The graphic controls of parent, then those of its windowed children that
+// are shown, each in its parent's client area and clipped by it; origin is
+// where parent's client area starts, area what is to be painted, in the
+// form's client coordinates.
+void PaintGraphics(const TWinControl& parent, QPainter& painter, QPoint origin, const QRect& area) {
+  for (TControl* c : parent.Controls()) {
     auto* graphic = dynamic_cast<TGraphicControl*>(c);
-    if (graphic == nullptr || !graphic->Visible()) continue;
-    const TRect r = graphic->BoundsRect();
-    const QRect bounds(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-    if (!bounds.intersects(area)) continue;
+    const QRect bounds = BoundsOf(*c).translated(origin) & area;
+    if (graphic == nullptr || !graphic->Visible() || bounds.isEmpty()) continue;
     painter.save();
-    painter.setClipRect(bounds);
+    painter.setClipRect(bounds, Qt::IntersectClip);
+    painter.translate(origin);
     PaintGraphic(*graphic, painter);
     painter.restore();
   }
+  for (TControl* c : parent.Controls()) {
+    auto* window = dynamic_cast<TWinControl*>(c);
+    if (window == nullptr || !window->Visible() || window->Controls().empty()) continue;
+    const QRect bounds = BoundsOf(*window).translated(origin);
+    PaintGraphics(*window, painter, bounds.topLeft(), bounds & area);
+  }
+}
+}  // namespace
+
+void FormWindow::PaintClient(QPainter& painter, const QRect& area) {
+  painter.fillRect(area, ToQColor(FForm.Color()));
+  PaintGraphics(FForm, painter, QPoint(0, 0), area);
 }

@@ -4,11 +4,11 @@
 // resizes and closing back to the form.
 #include <memory>
 
-#include <QMargins>
 #include <QWidget>
 
-#include "forms/form.h"
-#include "window/peer_index.h"
+#include <letrix/forms/form.h>
+#include <letrix/window/accessible_changes.h>
+#include <letrix/window/peer_index.h>
 
 class TGraphicControl;
 
@@ -26,8 +26,7 @@ class FormWindow : public QWidget, public FormPeer {
   void VisibleChanged() override;
   void InvalidateRect(const TRect& rect) override;
   void Activate() override { activateWindow(); }
-  // Centres the outer frame on the primary screen, now and once more when
-  // the window manager has told the frame's size.
+  // Centres the outer frame on the primary screen (frame_centring.h).
   void CentreOnScreen() override;
 
  protected:
@@ -41,15 +40,14 @@ class FormWindow : public QWidget, public FormPeer {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QMargins FrameMargins() const;
-  void MoveFrameToCentre();
+  QRect WidgetBounds() const;
+  QPoint DevicePoint(const QMouseEvent& event) const;
   void PaintClient(QPainter& painter, const QRect& area);
 
   TForm& FForm;
   PeerIndex<TWinControl, FormWindow> FIndexed;
   TGraphicControl* FPressed = nullptr;  // where the left button went down
-  bool FCentrePending = false;
-  QMargins FCentredWith;
+  AccessibleChanges FAccessibleChanges{*this};
 };
 
 // The peer of a form: its window, hidden.

@@ -1,4 +1,4 @@
-#include "window/graphic_accessible.h"
+#include <letrix/window/graphic_accessible.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,10 +6,11 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#include "controls/graphic_control.h"
-#include "controls/guarded_call.h"
-#include "forms/form.h"
-#include "window/qt_values.h"
+#include <letrix/controls/graphic_control.h>
+#include <letrix/controls/guarded_call.h>
+#include <letrix/forms/form.h>
+#include <letrix/window/device_pixels.h>
+#include <letrix/window/qt_values.h>
 
 namespace {
 
@@ -60,9 +61,14 @@ QString GraphicAccessible::text(QAccessible::Text t) const {
   return {};
 }
 
+// The control's bounds are device pixels; the window's are its own.
+QRect GraphicAccessible::WidgetBounds() const {
+  return CoveringWidgetRect(FControl->BoundsRect(), PixelRatio(*FWindow));
+}
+
 QRect GraphicAccessible::rect() const {
   if (!isValid()) return {};
-  const QRect bounds = ToQRect(FControl->BoundsRect());
+  const QRect bounds = WidgetBounds();
   return {FWindow->mapToGlobal(bounds.topLeft()), bounds.size()};
 }
 
@@ -81,7 +87,7 @@ QAccessible::State GraphicAccessible::state() const {
   }
   state.invisible = !FControl->Visible() || !FWindow->isVisible();
   // Outside the client area, as the banner is for part of its way.
-  state.offscreen = !FWindow->rect().intersects(ToQRect(FControl->BoundsRect()));
+  state.offscreen = !FWindow->rect().intersects(WidgetBounds());
   state.disabled = !FControl->Enabled() || BlockedByModal(*FWindow);
   return state;
 }

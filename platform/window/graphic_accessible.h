@@ -41,6 +41,7 @@ class GraphicAccessible : public QAccessibleInterface, public QAccessibleActionI
 
  private:
   bool Clickable() const;
+  QRect WidgetBounds() const;
 
   QPointer<QWidget> FWindow;
   TForm& FForm;  // valid while FWindow is: the form owns its window

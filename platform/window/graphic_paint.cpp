@@ -1,11 +1,12 @@
 // Window layer: graphic controls painted with Qt.
-#include "window/graphic_paint.h"
+#include <letrix/window/graphic_paint.h>
 
 #include <QImage>
 #include <QPainter>
 
-#include "controls/image.h"
-#include "window/peer_index.h"
+#include <letrix/controls/image.h>
+#include <letrix/window/peer_index.h>
+#include <letrix/window/window_classes.h>
 
 namespace {
 
@@ -27,16 +28,16 @@ class ScreenImage : public ControlPeer {
   QImage FImage;
 };
 
-void PaintImage(TImage& image, QPainter& painter) {
-  image.HandleNeeded();
-  if (const ScreenImage* shown = PeerIndex<TImage, ScreenImage>::Of(image))
-    painter.drawImage(image.Left(), image.Top(), shown->Image());
-}
-
 }  // namespace
+
+bool PaintImage(TImage& image, QPainter& painter) {
+  image.HandleNeeded();
+  const ScreenImage* shown = PeerIndex<TImage, ScreenImage>::Of(image);
+  if (shown == nullptr) return false;
+  painter.drawImage(image.Left(), image.Top(), shown->Image());
+  return true;
+}
 
 std::unique_ptr<ControlPeer> MakeScreenImage(TImage& image) { return std::make_unique<ScreenImage>(image); }
 
-void PaintGraphic(TGraphicControl& control, QPainter& painter) {
-  if (auto* image = dynamic_cast<TImage*>(&control)) PaintImage(*image, painter);
-}
+bool PaintGraphic(TGraphicControl& control, QPainter& painter) { return PaintWithClassPainter(control, painter); }

@@ -3,16 +3,18 @@
 // window and by the designer's surface alike.
 #include <memory>
 
-#include "controls/control_peer.h"
+#include <letrix/controls/control_peer.h>
 
 class QPainter;
 class TGraphicControl;
 class TImage;
 
 // Paints control in its parent's client coordinates; the painter is
-// already clipped to the control's bounds. A control of a class the window
-// layer does not draw paints nothing.
-void PaintGraphic(TGraphicControl& control, QPainter& painter);
+// already clipped to the control's bounds. False when it drew nothing: a
+// class the window layer does not draw, an image without a picture.
+bool PaintGraphic(TGraphicControl& control, QPainter& painter);
 
 // The peer of an image: its picture as the screen shows it.
 std::unique_ptr<ControlPeer> MakeScreenImage(TImage& image);
+// An image's painter (window_classes.h).
+bool PaintImage(TImage& image, QPainter& painter);

@@ -1,13 +1,13 @@
-#include "window/icon_image.h"
+#include <letrix/window/icon_image.h>
 
-#include <QFile>
 #include <QPixmap>
 
 #include <cstdint>
 #include <string>
 
-#include "core/exceptions.h"
-#include "graphics/bmp_codec.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/graphics/bmp_codec.h>
+#include <letrix/window/resource_bytes.h>
 
 namespace {
 
@@ -108,10 +108,9 @@ QImage ReadIconImage(std::string_view file) {
 }
 
 QIcon ResourceIcon(const QString& path) {
-  QFile resource(path);
-  if (!resource.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = resource.readAll();
-  const QImage image = ReadIconImage(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  const auto bytes = ResourceBytes(path);
+  if (!bytes) return {};
+  const QImage image = ReadIconImage(std::string_view(bytes->constData(), static_cast<size_t>(bytes->size())));
   if (image.isNull()) return QIcon(path);
   return QIcon(QPixmap::fromImage(image));
 }

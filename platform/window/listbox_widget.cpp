@@ -1,20 +1,22 @@
-#include "window/listbox_widget.h"
+#include <letrix/window/listbox_widget.h>
+
+#include <algorithm>
 
 #include <QListWidget>
 #include <QPointer>
 
-#include "controls/listbox.h"
-#include "window/form_window.h"
-#include "window/peer_index.h"
-#include "window/qt_values.h"
+#include <letrix/controls/listbox.h>
+#include <letrix/window/device_pixels.h>
+#include <letrix/window/form_window.h>
+#include <letrix/window/peer_index.h>
+#include <letrix/window/qt_values.h>
 
 namespace {
 
-// The list draws its text unsmoothed, as the platform draws all text.
-QFont ListFont(const TFont& font) {
-  QFont result = ToQFont(font);
-  result.setStyleStrategy(QFont::NoAntialias);
-  result.setHintingPreference(QFont::PreferFullHinting);
+// The font's height is in device pixels.
+QFont ListFont(const TFont& font, qreal ratio) {
+  QFont result = ToUnsmoothedQFont(font);
+  result.setPixelSize(std::max(1, ToWidgetPixels(result.pixelSize(), ratio)));
   return result;
 }
 
@@ -65,7 +67,7 @@ class ListWidget : public ControlPeer {
 void ListWidget::Make() {
   FWidget = new QListWidget(FParent);
   const TFont& font = FList.Parent() != nullptr ? *FList.Parent()->Font() : *FList.Font();
-  FWidget->setFont(ListFont(font));
+  FWidget->setFont(ListFont(font, PixelRatio(*FWidget)));
   FWidget->setPalette(ListPalette(FList.Color(), font.Color()));
   FWidget->setFrameStyle(FList.BorderStyle() == TBorderStyle::bsSingle ? QFrame::WinPanel | QFrame::Sunken
                                                                        : QFrame::NoFrame);
@@ -75,6 +77,8 @@ void ListWidget::Make() {
   FWidget->setWordWrap(false);
   FWidget->setUniformItemSizes(true);
   FWidget->setFocusPolicy(Qt::StrongFocus);
+  // Named, so that a screen reader has something to say when it appears.
+  FWidget->setAccessibleName(ToQString(FList.Name()));
   ContentChanged();
 }
 
@@ -84,14 +88,15 @@ void ListWidget::ContentChanged() {
   for (const AnsiString& line : FList.Items()->Strings()) {
     auto* item = new QListWidgetItem(QString::fromStdString(Win1252ToUtf8(line)), FWidget);
     // No width of its own: a line never widens the list, it is cut at its edge.
-    item->setSizeHint(QSize(0, FList.ItemHeight()));
+    item->setSizeHint(QSize(0, ToWidgetPixels(FList.ItemHeight(), PixelRatio(*FWidget))));
   }
 }
 
 void ListWidget::PlaceChanged() {
   if (!FWidget && FList.Visible() && FParent) Make();
   if (!FWidget) return;
-  FWidget->setGeometry(FList.Left(), FList.Top(), FList.Width(), FList.ShownHeight());
+  const TRect shown{FList.Left(), FList.Top(), FList.Left() + FList.Width(), FList.Top() + FList.ShownHeight()};
+  FWidget->setGeometry(ToWidgetRect(shown, PixelRatio(*FWidget)));
   // A hidden list gives the keyboard focus back to its window.
   if (!FList.Visible() && FWidget->hasFocus()) FWidget->window()->setFocus();
   FWidget->setVisible(FList.Visible());

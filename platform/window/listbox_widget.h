@@ -3,7 +3,7 @@
 // list box, in its parent form's window.
 #include <memory>
 
-#include "controls/control_peer.h"
+#include <letrix/controls/control_peer.h>
 
 class QListWidget;
 class TListBox;

@@ -1,4 +1,4 @@
-#include "window/qt_values.h"
+#include <letrix/window/qt_values.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,5 +21,12 @@ QFont ToQFont(const TFont& font) {
   result.setItalic((font.Style() & fsItalic) != 0);
   result.setUnderline((font.Style() & fsUnderline) != 0);
   result.setStrikeOut((font.Style() & fsStrikeOut) != 0);
+  return result;
+}
+
+QFont ToUnsmoothedQFont(const TFont& font) {
+  QFont result = ToQFont(font);
+  result.setStyleStrategy(QFont::NoAntialias);
+  result.setHintingPreference(QFont::PreferFullHinting);
   return result;
 }

@@ -6,10 +6,10 @@
 #include <QRect>
 #include <QString>
 
-#include "core/win1252.h"
-#include "graphics/canvas.h"
-#include "graphics/color.h"
-#include "graphics/font.h"
+#include <letrix/core/win1252.h>
+#include <letrix/graphics/canvas.h>
+#include <letrix/graphics/color.h>
+#include <letrix/graphics/font.h>
 
 // Windows-1252 text as Unicode.
 QString ToQString(const AnsiString& text);
@@ -20,3 +20,5 @@ QColor ToQColor(TColor color);
 // The face, the height in pixels and the style; colour and pitch are not a
 // QFont's.
 QFont ToQFont(const TFont& font);
+// The same, drawn unsmoothed and fully hinted, as the platform draws all text.
+QFont ToUnsmoothedQFont(const TFont& font);

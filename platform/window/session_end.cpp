@@ -1,4 +1,4 @@
-#include "window/session_end.h"
+#include <letrix/window/session_end.h>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 
 namespace {
 // A signal handler may only write to a descriptor; the event loop reads it.
@@ -34,4 +34,5 @@ void WatchSessionEnd(std::function<void()> endRun) {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Window layer: installs its peers for forms, list boxes, images and timers
-// (controls/peer_factory.h). The application does at start, a designer
-// before it shows pictures; calling it again changes nothing.
+// Window layer: registers every class it shows, with its peer and, where it
+// has them, its painter and what assistive technology is given of it
+// (window_classes.h). The application does at start, a designer before it
+// shows pictures; calling it again changes nothing.
 void UseWindowPeers();

@@ -86,5 +86,5 @@ TEST_F(DesignerTest, TheWholeSelectionIsDraggedAndNudgedTogether) {
   EXPECT_EQ(Letrix("Letrix6").Left(), 183);
   EXPECT_EQ(Letrix("Letrix3").Left(), 35);
   EXPECT_EQ(Session().History().Count(), 2);
-  EXPECT_EQ(Session().History().Text(1), "Move Letrix6, Letrix3");
+  EXPECT_EQ(Session().History().Text(1), "Move Letrix3, Letrix6") << "the one pressed on became current";
 }

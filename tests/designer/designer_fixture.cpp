@@ -24,6 +24,15 @@ void DesignerTest::OpenCopy(const std::string& fileName) {
   FFile = Path(fileName);
   std::filesystem::copy_file(kDemoText, FFile);
   FWindow = std::make_unique<designer::DesignerWindow>();
+  // A question no test expects fails it instead of waiting in a modal box.
+  FWindow->SetRefusedPrompt([](const QString& question) {
+    ADD_FAILURE() << "asked: " << question.toStdString();
+    return QMessageBox::Cancel;
+  });
+  FWindow->SetOutsideChangePrompt([](const QString& question) {
+    ADD_FAILURE() << "asked: " << question.toStdString();
+    return designer::DesignerWindow::OutsideChange::Cancel;
+  });
   FWindow->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(FWindow.get()));
   ASSERT_TRUE(FWindow->OpenFile(QString::fromStdString(FFile)));
@@ -77,7 +86,8 @@ void DesignerTest::Type(const std::string& property, const QString& text) {
 
 QAction& DesignerTest::Action(const QString& text) {
   for (QAction* action : Window().findChildren<QAction*>())
-    if (action->text().startsWith(text)) return *action;
+    // By what it says, whichever letter is its key.
+    if (QString(action->text()).remove('&').startsWith(QString(text).remove('&'))) return *action;
   throw std::runtime_error("no action " + text.toStdString());
 }
 

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "Letrix.h"
+#include <letrix/component/Letrix.h>
 #include "designer_window.h"
 
 class DesignerTest : public ::testing::Test {

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 #include "designer_fixture.h"
 #include "file_io.h"
-#include "streaming/codecs.h"
+#include <letrix/streaming/codecs.h>
 
 TEST_F(DesignerTest, WhatIsNotAFileWithinTheBoundIsRefusedAndTheOpenOneStays) {
   const std::string fifo = Path("fifo.txt"), huge = Path("huge.txt");

@@ -1,13 +1,16 @@
 // Opening and saving: each description is saved in the form it was read
-// in, bad files are refused with where and why, and a failed save loses
-// nothing.
+// in, bad files are refused with where and why, a failed save loses
+// nothing, and a long open shows that it is busy.
 #include <filesystem>
 #include <fstream>
 
-#include "design_host.h"
+#include <QApplication>
+#include <QProgressDialog>
+
+#include <letrix/designing/design_host.h>
 #include "designer_fixture.h"
 #include "file_io.h"
-#include "streaming/codecs.h"
+#include <letrix/streaming/codecs.h>
 
 TEST_F(DesignerTest, ABinaryDescriptionIsSavedBinaryWithItsResourceHeader) {
   const std::string binary = Path("Form1.bin");
@@ -91,4 +94,24 @@ TEST_F(DesignerTest, TextIsSavedInTheNotationItWasReadIn) {
     const std::string saved = design::ReadFile(file);
     EXPECT_NE(saved.find("  object " + name + ": TLetrix\n    Left = 20\n"), std::string::npos) << saved;
   }
+}
+
+// A large description takes seconds to open: the pointer is busy while it
+// does, and the stages are shown.
+TEST_F(DesignerTest, OpeningShowsABusyPointerAndItsStages) {
+  std::vector<QString> seen;
+  int cursor = -1;
+  QObject::connect(&Session(), &designer::DesignSession::DocumentReplaced, &Window(), [&] {
+    cursor = QApplication::overrideCursor() != nullptr ? QApplication::overrideCursor()->shape() : -1;
+    if (const auto* progress = Window().findChild<QProgressDialog*>("opening"))
+      seen.push_back(progress->labelText() + " " + QString::number(progress->value()) + "/" +
+                     QString::number(progress->maximum()));
+  });
+  ASSERT_TRUE(Window().OpenFile(QString::fromStdString(FFile)));
+  EXPECT_EQ(cursor, Qt::WaitCursor);
+  EXPECT_EQ(seen, std::vector<QString>{"Opening Form1.txt: showing the components… 2/3"});
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "given back once open";
+
+  EXPECT_FALSE(Window().OpenFile(QString::fromStdString(Path("missing.txt"))));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "given back when opening fails";
 }

@@ -1,6 +1,8 @@
 // The faces in use: each with the font file it is rendered with here, a
 // face or its design font counting as present, fontconfig's fallback as a
 // substitute, which the panel and the status bar say.
+#include <filesystem>
+
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -31,7 +33,11 @@ TEST_F(DesignerTest, DesignFontsArePresentAndAFallbackIsASubstitute) {
   uses = designer::FacesInUse(*Session().Root());
   EXPECT_TRUE(Find(uses, "Zapfino Fancy Nope").substitute);
   EXPECT_EQ(Find(uses, "Zapfino Fancy Nope").pictures, std::vector<std::string>{"Letrix2"});
-  EXPECT_NE(designer::SubstituteWarning(uses).find("Zapfino Fancy Nope"), std::string::npos);
+  // The warning names the face asked for and the file it is drawn with.
+  const std::string file = std::filesystem::path(Find(uses, "Zapfino Fancy Nope").file).filename().string();
+  EXPECT_EQ(designer::SubstituteWarning(uses), "Not installed here: Zapfino Fancy Nope drawn with " + file);
+  EXPECT_FALSE(designer::FaceInstalled("Zapfino Fancy Nope"));
+  EXPECT_TRUE(designer::FaceInstalled("Monotype Corsiva")) << "a design font stands for it";
 }
 
 TEST_F(DesignerTest, ThePanelAndTheStatusBarFollowTheFacesAsTheyChange) {

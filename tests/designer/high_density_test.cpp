@@ -2,6 +2,7 @@
 // a picture as one pixel of the screen. Run by designer_high_density, with
 // Qt scaling by 2; elsewhere skipped.
 #include <QAction>
+#include <QStatusBar>
 
 #include "designer_fixture.h"
 
@@ -30,4 +31,21 @@ TEST_F(DesignerTest, HighDensityAtOneHundredPercentAPictureIsShownPixelForPixel)
   // A canvas of an odd size took half a pixel more at 100 %.
   EXPECT_NEAR(surface.width(), actual.width() * 2, 1) << "the screen's own scale";
   EXPECT_NEAR(surface.height(), actual.height() * 2, 1);
+}
+
+// A 1280x1024 screen at scale factor 2 is 640x512 to the window: all of it,
+// the inspector and the status bar included, must be reachable there.
+TEST_F(DesignerTest, HighDensityTheWindowFitsA1280By1024Screen) {
+  const double ratio = Window().devicePixelRatioF();
+  if (ratio != 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2 (ctest -R designer_high_density)";
+  const QSize screen = QSize(1280, 1024) / ratio;
+  const QSize smallest = Window().minimumSizeHint().expandedTo(Window().minimumSize());
+  EXPECT_LE(smallest.width(), screen.width());
+  EXPECT_LE(smallest.height(), screen.height());
+  Window().resize(screen);
+  EXPECT_EQ(Window().size(), screen);
+  for (QWidget* part : {static_cast<QWidget*>(&Window().Inspector()), static_cast<QWidget*>(Window().statusBar())}) {
+    const QRect shown(part->mapTo(&Window(), QPoint(0, 0)), part->size());
+    EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(shown)) << part->metaObject()->className();
+  }
 }

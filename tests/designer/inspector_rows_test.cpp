@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 
 #include "designer_fixture.h"
 
@@ -90,7 +91,39 @@ TEST_F(DesignerTest, TheCanvasMenuActsOnWhatTheRightButtonSelected) {
   QStringList offered;
   for (QAction* action : Window().Surface().actions())
     if (action->isEnabled()) offered << action->text();
-  EXPECT_EQ(offered, QStringList({"Edit the &title", "&Remove", "&Copy", "&Duplicate", "&Paste"}));
+  EXPECT_EQ(offered, QStringList({"Cu&t", "&Copy", "&Paste", "&Duplicate", "Re&move", "Select &all", "Edit the titl&e",
+                                  "&Insert a picture", "Bring to &front", "Send to &back"}));
   EXPECT_EQ(Window().Surface().contextMenuPolicy(), Qt::ActionsContextMenu);
   EXPECT_EQ(Session().History().Count(), 0) << "the right button moves nothing";
+}
+
+// What a screen reader is told of each row: every part of its editor named
+// after the property, and the value cell's text, which follows the value.
+TEST_F(DesignerTest, EveryEditorIsNamedAfterItsPropertyAndEveryValueCellHasItsText) {
+  ClickAt(kOnLetrix6);
+  designer::PropertyInspector& inspector = Window().Inspector();
+  for (const std::string& name : inspector.RowNames()) {
+    SCOPED_TRACE(name);
+    const QString property = QString::fromStdString(name);
+    designer::PropertyEditor* editor = inspector.Editor(name);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->accessibleName(), property);
+    for (const QWidget* part : editor->findChildren<QWidget*>())
+      EXPECT_TRUE(part->accessibleName() == property || part->accessibleName() == "Choose " + property + "…")
+          << part->metaObject()->className() << " named '" << part->accessibleName().toStdString() << "'";
+  }
+  const auto cell = [&](const std::string& name) {
+    for (QTreeWidgetItemIterator it(&inspector); *it != nullptr; ++it)
+      if (inspector.itemWidget(*it, 1) == inspector.Editor(name))
+        return (*it)->data(1, Qt::AccessibleTextRole).toString();
+    return QString("no row");
+  };
+  const std::pair<std::string, QString> cells[] = {
+      {"Name", "Letrix6"},     {"Titre", "[+] Help"}, {"Font", "Arial, -27"}, {"Font.Color", "clRed"},
+      {"Cadre", "caStandard"}, {"AutoSize", "False"}, {"Font.Style", "[]"},   {"Picture", "(empty)"},
+  };
+  for (const auto& [name, text] : cells) EXPECT_EQ(cell(name), text) << name;
+  Type("Titre", "Aide");
+  EXPECT_EQ(cell("Titre"), "Aide");
+  EXPECT_EQ(cell("Width"), QString::number(Letrix("Letrix6").Width()));
 }

@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 #include "designer_fixture.h"
 #include "file_io.h"
 #include "font_dialog.h"
@@ -127,6 +127,8 @@ TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
   } refused[] = {
       {"Letrix2", "existe déjà"},
       {"LETRIX2", "existe déjà"},  // names compare without case
+      {"Form1", "existe déjà"},    // the window's own name is taken too
+      {"form1", "existe déjà"},
       {"2Letrix", "n'est pas un nom de composant correct"},
       {"Le trix", "n'est pas un nom de composant correct"},
       {"Letrixé", "n'est pas un nom de composant correct"},  // identifiers are ASCII, whatever the locale
@@ -138,13 +140,20 @@ TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
     Type("Name", c.name);
     EXPECT_NE(Session().Root()->FindComponent("Letrix6"), nullptr);
     EXPECT_TRUE(Status().contains(c.reason)) << Status().toStdString();
+    if (!c.name.isEmpty()) {
+      EXPECT_TRUE(Status().startsWith("Letrix6 is not renamed " + c.name + ": ")) << Status().toStdString();
+    }
     EXPECT_EQ(Line("Name").text(), c.name) << "the refused input stays to be corrected";
     EXPECT_EQ(Session().History().Count(), 0);
   }
 
+  // Nor is the window given the name of one of its components.
+  EXPECT_FALSE(Session().Rename(*Session().Root(), "Letrix2"));
+  EXPECT_EQ(Session().Root()->Name(), "Form1");
+
   Type("Name", "Aide");
   EXPECT_EQ(Selected(), "Aide");
-  EXPECT_EQ(Window().Components().currentItem()->text(), "Aide : TLetrix");
+  EXPECT_EQ(Window().Components().currentItem()->text(0), "Aide : TLetrix");
   Action("Undo").trigger();
   EXPECT_EQ(Selected(), "Letrix6");
 }
@@ -189,9 +198,16 @@ TEST_F(DesignerTest, AFailedRenderingIsUndoneAtOnceAndSaid) {
     SCOPED_TRACE(c.property);
     const QString before = Shown(Letrix("Letrix6"), c.property);
     Type(c.property, c.typed);
-    EXPECT_TRUE(Status().startsWith(QString::fromStdString("Letrix6." + c.property))) << Status().toStdString();
+    // The platform's own words, inside a sentence saying what was refused.
+    EXPECT_TRUE(
+        Status().startsWith(QString::fromStdString("Letrix6." + c.property + " is not set to ") + c.typed + ": "))
+        << Status().toStdString();
     EXPECT_TRUE(Status().contains("not applied")) << Status().toStdString();
     EXPECT_EQ(Shown(Letrix("Letrix6"), c.property), before);
+    EXPECT_EQ(Line(c.property).text(), c.typed) << "the refused value stays to be corrected";
+    EXPECT_FALSE(Line(c.property).styleSheet().isEmpty());
+    EXPECT_TRUE(Line(c.property).toolTip().contains("not applied")) << Line(c.property).toolTip().toStdString();
+    QTest::keyClick(&Line(c.property), Qt::Key_Escape);
     EXPECT_EQ(Line(c.property).text(), before);
     EXPECT_EQ(PictureBytes(Letrix("Letrix6")), picture);
     EXPECT_EQ(Letrix("Letrix6").Width(), width);
@@ -212,7 +228,7 @@ TEST_F(DesignerTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsk
   EXPECT_EQ(PictureBytes(Letrix("Letrix6")), picture) << "nothing renders without a Titre";
   EXPECT_EQ(Session().OutOfDate(), std::vector<std::string>{"Letrix6"});
   EXPECT_TRUE(Status().contains("out of date: Letrix6")) << Status().toStdString();
-  EXPECT_EQ(Window().Components().currentItem()->text(), "Letrix6 : TLetrix — out of date");
+  EXPECT_EQ(Window().Components().currentItem()->text(0), "Letrix6 : TLetrix — out of date");
   auto* summary = Window().Inspector().Editor("Picture")->findChild<QLabel*>();
   ASSERT_NE(summary, nullptr);
   EXPECT_TRUE(summary->text().contains("out of date")) << summary->text().toStdString();
@@ -228,7 +244,7 @@ TEST_F(DesignerTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsk
     return false;
   });
   EXPECT_FALSE(Window().SaveFile());
-  EXPECT_TRUE(asked.contains("Letrix6")) << asked.toStdString();
+  EXPECT_TRUE(asked.startsWith("The picture of Letrix6 is out of date: its Titre is empty")) << asked.toStdString();
   EXPECT_EQ(design::ReadFile(FFile), onDisk);
   EXPECT_TRUE(Session().IsModified());
   Window().SetOutOfDatePrompt([](const QString&) { return true; });
@@ -236,7 +252,7 @@ TEST_F(DesignerTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsk
 
   Type("Titre", "Aide");
   EXPECT_TRUE(Session().OutOfDate().empty());
-  EXPECT_EQ(Window().Components().currentItem()->text(), "Letrix6 : TLetrix");
+  EXPECT_EQ(Window().Components().currentItem()->text(0), "Letrix6 : TLetrix");
 }
 
 TEST_F(DesignerTest, CadreComboAndColoursRenderWithThePictureRules) {
@@ -299,9 +315,13 @@ TEST_F(DesignerTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights)
     QPoint at;
     const char* property;
     const char* value;
-  } cases[] = {{kOnLetrix6Only, "Font.Name", "'Zapfino Fancy Nope'"}, {{5, 5}, "Font.Height", "-2147483648"}};
+    bool installed;  // as the faces panel counts it, design fonts included
+  } cases[] = {{kOnLetrix6Only, "Font.Name", "'Zapfino Fancy Nope'", false},
+               {{5, 5}, "Font.Height", "-2147483648", false},  // the form's MS Sans Serif
+               {kOnLetrix6Only, "Font.Name", "'Arial'", true},
+               {{100, 100}, "Font.Name", "'Monotype Corsiva'", true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.property);
+    SCOPED_TRACE(std::string(c.property) + " " + c.value);
     ClickAt(c.at);
     TComponent& component = *Session().Selected();
     ASSERT_TRUE(Session().SetPropertyText(component, c.property, c.value));
@@ -320,9 +340,7 @@ TEST_F(DesignerTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights)
 
     EXPECT_EQ(face.toStdString(), Win1252ToUtf8(before.Name()));
     EXPECT_EQ(height, before.Height());
-    if (face == "Zapfino Fancy Nope") {
-      EXPECT_TRUE(note.contains("Not installed")) << note.toStdString();
-    }
+    EXPECT_EQ(note.contains("Not installed"), !c.installed) << note.toStdString();
     EXPECT_EQ(Shown(component, c.property), QString(c.value).remove('\''));
     EXPECT_EQ(Session().History().Count(), steps) << "an unchanged dialog makes no step";
   }

@@ -1,6 +1,6 @@
-// The keyboard in the inspector: Return applies, Escape restores, leaving a
-// field applies nothing, and the document's undo keys work wherever no text
-// is being typed.
+// The keyboard in the inspector: Return and leaving a field apply, Escape
+// restores, and the document's undo keys work wherever no text is being
+// typed.
 #include <QScrollBar>
 #include <QTest>
 
@@ -46,40 +46,63 @@ TEST_F(DesignerTest, InsideATextBeingTypedUndoIsTheTextsOwn) {
   EXPECT_EQ(Session().History().Index(), 1);
 }
 
-TEST_F(DesignerTest, EscapeAndLeavingAFieldPutTheValueBackAndApplyNothing) {
+TEST_F(DesignerTest, LeavingAFieldAppliesItsValueAsOneStepAndEscapeRestores) {
   ClickAt({340 + 5, 64 + 5});  // Letrix9
   ASSERT_EQ(Selected(), "Letrix9");
   const struct {
     std::string property;
     Qt::Key ending;
-  } cases[] = {{"Name", Qt::Key_Tab}, {"Name", Qt::Key_Escape}, {"DecalHor", Qt::Key_Tab}, {"Titre", Qt::Key_Escape}};
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {"Name", Qt::Key_Escape, "Other", "Letrix9"}, {"Titre", Qt::Key_Escape, "Lost", "e"},
+      {"Name", Qt::Key_Tab, "Banner", "Banner"},    {"DecalHor", Qt::Key_Tab, "7", "7"},
+      {"Titre", Qt::Key_Backtab, "Salut", "Salut"},
+  };
+  int steps = 0;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.property + (c.ending == Qt::Key_Tab ? " Tab" : " Escape"));
+    SCOPED_TRACE(c.property + " " + c.typed);
     QLineEdit& line = Line(c.property);
-    const QString before = line.text();
     line.setFocus();
-    QTest::keyClick(&line, Qt::Key_Home);
-    QTest::keyClick(&line, Qt::Key_Delete);
+    line.selectAll();
+    QTest::keyClicks(&line, c.typed);
     QTest::keyClick(&line, c.ending);
-    EXPECT_EQ(Line(c.property).text(), before);
-    EXPECT_EQ(Session().History().Count(), 0);
-    EXPECT_EQ(Selected(), "Letrix9");
-    if (c.ending == Qt::Key_Tab) {
-      EXPECT_TRUE(Status().contains("not applied")) << Status().toStdString();
-    }
+    if (c.ending != Qt::Key_Escape) ++steps;
+    EXPECT_EQ(Line(c.property).text(), c.kept);
+    EXPECT_EQ(Session().History().Count(), steps) << "one step for each value applied";
   }
+  EXPECT_EQ(Selected(), "Banner");
+  EXPECT_EQ(Letrix("Banner").DecalHor(), 7);
+  EXPECT_EQ(Letrix("Banner").Titre(), "Salut");
 }
 
-TEST_F(DesignerTest, ARefusedValueStaysRedOnlyUntilEscapeOrLeaving) {
+TEST_F(DesignerTest, AValueTypedForOnePictureGoesToItWhenAnotherIsPicked) {
   ClickAt(kOnLetrix6Only);
-  for (const Qt::Key ending : {Qt::Key_Escape, Qt::Key_Tab}) {
+  QLineEdit& line = Line("Titre");
+  line.setFocus();
+  line.selectAll();
+  QTest::keyClicks(&line, "Aide");
+  ClickAt({340 + 5, 64 + 5});  // Letrix9
+  EXPECT_EQ(Selected(), "Letrix9");
+  EXPECT_EQ(Letrix("Letrix6").Titre(), "Aide");
+  EXPECT_EQ(Letrix("Letrix9").Titre(), "e");
+  EXPECT_EQ(Session().History().Count(), 1);
+}
+
+TEST_F(DesignerTest, ARefusedValueStaysRedWithItsReasonUntilCorrectedOrEscaped) {
+  ClickAt(kOnLetrix6Only);
+  for (const Qt::Key ending : {Qt::Key_Return, Qt::Key_Tab}) {
     Type("DecalHor", "deux");
     QLineEdit& line = Line("DecalHor");
-    ASSERT_EQ(line.text(), "deux");
-    EXPECT_FALSE(line.styleSheet().isEmpty()) << "shown as refused while it is corrected";
-    QTest::keyClick(&line, ending);
+    if (ending == Qt::Key_Tab) QTest::keyClick(&line, Qt::Key_Tab);
+    ASSERT_EQ(line.text(), "deux") << "the refused text stays to be corrected";
+    EXPECT_FALSE(line.styleSheet().isEmpty()) << "shown as refused";
+    EXPECT_TRUE(line.toolTip().contains("Letrix6.DecalHor is not set to deux: ")) << line.toolTip().toStdString();
+    line.setFocus();
+    QTest::keyClick(&line, Qt::Key_Escape);
     EXPECT_EQ(line.text(), "2");
     EXPECT_TRUE(line.styleSheet().isEmpty());
+    EXPECT_TRUE(line.toolTip().isEmpty());
   }
   EXPECT_EQ(Session().History().Count(), 0);
 }

@@ -2,7 +2,7 @@
 // events do nothing, and which the design does not follow.
 #include <QTest>
 
-#include "controls/listbox.h"
+#include <letrix/controls/listbox.h>
 #include "designer_fixture.h"
 
 TEST_F(DesignerTest, ThePreviewShowsACopyAtRunTimeWithItsEventsInert) {

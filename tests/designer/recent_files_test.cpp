@@ -41,18 +41,22 @@ bool Drop(QWidget& window, const QList<QUrl>& urls) {
 TEST_F(DesignerTest, OpenedAndSavedFilesAreOfferedAgainNewestFirst) {
   QMenu* recent = RecentMenu(Window());
   ASSERT_NE(recent, nullptr);
-  EXPECT_EQ(Entries(*recent), QStringList{QString::fromStdString(FFile)});
+  EXPECT_EQ(Entries(*recent), (QStringList{"&1 " + QString::fromStdString(FFile), "", "&Clear the list"}));
 
   const std::string second = Path("Second.txt");
   std::filesystem::copy_file(kDemoText, second);
   ASSERT_TRUE(Window().OpenFile(second));
   ASSERT_TRUE(Window().OpenFile(FFile));
-  EXPECT_EQ(Entries(*recent), (QStringList{QString::fromStdString(FFile), QString::fromStdString(second)}))
-      << "each once, the last opened first";
+  EXPECT_EQ(Entries(*recent), (QStringList{"&1 " + QString::fromStdString(FFile),
+                                           "&2 " + QString::fromStdString(second), "", "&Clear the list"}))
+      << "each once, the last opened first, numbered";
 
   for (QAction* action : recent->actions())
-    if (action->text() == QString::fromStdString(second)) action->trigger();
+    if (action->text() == "&2 " + QString::fromStdString(second)) action->trigger();
   EXPECT_EQ(Session().Path(), second);
+
+  recent->actions().back()->trigger();
+  EXPECT_EQ(Entries(*recent), QStringList{"No file yet"}) << "cleared";
 
   designer::RecentFiles files;
   for (int i = 0; i < 12; ++i) {

@@ -6,12 +6,12 @@
 #include "file_io.h"
 
 TEST_F(DesignerTest, ANewPictureTakesTheNextFreeNameAndRendersOnceItHasATitre) {
-  Action("Add a &picture").trigger();
+  Action("&Insert a picture").trigger();
   ASSERT_EQ(Selected(), "Letrix10");
   TLetrix& added = Letrix("Letrix10");
   EXPECT_TRUE(added.IsDesigning());
   EXPECT_EQ(added.Parent(), Session().Root());
-  EXPECT_EQ(Window().Components().currentItem()->text(), "Letrix10 : TLetrix");
+  EXPECT_EQ(Window().Components().currentItem()->text(0), "Letrix10 : TLetrix");
   EXPECT_TRUE(Line("Titre").hasFocus()) << "a new picture asks for its title";
 
   Type("Titre", "Salut");
@@ -22,7 +22,7 @@ TEST_F(DesignerTest, ANewPictureTakesTheNextFreeNameAndRendersOnceItHasATitre) {
   Action("&Remove").trigger();
   EXPECT_EQ(Session().Root()->FindComponent("Letrix3"), nullptr);
   EXPECT_EQ(Selected(), "Form1");
-  Action("Add a &picture").trigger();
+  Action("&Insert a picture").trigger();
   EXPECT_EQ(Selected(), "Letrix3") << "the smallest free number comes first";
 }
 

@@ -9,10 +9,10 @@ TEST_F(DesignerTest, AClickSelectsTheTopmostThingUnderIt) {
     QPoint at;
     const char* expected;
   } cases[] = {
-      {{250, 140}, "Letrix6"},                            // over Letrix8, and later in component order
-      {{300, 200}, "Letrix8"}, {{100, 100}, "Letrix2"},   // over Letrix4
-      {{140, 120}, "Letrix4"}, {{200, 350}, "ListBox1"},  // hidden, but nothing else is there
-      {{390, 25}, "Timer1"},                              // its design-time symbol
+      {{250, 140}, "Letrix6"},                           // over Letrix8, and later in component order
+      {{300, 200}, "Letrix8"}, {{100, 100}, "Letrix2"},  // over Letrix4
+      {{140, 120}, "Letrix4"}, {{200, 350}, "Form1"},    // through the hidden ListBox1
+      {{390, 25}, "Timer1"},                             // its design-time symbol
       {{5, 5}, "Form1"},
   };
   for (const auto& c : cases) {
@@ -62,15 +62,15 @@ TEST_F(DesignerTest, AClickWithoutMovingMovesNothing) {
 
 TEST_F(DesignerTest, TheComponentListSelectsAsTheSurfaceDoes) {
   designer::ComponentList& list = Window().Components();
-  const QList<QListWidgetItem*> banner = list.findItems("Letrix1 : TLetrix", Qt::MatchExactly);
+  const QList<QTreeWidgetItem*> banner = list.findItems("Letrix1 : TLetrix", Qt::MatchExactly | Qt::MatchRecursive);
   ASSERT_EQ(banner.size(), 1);
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(banner.front()).center());
   EXPECT_EQ(Selected(), "Letrix1");
   EXPECT_EQ(Line("Left").text(), "-1027");
 
   ClickAt({170, 135});
-  EXPECT_EQ(list.currentItem()->text(), "Letrix6 : TLetrix");
-  EXPECT_EQ(list.item(0)->text(), "Form1 : TForm1") << "the window under its stored class";
+  EXPECT_EQ(list.currentItem()->text(0), "Letrix6 : TLetrix");
+  EXPECT_EQ(list.topLevelItem(0)->text(0), "Form1 : TForm1") << "the window under its stored class";
 }
 
 TEST_F(DesignerTest, WhatLiesOffTheWindowIsSeenAndReachedOnTheCanvas) {
@@ -135,13 +135,16 @@ TEST_F(DesignerTest, ArrowsMoveTheSelectionByAPixelAndWithShiftToTheGrid) {
     EXPECT_EQ(Letrix("Letrix6").Left(), p.left) << p.key;
     EXPECT_EQ(Letrix("Letrix6").Top(), p.top) << p.key;
   }
-  EXPECT_EQ(Session().History().Count(), 6) << "each press is a step";
+  EXPECT_EQ(Session().History().Count(), 1) << "consecutive nudges of one selection are one step";
   QTest::keyClick(&surface, Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(Letrix("Letrix6").Left(), 152) << "other modifiers are not a nudge";
 
   ClickAt({5, 5});  // the window itself does not move
   QTest::keyClick(&surface, Qt::Key_Right);
-  EXPECT_EQ(Session().History().Count(), 6);
+  EXPECT_EQ(Session().History().Count(), 1);
+  Action("Undo").trigger();
+  EXPECT_EQ(Letrix("Letrix6").Left(), 164);
+  EXPECT_EQ(Letrix("Letrix6").Top(), 128);
 
   // At the end of the stored range (its right edge at 2^31 - 1) a nudge is
   // refused and said, and the place stays.
@@ -150,6 +153,28 @@ TEST_F(DesignerTest, ArrowsMoveTheSelectionByAPixelAndWithShiftToTheGrid) {
   QTest::keyClick(&surface, Qt::Key_Right);
   EXPECT_EQ(Letrix("Letrix6").Left(), 2147483647 - 99);
   EXPECT_TRUE(Status().contains("not applied")) << Status().toStdString();
+}
+
+TEST_F(DesignerTest, NudgesJoinOnlyTheNudgeBeforeOfTheSameSelectionSinceTheLastSave) {
+  designer::DesignSurface& surface = Window().Surface();
+  ClickAt({170, 135});  // Letrix6
+  QTest::keyClick(&surface, Qt::Key_Right);
+  QTest::keyClick(&surface, Qt::Key_Right);
+  ASSERT_TRUE(Window().SaveFile());
+  QTest::keyClick(&surface, Qt::Key_Right);
+  EXPECT_EQ(Session().History().Count(), 2) << "the saved state stays one undo away";
+  Action("Undo").trigger();
+  EXPECT_FALSE(Session().IsModified());
+  EXPECT_EQ(Letrix("Letrix6").Left(), 166);
+
+  QTest::keyClick(&surface, Qt::Key_Down);
+  QTest::mouseClick(&surface, Qt::LeftButton, Qt::ControlModifier, OnCanvas({30, 66}));  // and Letrix2
+  QTest::keyClick(&surface, Qt::Key_Down);
+  QTest::keyClick(&surface, Qt::Key_Down);
+  EXPECT_EQ(Session().History().Count(), 3) << "another selection, another step";
+  Action("Undo").trigger();
+  EXPECT_EQ(Letrix("Letrix6").Top(), 129);
+  EXPECT_EQ(Letrix("Letrix2").Top(), 64);
 }
 
 TEST_F(DesignerTest, WithTheGridADragSnapsToItsNearestLine) {

@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 #include "picture_output.h"
 
 int main(int argc, char** argv) {

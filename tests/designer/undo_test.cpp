@@ -6,8 +6,8 @@
 #include "component_text.h"
 #include "designer_fixture.h"
 #include "file_io.h"
-#include "streaming/codecs.h"
-#include "streaming/component_writer.h"
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/component_writer.h>
 
 namespace {
 using stream::Value;

@@ -8,8 +8,8 @@
 
 #include "demo_fixture.h"
 #include "demo_layout.h"
-#include "window/form_window.h"
-#include "window/listbox_widget.h"
+#include <letrix/window/form_window.h>
+#include <letrix/window/listbox_widget.h>
 
 namespace {
 

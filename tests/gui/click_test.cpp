@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "demo_fixture.h"
-#include "window/application.h"
+#include <letrix/window/application.h>
 
 namespace {
 

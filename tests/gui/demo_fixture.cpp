@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "window/application.h"
+#include <letrix/window/application.h>
 
 void DemoWindowTest::SetUp() {
   SetBoxHook([this](const TBoxRequest& box) { FBoxes.push_back(box); });

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Unit1.h"
-#include "window/dialogs.h"
-#include "window/form_window.h"
-#include "window/listbox_widget.h"
+#include <letrix/window/dialogs.h>
+#include <letrix/window/form_window.h>
+#include <letrix/window/listbox_widget.h>
 
 class DemoWindowTest : public ::testing::Test {
  protected:

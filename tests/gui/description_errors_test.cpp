@@ -3,9 +3,9 @@
 #include <QFile>
 
 #include "Unit1.h"
-#include "core/exceptions.h"
-#include "streaming/codecs.h"
-#include "window/application.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/streaming/codecs.h>
+#include <letrix/window/application.h>
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "window/application.h"
-#include "window/dialogs.h"
+#include <letrix/window/application.h>
+#include <letrix/window/dialogs.h>
 
 namespace {
 

@@ -2,8 +2,8 @@
 // exact comparison against the list taken at start.
 #include "demo_fixture.h"
 #include "demo_layout.h"
-#include "forms/screen.h"
-#include "window/application.h"
+#include <letrix/forms/screen.h>
+#include <letrix/window/application.h>
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "window/icon_image.h"
+#include <letrix/window/icon_image.h>
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QListWidget>
 #include <memory>
 
-#include "controls/listbox.h"
-#include "forms/form.h"
-#include "window/form_window.h"
-#include "window/listbox_widget.h"
+#include <letrix/controls/listbox.h>
+#include <letrix/forms/form.h>
+#include <letrix/window/form_window.h>
+#include <letrix/window/listbox_widget.h>
 
 namespace {
 

@@ -2,9 +2,9 @@
 // pixels high, and grows with the text otherwise; pictures keep their size.
 #include "demo_fixture.h"
 #include "demo_layout.h"
-#include "forms/screen.h"
-#include "forms/screen_metrics.h"
-#include "window/application.h"
+#include <letrix/forms/screen.h>
+#include <letrix/forms/screen_metrics.h>
+#include <letrix/window/application.h>
 
 namespace {
 

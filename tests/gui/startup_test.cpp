@@ -7,9 +7,9 @@
 #include <QTimer>
 
 #include "demo_fixture.h"
-#include "forms/screen.h"
-#include "graphics/font_list.h"
-#include "window/application.h"
+#include <letrix/forms/screen.h>
+#include <letrix/graphics/font_list.h>
+#include <letrix/window/application.h>
 
 namespace {
 

@@ -2,7 +2,7 @@
 // outside the designer.
 #include <gtest/gtest.h>
 
-#include "controls/timer.h"
+#include <letrix/controls/timer.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The application's title, derived from the program file's name.
 #include <gtest/gtest.h>
 
-#include "window/application.h"
+#include <letrix/window/application.h>
 
 namespace {
 

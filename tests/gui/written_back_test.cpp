@@ -2,8 +2,8 @@
 // description through the class tables: the same properties in the same
 // order with the same values, but for the caption FormCreate set.
 #include "demo_fixture.h"
-#include "streaming/codecs.h"
-#include "streaming/component_writer.h"
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/component_writer.h>
 
 #include <QFile>
 

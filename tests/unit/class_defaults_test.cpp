@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "core/component.h"
-#include "design_host.h"
+#include <letrix/core/component.h>
+#include <letrix/designing/design_host.h>
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <clocale>
 #include <string>
 
-#include "core/component.h"
-#include "core/exceptions.h"
+#include <letrix/core/component.h>
+#include <letrix/core/exceptions.h>
 
 namespace {
 

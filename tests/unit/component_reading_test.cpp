@@ -1,12 +1,12 @@
 // Reading window descriptions into components and writing them back.
 #include <gtest/gtest.h>
 
-#include "Letrix.h"
-#include "core/exceptions.h"
+#include <letrix/component/Letrix.h>
+#include <letrix/core/exceptions.h>
 #include "letrix_test_support.h"
-#include "streaming/codecs.h"
-#include "streaming/component_reader.h"
-#include "streaming/component_writer.h"
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/component_reader.h>
+#include <letrix/streaming/component_writer.h>
 
 namespace {
 

@@ -2,10 +2,10 @@
 // to writing: nesting, "inherited" and "inline", child positions.
 #include <gtest/gtest.h>
 
-#include "controls/control.h"
-#include "core/exceptions.h"
-#include "design_host.h"
-#include "streaming/codecs.h"
+#include <letrix/controls/control.h>
+#include <letrix/core/exceptions.h>
+#include <letrix/designing/design_host.h>
+#include <letrix/streaming/codecs.h>
 
 namespace {
 

@@ -2,8 +2,8 @@
 // place while designing, where it is shown.
 #include <gtest/gtest.h>
 
-#include "controls/image.h"
-#include "forms/form.h"
+#include <letrix/controls/image.h>
+#include <letrix/forms/form.h>
 
 TEST(Alignment, AHiddenControlKeepsItsPlaceOnlyWhileDesigning) {
   for (const bool designing : {false, true}) {

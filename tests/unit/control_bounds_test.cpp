@@ -4,9 +4,9 @@
 
 #include <climits>
 
-#include "controls/control.h"
-#include "core/exceptions.h"
-#include "design_host.h"
+#include <letrix/controls/control.h>
+#include <letrix/core/exceptions.h>
+#include <letrix/designing/design_host.h>
 
 namespace {
 

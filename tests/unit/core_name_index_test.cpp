@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/name_index.h"
+#include <letrix/core/name_index.h>
 
 namespace {
 
@@ -31,10 +31,21 @@ TEST(NameIndex, FindsEveryEntryByItsName) {
   for (const Entry& e : kEntries) EXPECT_EQ(index.Find(e.name), &e) << e.name;
 }
 
+// As the stream's identifiers are: "LEFT" in a description is Left.
+TEST(NameIndex, FindsAnEntryByItsNameInOtherLetterCases) {
+  NameIndex<Entry> index;
+  index.Build(Pointers(kEntries));
+  for (const char* name : {"left", "LEFT", "lEfT", "font.name", "ONDBLCLICK", "couleurfond"}) {
+    const Entry* found = index.Find(name);
+    ASSERT_NE(found, nullptr) << name;
+    EXPECT_TRUE(SameIdent(found->name, name)) << name << " found " << found->name;
+  }
+}
+
 TEST(NameIndex, FindsNothingForNamesNotInIt) {
   NameIndex<Entry> index;
   index.Build(Pointers(kEntries));
-  for (const char* name : {"", "left", "Lefts", "Lef", "Font.", "Nothing", "Tip", "C"})
+  for (const char* name : {"", "Lefts", "Lef", "Font.", "Nothing", "Tip", "C"})
     EXPECT_EQ(index.Find(name), nullptr) << name;
 }
 

@@ -14,9 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/win1252.h"
-#include "graphics/font.h"
-#include "graphics/text_engine.h"
+#include <letrix/core/win1252.h>
+#include "font_folder.h"
+#include <letrix/graphics/font.h>
+#include <letrix/graphics/text_engine.h>
 
 namespace {
 
@@ -132,7 +133,7 @@ TEST_P(DesignFontTest, TextExtentIsThePictureLessItsMargins) {
 // them the same way once it has the folder.
 TEST_P(DesignFontTest, TextEngineMeasuresThePictureLessItsMargins) {
   const Picture& p = GetParam();
-  text::AddFontDirectory(kFontDir);
+  const AddedFontFolder added(kFontDir);
   TFont font;
   font.SetName(p.FaceName);
   font.SetHeight(-p.Em);

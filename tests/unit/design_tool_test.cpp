@@ -4,15 +4,14 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <unistd.h>
 
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 #include "file_io.h"
-#include "graphics/bitmap.h"
-#include "streaming/codecs.h"
-#include "verbs.h"
+#include <letrix/graphics/bitmap.h>
+#include <letrix/streaming/codecs.h>
+#include "tool_in_process.h"
 
 namespace fs = std::filesystem;
 
@@ -27,10 +26,11 @@ class DesignTool : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(FDir); }
 
-  int Tool(std::vector<std::string> args) {
-    FOut.str("");
-    FErr.str("");
-    return design::Run(args, FOut, FErr);
+  int Tool(const std::vector<std::string>& args) {
+    const VerbsRun run = RunVerbs(args);
+    FOut = run.out;
+    FErr = run.err;
+    return run.status;
   }
   std::string Path(const std::string& name) const { return (FDir / name).string(); }
   void Write(const std::string& name, const std::string& bytes) const {
@@ -39,7 +39,7 @@ class DesignTool : public ::testing::Test {
   std::string Read(const std::string& name) const { return design::ReadFile(Path(name)); }
 
   fs::path FDir;
-  std::ostringstream FOut, FErr;
+  std::string FOut, FErr;
 };
 
 const std::string kCorpus = LETRIX_CORPUS_DIR "/forms";
@@ -47,11 +47,11 @@ const std::string kForm1 = std::string(LETRIX_SOURCE_DIR) + "/demo/Form1.txt";
 
 TEST_F(DesignTool, ConvertRoundTripsACorpusFileThroughText) {
   if (!fs::is_directory(kCorpus)) GTEST_SKIP() << "no corpus in " << kCorpus;
-  ASSERT_EQ(Tool({"convert", kCorpus + "/binary/b019.bin", "-o", Path("b.txt")}), 0) << FErr.str();
-  ASSERT_EQ(Tool({"convert", Path("b.txt"), "-o", Path("b.bin")}), 0) << FErr.str();
+  ASSERT_EQ(Tool({"convert", kCorpus + "/binary/b019.bin", "-o", Path("b.txt")}), 0) << FErr;
+  ASSERT_EQ(Tool({"convert", Path("b.txt"), "-o", Path("b.bin")}), 0) << FErr;
   EXPECT_EQ(Read("b.bin"), design::ReadFile(kCorpus + "/binary/b019.bin"));
   ASSERT_EQ(Tool({"convert", Path("b.txt"), "--to", "text", "-o", "-"}), 0);
-  EXPECT_EQ(FOut.str(), Read("b.txt"));
+  EXPECT_EQ(FOut, Read("b.txt"));
 }
 
 TEST_F(DesignTool, AFailedVerbNamesTheProblemAndLeavesTheOutputAsItWas) {
@@ -60,8 +60,8 @@ TEST_F(DesignTool, AFailedVerbNamesTheProblemAndLeavesTheOutputAsItWas) {
   Write("cut.bin", good.substr(0, good.size() / 2));
   Write("out.txt", "previous");
   EXPECT_EQ(Tool({"convert", Path("cut.bin"), "-o", Path("out.txt")}), 1);
-  EXPECT_NE(FErr.str().find("cut.bin"), std::string::npos) << FErr.str();
-  EXPECT_NE(FErr.str().find("offset"), std::string::npos) << FErr.str();
+  EXPECT_NE(FErr.find("cut.bin"), std::string::npos) << FErr;
+  EXPECT_NE(FErr.find("offset"), std::string::npos) << FErr;
   EXPECT_EQ(Read("out.txt"), "previous");
   for (const auto& entry : fs::directory_iterator(FDir))
     EXPECT_EQ(entry.path().string().find(".unfinished-"), std::string::npos);  // no temporary left
@@ -74,12 +74,12 @@ TEST_F(DesignTool, UsageErrorsExitWithTwo) {
   EXPECT_EQ(Tool({"convert", "--to"}), 2);
   EXPECT_EQ(Tool({"render", "Titre='a'", "-o", Path("a.gif")}), 2);
   EXPECT_EQ(Tool({"--help"}), 0);
-  EXPECT_NE(FOut.str().find("render"), std::string::npos);
+  EXPECT_NE(FOut.find("render"), std::string::npos);
 }
 
 TEST_F(DesignTool, RenderWritesThePictureInTheStoredBitmapLayout) {
   ASSERT_EQ(Tool({"render", "Titre='[+] Help'", "Font.Color=clRed", "Cadre=caStandard", "-o", Path("h.bmp")}), 0)
-      << FErr.str();
+      << FErr;
   const std::string bmp = Read("h.bmp");
   TBitmap b;
   b.LoadFromBmp(bmp);
@@ -90,16 +90,16 @@ TEST_F(DesignTool, RenderWritesThePictureInTheStoredBitmapLayout) {
   l->SetTitre("[+] Help");
   EXPECT_EQ(b.Width(), l->Width());
   EXPECT_EQ(b.Height(), l->Height());
-  ASSERT_EQ(Tool({"render", "Titre='[+] Help'", "-o", Path("h.png")}), 0) << FErr.str();
+  ASSERT_EQ(Tool({"render", "Titre='[+] Help'", "-o", Path("h.png")}), 0) << FErr;
   EXPECT_EQ(Read("h.png").substr(1, 3), "PNG");
 }
 
 TEST_F(DesignTool, RenderRefusesAnEmptyTitreAndBadAssignments) {
   EXPECT_EQ(Tool({"render", "Cadre=caStandard", "-o", Path("e.bmp")}), 1);
-  EXPECT_NE(FErr.str().find("Titre is empty"), std::string::npos);
+  EXPECT_NE(FErr.find("Titre is empty"), std::string::npos);
   EXPECT_FALSE(fs::exists(Path("e.bmp")));
   EXPECT_EQ(Tool({"render", "Titre='a'", "Cadre=caRound", "-o", Path("e.bmp")}), 1);
-  EXPECT_NE(FErr.str().find("Letrix1.Cadre"), std::string::npos) << FErr.str();
+  EXPECT_NE(FErr.find("Letrix1.Cadre"), std::string::npos) << FErr;
   EXPECT_EQ(Tool({"render", "Titre", "-o", Path("e.bmp")}), 2);  // assigns nothing: a usage error
   EXPECT_EQ(Tool({"render", "Titre='a", "-o", Path("e.bmp")}), 1);
 }
@@ -108,7 +108,7 @@ TEST_F(DesignTool, ResaveAppliesTheStoringRules) {
   Write("in.txt",
         "object Form1: TForm1\n  object Letrix1: TLetrix\n    Titre = 'x'\n    Cadre = caNone\n"
         "    DecalHor = 2\n    DecalVert = 7\n  end\nend\n");
-  ASSERT_EQ(Tool({"resave", Path("in.txt"), "-o", Path("out.txt")}), 0) << FErr.str();
+  ASSERT_EQ(Tool({"resave", Path("in.txt"), "-o", Path("out.txt")}), 0) << FErr;
   const std::string out = Read("out.txt");
   EXPECT_EQ(out.rfind("object Form1: TForm1", 0), 0u) << out;
   EXPECT_EQ(out.find("DecalHor"), std::string::npos) << out;
@@ -118,7 +118,7 @@ TEST_F(DesignTool, ResaveAppliesTheStoringRules) {
 }
 
 TEST_F(DesignTool, BuildRendersEveryPictureAndExtractWritesThem) {
-  ASSERT_EQ(Tool({"build", kForm1, "-o", Path("Form1.bin")}), 0) << FErr.str();
+  ASSERT_EQ(Tool({"build", kForm1, "-o", Path("Form1.bin")}), 0) << FErr;
   const design::Document doc = design::OpenDocument(Read("Form1.bin"), "Form1.bin");
   EXPECT_EQ(doc.className, "TForm1");
   int pictures = 0;
@@ -130,7 +130,7 @@ TEST_F(DesignTool, BuildRendersEveryPictureAndExtractWritesThem) {
       EXPECT_EQ(l->Picture()->Graphic()->Height(), l->Height()) << l->Name();
     }
   EXPECT_EQ(pictures, 9);
-  ASSERT_EQ(Tool({"extract", Path("Form1.bin"), "-o", Path("pictures")}), 0) << FErr.str();
+  ASSERT_EQ(Tool({"extract", Path("Form1.bin"), "-o", Path("pictures")}), 0) << FErr;
   for (const char* name : {"Letrix1", "Letrix6", "Letrix2"}) {
     EXPECT_TRUE(fs::exists(Path(std::string("pictures/") + name + ".bmp"))) << name;
     EXPECT_TRUE(fs::exists(Path(std::string("pictures/") + name + ".png"))) << name;
@@ -139,7 +139,7 @@ TEST_F(DesignTool, BuildRendersEveryPictureAndExtractWritesThem) {
 
 TEST_F(DesignTool, FontsListsTheInstalledFaces) {
   ASSERT_EQ(Tool({"fonts"}), 0);
-  EXPECT_NE(FOut.str().find("Liberation Sans\n"), std::string::npos);
+  EXPECT_NE(FOut.find("Liberation Sans\n"), std::string::npos);
 }
 
 // A binary description as other tools write them: a UTF-8 string, and an
@@ -160,15 +160,15 @@ std::string BinaryWithTagsTheFormatTextLacks(const stream::Value& extra) {
 TEST_F(DesignTool, TextIsInTheFormatsNotationsUnlessExactIsAsked) {
   const std::string binary = BinaryWithTagsTheFormatTextLacks(stream::Value::Integer(1));
   Write("in.bin", binary);
-  ASSERT_EQ(Tool({"convert", Path("in.bin"), "-o", Path("plain.txt")}), 0) << FErr.str();
+  ASSERT_EQ(Tool({"convert", Path("in.bin"), "-o", Path("plain.txt")}), 0) << FErr;
   EXPECT_EQ(Read("plain.txt"), "object Form1: TForm1\n  Caption = 'Aper'#231'u'\n  Tag = 5\n  Extra = 1\nend\n");
-  ASSERT_EQ(Tool({"convert", Path("in.bin"), "--exact", "-o", Path("exact.txt")}), 0) << FErr.str();
+  ASSERT_EQ(Tool({"convert", Path("in.bin"), "--exact", "-o", Path("exact.txt")}), 0) << FErr;
   EXPECT_EQ(Read("exact.txt"),
             "object Form1: TForm1\n  Caption = UTF8String('Aper'#231'u')\n  Tag = Int32(5)\n  Extra = 1\nend\n");
-  ASSERT_EQ(Tool({"convert", Path("exact.txt"), "-o", Path("back.bin")}), 0) << FErr.str();
+  ASSERT_EQ(Tool({"convert", Path("exact.txt"), "-o", Path("back.bin")}), 0) << FErr;
   EXPECT_EQ(Read("back.bin"), binary);
   EXPECT_EQ(Tool({"--help"}), 0);
-  EXPECT_NE(FOut.str().find("--exact"), std::string::npos);
+  EXPECT_NE(FOut.find("--exact"), std::string::npos);
 }
 
 TEST_F(DesignTool, AValueTheFormatsNotationsCannotWriteAsksForExact) {
@@ -178,17 +178,17 @@ TEST_F(DesignTool, AValueTheFormatsNotationsCannotWriteAsksForExact) {
   Write("in.bin", BinaryWithTagsTheFormatTextLacks(nan));
   Write("out.txt", "previous");
   EXPECT_EQ(Tool({"convert", Path("in.bin"), "-o", Path("out.txt")}), 1);
-  EXPECT_NE(FErr.str().find("Form1.Extra: a floating-point number"), std::string::npos) << FErr.str();
-  EXPECT_NE(FErr.str().find("exact notation"), std::string::npos) << FErr.str();
+  EXPECT_NE(FErr.find("Form1.Extra: a floating-point number"), std::string::npos) << FErr;
+  EXPECT_NE(FErr.find("exact notation"), std::string::npos) << FErr;
   EXPECT_EQ(Read("out.txt"), "previous");
-  EXPECT_EQ(Tool({"convert", Path("in.bin"), "--exact", "-o", Path("out.txt")}), 0) << FErr.str();
+  EXPECT_EQ(Tool({"convert", Path("in.bin"), "--exact", "-o", Path("out.txt")}), 0) << FErr;
   EXPECT_NE(Read("out.txt").find("Extra = Double({"), std::string::npos) << Read("out.txt");
 }
 
 TEST_F(DesignTool, AUtf16FileIsSaidToLookLikeUtf16) {
   Write("wide.txt", std::string("\xFF\xFEo\0b\0j\0", 8));
   EXPECT_EQ(Tool({"convert", Path("wide.txt"), "-o", Path("out.bin")}), 1);
-  EXPECT_NE(FErr.str().find("wide.txt: line 1, column 1: the text looks like UTF-16"), std::string::npos) << FErr.str();
+  EXPECT_NE(FErr.find("wide.txt: line 1, column 1: the text looks like UTF-16"), std::string::npos) << FErr;
 }
 
 }  // namespace

@@ -7,10 +7,11 @@
 #include <fstream>
 #include <string>
 
-#include "design_host.h"
-#include "graphics/bitmap.h"
-#include "graphics/canvas.h"
-#include "graphics/text_engine.h"
+#include <letrix/designing/design_host.h>
+#include <letrix/graphics/bitmap.h>
+#include <letrix/graphics/canvas.h>
+#include <letrix/graphics/text_engine.h>
+#include "missing_face.h"
 
 namespace {
 
@@ -24,10 +25,12 @@ TFont Font(const char* name, int height = -11) {
 std::string FileName(const TFont& font) { return std::filesystem::path(text::FaceFileOf(font).Path).filename(); }
 
 // Without a screen object, as in the tool: the table applies all the same.
+// Where no face of that name is installed, as here; one that is wins over
+// the table (tests/gui/e2e/installed_face_e2e.py).
 TEST(FaceSubstitution, TheWindowFontIsMeasuredWithTheTablesFace) {
   const TFont windowFont = Font("MS Sans Serif");
   EXPECT_EQ(FileName(windowFont), FileName(Font("Liberation Sans")));
-  EXPECT_FALSE(text::FaceFileOf(windowFont).Substitute);
+  EXPECT_TRUE(text::FaceFileOf(windowFont).Substitute);
   TBitmap b;
   b.Canvas()->SetFont(windowFont);
   EXPECT_EQ(b.Canvas()->TextHeight("0"), 13);
@@ -61,6 +64,7 @@ class FaceKind : public testing::TestWithParam<FaceCase> {
     text::AddFontDirectory(dir.string());
     std::filesystem::remove_all(dir);
   }
+  static void TearDownTestSuite() { text::RemoveAddedFontDirectories(); }
 };
 
 TEST_P(FaceKind, IsASubstituteOnlyWhenNothingStandsForTheName) {
@@ -69,8 +73,8 @@ TEST_P(FaceKind, IsASubstituteOnlyWhenNothingStandsForTheName) {
 
 INSTANTIATE_TEST_SUITE_P(Faces, FaceKind,
                          testing::Values(FaceCase{"Liberation Sans", false}, FaceCase{"liberation sans", false},
-                                         FaceCase{"DejaVu Serif", false}, FaceCase{"MS Sans Serif", false},
-                                         FaceCase{"Letrix Stand In", false}, FaceCase{"Zapfino Fancy Nope", true},
+                                         FaceCase{"DejaVu Serif", false}, FaceCase{"MS Sans Serif", true},
+                                         FaceCase{"Letrix Stand In", false}, FaceCase{kMissingFace, true},
                                          FaceCase{"Monotype Corsiva", true}),
                          [](const testing::TestParamInfo<FaceCase>& c) {
                            std::string name = c.param.face;

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "graphics/face_cache.h"
-#include "graphics/face_tables.h"
-#include "graphics/font_config.h"
+#include "font_folder.h"
+#include <letrix/graphics/face_cache.h>
+#include <letrix/graphics/face_tables.h>
+#include <letrix/graphics/font_config.h>
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST(FaceTables, AHeightKeptIsReadAnewWhenAFontFolderIsAdded) {
   font.SetName("Arial");  // Liberation Sans here, the design sans face once the folder is added
   font.SetHeight(-40);
   const std::optional<int> before = text::TableTextHeight(font);
-  text::AddFontDirectory(designFonts);
+  const AddedFontFolder added(designFonts);
   const std::optional<fonts::FaceFile> after = fonts::MatchFace(font.Name(), false, false);
   ASSERT_TRUE(after.has_value());
   const std::optional<text::LineMetrics> metrics = text::TableLineMetrics(*after, 40);

@@ -2,13 +2,11 @@
 // tool, with nine pictures that follow the picture rules.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 #include "file_io.h"
 #include "letrix_test_support.h"
-#include "streaming/codecs.h"
-#include "verbs.h"
+#include <letrix/streaming/codecs.h>
+#include "tool_in_process.h"
 
 namespace {
 
@@ -18,8 +16,8 @@ const std::string kFonts = std::string(LETRIX_BINARY_DIR) + "/design-fonts";
 
 TEST(Form1Description, RebuildingFromTheSourceGivesTheCommittedBytes) {
   const std::string out = std::string(LETRIX_BINARY_DIR) + "/Form1.rebuilt.bin";
-  std::ostringstream sink;
-  ASSERT_EQ(design::Run({"build", kSource, "-o", out, "--fonts", kFonts}, sink, sink), 0) << sink.str();
+  const VerbsRun run = RunVerbs({"build", kSource, "-o", out, "--fonts", kFonts});
+  ASSERT_EQ(run.status, 0) << run.err;
   const std::string rebuilt = design::ReadFile(out);
   const std::string committed = design::ReadFile(kBuilt);
   size_t first = 0;

@@ -6,9 +6,9 @@
 #include <array>
 #include <climits>
 
-#include "controls/image.h"
-#include "forms/form.h"
-#include "forms/screen_metrics.h"
+#include <letrix/controls/image.h>
+#include <letrix/forms/form.h>
+#include <letrix/forms/screen_metrics.h>
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/exceptions.h"
-#include "graphics/bitmap.h"
-#include "streaming/codecs.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/graphics/bitmap.h>
+#include <letrix/streaming/codecs.h>
 
 namespace {
 

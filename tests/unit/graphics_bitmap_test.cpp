@@ -1,8 +1,8 @@
 // TBitmap's size rules and pixel access.
 #include <gtest/gtest.h>
 
-#include "core/exceptions.h"
-#include "graphics/bitmap.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/graphics/bitmap.h>
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/exceptions.h"
-#include "graphics/bitmap.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/graphics/bitmap.h>
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/bitmap.h"
-#include "graphics/canvas.h"
+#include <letrix/graphics/bitmap.h>
+#include <letrix/graphics/canvas.h>
 
 namespace {
 

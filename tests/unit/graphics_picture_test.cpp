@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "core/class_info.h"
-#include "core/exceptions.h"
-#include "graphics/canvas.h"
-#include "graphics/picture.h"
+#include <letrix/core/class_info.h>
+#include <letrix/core/exceptions.h>
+#include <letrix/graphics/canvas.h>
+#include <letrix/graphics/picture.h>
 
 namespace {
 

@@ -1,9 +1,9 @@
 // PNG files of bitmaps through libpng.
 #include <gtest/gtest.h>
 
-#include "core/exceptions.h"
-#include "graphics/bitmap.h"
-#include "graphics/png.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/graphics/bitmap.h>
+#include <letrix/graphics/png.h>
 
 namespace {
 

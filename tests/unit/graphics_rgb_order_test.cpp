@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/rgb_order.h"
+#include <letrix/graphics/rgb_order.h>
 
 namespace {
 

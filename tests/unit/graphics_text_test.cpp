@@ -8,12 +8,13 @@
 #include <fstream>
 #include <string>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
+#include "font_folder.h"
 
-#include "graphics/bitmap.h"
-#include "graphics/canvas.h"
-#include "graphics/font_list.h"
-#include "graphics/text_engine.h"
+#include <letrix/graphics/bitmap.h>
+#include <letrix/graphics/canvas.h>
+#include <letrix/graphics/font_list.h>
+#include <letrix/graphics/text_engine.h>
 
 namespace {
 
@@ -249,9 +250,12 @@ TEST(Text, AddedFontDirectoryAppliesItsFontsConf) {
                                        "</alias></fontconfig>";
   const TFont alias = Font("Letrix Alias Face", -20), symbola = Font("Symbola", -20);
   EXPECT_NE(Height(alias, ""), Height(symbola, ""));  // a fallback face first
-  text::AddFontDirectory(dir.string());
-  EXPECT_EQ(Height(alias, ""), Height(symbola, ""));
-  EXPECT_EQ(Width(alias, "Bonjour"), Width(symbola, "Bonjour"));
+  {
+    const AddedFontFolder added(dir.string());
+    EXPECT_EQ(Height(alias, ""), Height(symbola, ""));
+    EXPECT_EQ(Width(alias, "Bonjour"), Width(symbola, "Bonjour"));
+  }
+  EXPECT_NE(Height(alias, ""), Height(symbola, ""));  // gone with the folder
   std::filesystem::remove_all(dir);
   EXPECT_THROW(text::AddFontDirectory((dir / "missing").string()), Exception);
 }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "letrix_test_support.h"
-#include "streaming/component_writer.h"
+#include <letrix/streaming/component_writer.h>
 
 namespace {
 

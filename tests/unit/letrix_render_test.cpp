@@ -1,9 +1,9 @@
 // Rendering in the designing state: when it happens and what it draws.
 #include <gtest/gtest.h>
 
-#include "core/exceptions.h"
-#include "graphics/bitmap.h"
-#include "graphics/canvas.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/graphics/bitmap.h>
+#include <letrix/graphics/canvas.h>
 #include "letrix_test_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 
 RenderSpy::RenderSpy(TLetrix& letrix) {
   TPicture* picture = letrix.Picture();

@@ -3,8 +3,8 @@
 // notification, which every rendering raises once.
 #include <vector>
 
-#include "Letrix.h"
-#include "graphics/bitmap.h"
+#include <letrix/component/Letrix.h>
+#include <letrix/graphics/bitmap.h>
 
 struct Rendering {
   int width;

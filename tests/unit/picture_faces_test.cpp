@@ -4,28 +4,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <unistd.h>
 
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
+#include "missing_face.h"
 #include "picture_faces.h"
-#include "verbs.h"
+#include "tool_in_process.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Ran {
-  int status;
-  std::string err;
-};
-
-Ran Tool(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = design::Run(args, out, err);
-  return {status, err.str()};
-}
 
 fs::path Scratch(const std::string& name) {
   return fs::temp_directory_path() / ("letrix-faces-" + std::to_string(getpid()) + "-" + name);
@@ -42,7 +31,8 @@ class RenderedFace : public testing::TestWithParam<RenderCase> {};
 
 TEST_P(RenderedFace, WarnsOfASubstituteAndStillSucceeds) {
   const fs::path out = Scratch("render.png");
-  const Ran ran = Tool({"render", "Titre='Abc'", std::string("Font.Name='") + GetParam().face + "'", "-o", out});
+  const VerbsRun ran =
+      RunVerbs({"render", "Titre='Abc'", std::string("Font.Name='") + GetParam().face + "'", "-o", out});
   fs::remove(out);
   EXPECT_EQ(ran.status, 0) << ran.err;
   const bool warned =
@@ -54,21 +44,23 @@ TEST_P(RenderedFace, WarnsOfASubstituteAndStillSucceeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, RenderedFace,
-                         testing::Values(RenderCase{"Zapfino Fancy Nope", true}, RenderCase{"Liberation Sans", false},
-                                         RenderCase{"DejaVu Serif", false}, RenderCase{"MS Sans Serif", false}),
+                         testing::Values(RenderCase{kMissingFace, true}, RenderCase{"Liberation Sans", false},
+                                         RenderCase{"DejaVu Serif", false}, RenderCase{"MS Sans Serif", true}),
                          [](const testing::TestParamInfo<RenderCase>& c) { return "Case" + std::to_string(c.index); });
 
 TEST(RenderedFace, BuildWarnsOnlyOfThePicturesItRenders) {
   const fs::path in = Scratch("build.txt"), out = Scratch("build.bin");
+  const std::string missing = kMissingFace;
   std::ofstream(in) << "object Form1: TForm1\n"
                        "  object Good: TLetrix\n    Titre = 'a'\n    Font.Name = 'Liberation Serif'\n  end\n"
-                       "  object Missing: TLetrix\n    Titre = 'b'\n    Font.Name = 'Zapfino Fancy Nope'\n  end\n"
-                       "  object Untitled: TLetrix\n    Font.Name = 'Zapfino Fancy Nope'\n  end\nend\n";
-  const Ran ran = Tool({"build", in.string(), "-o", out.string()});
+                       "  object Missing: TLetrix\n    Titre = 'b'\n    Font.Name = '" +
+                           missing + "'\n  end\n  object Untitled: TLetrix\n    Font.Name = '" + missing +
+                           "'\n  end\nend\n";
+  const VerbsRun ran = RunVerbs({"build", in.string(), "-o", out.string()});
   fs::remove(in);
   fs::remove(out);
   EXPECT_EQ(ran.status, 0) << ran.err;
-  EXPECT_NE(ran.err.find("Missing asks for the face 'Zapfino Fancy Nope'"), std::string::npos) << ran.err;
+  EXPECT_NE(ran.err.find("Missing asks for the face '" + missing + "'"), std::string::npos) << ran.err;
   EXPECT_EQ(ran.err.find("Good"), std::string::npos) << ran.err;
   EXPECT_EQ(ran.err.find("Untitled"), std::string::npos) << ran.err;
 }
@@ -76,8 +68,8 @@ TEST(RenderedFace, BuildWarnsOnlyOfThePicturesItRenders) {
 TEST(PictureFaces, NameEachPicturesFaceAndFile) {
   const design::Document doc = design::OpenDocument(
       "object Form1: TForm1\n  object A: TLetrix\n    Font.Name = 'Liberation Serif'\n  end\n"
-      "  object B: TLetrix\n    Font.Name = 'Zapfino Fancy Nope'\n  end\n"
-      "  object C: TLetrix\n    Font.Height = -1000000\n  end\nend\n",
+      "  object B: TLetrix\n    Font.Name = '" +
+          std::string(kMissingFace) + "'\n  end\n  object C: TLetrix\n    Font.Height = -1000000\n  end\nend\n",
       "faces.txt");
   const std::vector<design::PictureFace> faces = design::PictureFaces(*doc.root);
   ASSERT_EQ(faces.size(), 3u);

@@ -1,7 +1,7 @@
 // Names and values in messages reach the terminal quoted as a shell takes
 // them back: no escape byte, line break or invalid byte as it is, and never
 // more than a bounded part of a long value.
-#include "core/quoted_name.h"
+#include <letrix/core/quoted_name.h>
 
 #include <gtest/gtest.h>
 

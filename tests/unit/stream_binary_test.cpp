@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 #include "stream_fixtures.h"
-#include "streaming/codecs.h"
+#include "stream_tree_diff.h"
+#include <letrix/streaming/codecs.h>
 
 namespace {
 
@@ -82,6 +83,39 @@ TEST(StreamBinary, WritesBackTheSameBytes) {
   EXPECT_EQ(WriteBinary(ReadBinary(bytes)), bytes);
 }
 
+// Entry by entry, nothing held as a tree, the writers give what they give
+// from the whole tree; the resource header is written in front as it goes.
+TEST(StreamBinary, ReadingEntryByEntryGivesWhatTheTreeGives) {
+  const std::string bytes = streamtest::AllTagsStream();
+  const EntrySource entries = [&](EntrySink& sink) { ReadBinaryEntries(bytes, sink); };
+  EXPECT_EQ(WriteBinary(entries), bytes);
+  EXPECT_EQ(WriteBinaryWithHeader(entries, 1 << 20), WithResourceHeader(ReadBinary(bytes), bytes));
+  EXPECT_EQ(WriteText(entries, TextNotation::Exact), WriteText(ReadBinary(bytes), TextNotation::Exact));
+  const std::string cut = bytes.substr(0, bytes.size() - 40);
+  EXPECT_EQ(ReadError(cut), [&] {
+    try {
+      WriteBinary([&](EntrySink& sink) { ReadBinaryEntries(cut, sink); });
+    } catch (const EReadError& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  }());
+}
+
+// Read in place, binary data stays inside the stream and is not copied;
+// the tree means and writes the same.
+TEST(StreamBinary, BinaryDataReadInPlaceStaysInTheStream) {
+  const std::string bytes = streamtest::AllTagsStream();
+  const ObjectNode tree = ReadBinaryInPlace(bytes);
+  const std::string_view data = Find(tree, "Bin").value.inPlace;
+  EXPECT_EQ(data, Hex("01 02 03"));
+  EXPECT_TRUE(data.data() >= bytes.data() && data.data() + data.size() <= bytes.data() + bytes.size());
+  EXPECT_TRUE(Find(tree, "Bin").value.bytes.empty());
+  EXPECT_EQ(streamtest::FirstDifference(tree, ReadBinary(bytes)), "");
+  EXPECT_EQ(WriteBinary(tree), bytes);
+  EXPECT_EQ(WriteText(tree), WriteText(ReadBinary(bytes)));
+}
+
 TEST(StreamBinary, ResourceHeaderNamesTheRootClassInUpperCase) {
   ObjectNode root;
   root.className = "TForm1";
@@ -95,6 +129,20 @@ TEST(StreamBinary, ResourceHeaderNamesTheRootClassInUpperCase) {
   EXPECT_FALSE(HasResourceHeader(stream));
   EXPECT_FALSE(LooksBinary("object Form1: TForm1\nend\n"));
   EXPECT_EQ(ReadBinary(file).name, "Form1");
+}
+
+// Files copied through old tools carry zero bytes up to a block's end,
+// after a bare stream or after the resource that holds it.
+TEST(StreamBinary, ZeroPaddingAfterTheStreamIsDropped) {
+  const std::string stream = Stream(Prop("P", "02 05"));
+  ObjectNode root;
+  root.className = "TForm1";
+  const std::string resource = WithResourceHeader(root, stream);
+  for (const std::string& padded :
+       {stream + std::string(3, '\0'), resource + std::string(1, '\0'), resource + std::string(16, '\0')}) {
+    const ObjectNode back = ReadBinary(padded);
+    EXPECT_EQ(WriteBinary(back), stream);
+  }
 }
 
 TEST(StreamBinary, EveryTruncationIsAnErrorWithAnOffset) {
@@ -133,9 +181,11 @@ TEST(StreamBinary, MalformedInputIsNamedWithItsOffset) {
        "offset 5: the child position is a string, not an integer"},
       {"item without list", Stream(Prop("P", "0E 06 01 41 00")),
        "offset 20: a collection item starts with tag 6 where a list (tag 1) was expected"},
-      {"trailing bytes", Stream("") + Hex("00 00"), "offset 19: 2 bytes follow the end of the stream"},
+      {"trailing bytes", Stream("") + Hex("00 01"), "offset 19: 2 bytes follow the end of the stream"},
       {"resource size", header + Hex("05 00 00 00") + "TPF0",
        "offset 12: the resource size 5 does not match the 4 bytes"},
+      {"bytes past the resource", header + Hex("04 00 00 00") + "TPF0" + Hex("00 07"),
+       "offset 12: the resource size 4 does not match the 6 bytes"},
       {"resource name open", Hex("FF 0A 00 54 46"), "offset 3: the resource name is not ended by a 0 byte"},
       {"resource without stream", header + Hex("04 00 00 00") + "TPF1", "offset 16: the resource holds no form stream"},
       {"int32 cut", Stream(Prop("P", "04 01 02")).substr(0, 22),

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <map>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 #include "stream_fixtures.h"
 #include "stream_tree_diff.h"
-#include "streaming/codecs.h"
+#include <letrix/streaming/codecs.h>
 
 namespace {
 
@@ -84,9 +84,26 @@ constexpr TextNotation kNotations[] = {TextNotation::Format, TextNotation::Exact
 
 std::string NotationName(TextNotation notation) { return notation == TextNotation::Exact ? "exact" : "format"; }
 
-TEST(Corpus, IsThere) {
-  for (const char* folder : {"forms", "realforms"})
-    if (!fs::is_directory(kCorpus + "/" + folder)) GTEST_SKIP() << "no corpus in " << kCorpus << "/" << folder;
+// The files the tables below are made from.
+std::vector<std::string> BinaryFiles() {
+  return Joined(CorpusFiles("forms/binary", ".bin"), CorpusFiles("realforms/binary", ".bin"));
+}
+std::vector<std::string> TextFiles() {
+  return Joined(CorpusFiles("forms/text", ".txt"), CorpusFiles("realforms", ".txt"));
+}
+
+// A window file the tables do not name (another folder, another spelling of
+// its extension) would be left out without a word.
+TEST(Corpus, EveryWindowFileIsInATableOrKnownBroken) {
+  if (!fs::is_directory(kCorpus)) GTEST_SKIP() << "no corpus in " << kCorpus;
+  const std::vector<std::string> tabled = Joined(BinaryFiles(), TextFiles());
+  for (const auto& entry : fs::recursive_directory_iterator(kCorpus)) {
+    const std::string extension = entry.path().extension().string();
+    if (!entry.is_regular_file() || extension == ".md" || extension == ".tsv") continue;  // their notes
+    const std::string file = fs::relative(entry.path(), kCorpus).string();
+    EXPECT_TRUE(std::find(tabled.begin(), tabled.end(), file) != tabled.end() || kBroken.contains(file)) << file;
+  }
+  EXPECT_FALSE(tabled.empty());
 }
 
 TEST(Corpus, BrokenFilesAreRefusedWithWhereAndWhy) {
@@ -128,10 +145,19 @@ TEST_P(CorpusBinary, FormatTextKeepsEveryValueInTheFormatsNotations) {
   EXPECT_EQ(FirstLineDifference(WriteText(ReadBinary(WriteBinary(back)), TextNotation::Format), text), "");
 }
 
+// Converted entry by entry, as the tool converts, with nothing held as a tree.
+TEST_P(CorpusBinary, EntryByEntryGivesWhatTheTreeGives) {
+  const std::string file = Load(GetParam());
+  const EntrySource entries = [&](EntrySink& sink) { ReadBinaryEntries(file, sink); };
+  const std::string binary = HasResourceHeader(file) ? WriteBinaryWithHeader(entries) : WriteBinary(entries);
+  EXPECT_EQ(FirstByteDifference(binary, file), "");
+  EXPECT_EQ(
+      FirstLineDifference(WriteText(entries, TextNotation::Format), WriteText(ReadBinary(file), TextNotation::Format)),
+      "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Corpus, CorpusBinary,
-                         testing::ValuesIn(Joined(CorpusFiles("forms/binary", ".bin"),
-                                                  CorpusFiles("realforms/binary", ".bin"))),
-                         TestName);
+                         testing::ValuesIn(BinaryFiles()), TestName);
 
 class CorpusText : public testing::TestWithParam<std::string> {};
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CorpusText);
@@ -149,15 +175,19 @@ TEST_P(CorpusText, BinaryAndTextGiveBackEachOther) {
   }
 }
 
+TEST_P(CorpusText, EntryByEntryGivesWhatTheTreeGives) {
+  const std::string file = Load(GetParam());
+  const EntrySource entries = [&](EntrySink& sink) { ReadTextEntries(file, sink); };
+  EXPECT_EQ(FirstByteDifference(WriteBinary(entries), WriteBinary(ReadText(file))), "");
+}
+
 TEST_P(CorpusText, FormatTextUsesTheFormatsNotationsAlone) {
   TextNotation notation = TextNotation::Exact;
   ReadText(WriteText(ReadText(Load(GetParam())), TextNotation::Format), notation);
   EXPECT_EQ(notation, TextNotation::Format);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, CorpusText,
-                         testing::ValuesIn(Joined(CorpusFiles("forms/text", ".txt"), CorpusFiles("realforms", ".txt"))),
-                         TestName);
+INSTANTIATE_TEST_SUITE_P(Corpus, CorpusText, testing::ValuesIn(TextFiles()), TestName);
 
 class CorpusLayout : public testing::TestWithParam<std::string> {};
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CorpusLayout);

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 #include "stream_fixtures.h"
 #include "stream_tree_diff.h"
-#include "streaming/codecs.h"
+#include <letrix/streaming/codecs.h>
 
 namespace {
 

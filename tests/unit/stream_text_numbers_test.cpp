@@ -2,13 +2,14 @@
 // value, stored times 10000, both ways in decimal digits alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 #include "stream_fixtures.h"
 #include "stream_tree_diff.h"
-#include "streaming/codecs.h"
+#include <letrix/streaming/codecs.h>
 
 namespace {
 
@@ -114,6 +115,10 @@ TEST(StreamTextNumbers, EveryNotationOfRealFilesReadsWithItsExactValue) {
       {"+$10", Value::Integer(16)},
       {"$7FFFFFFF", Value::Integer(0x7FFFFFFF)},
       {"-$8000", Value::Integer(-0x8000)},
+      // Sixteen hexadecimal digits are the 64-bit two's complement.
+      {"$FFFFFFFFFFFFFFFF", Value::Integer(-1)},
+      {"$8000000000000000", Value::Integer(kMin)},
+      {"$7FFFFFFFFFFFFFFF", Value::Integer(kMax)},
       {"+1.5", Extended(1.5L)},
       {"1E5", Extended(1e5L)},
       {"2.5e+3", Extended(2500.0L)},
@@ -137,6 +142,31 @@ TEST(StreamTextNumbers, EveryNotationOfRealFilesReadsWithItsExactValue) {
   }
 }
 
+// Extended values below the least normal one (about 3.4e-4932) keep their
+// payload through the text, both notations, and read from their decimals.
+TEST(StreamTextNumbers, SubnormalExtendedValuesReadAndWriteBack) {
+  const struct {
+    std::string_view payload;
+    std::string_view decimals;  // a number that reads as that payload
+  } cases[] = {
+      {std::string_view("\x01\0\0\0\0\0\0\0\0\0", 10), "3.6e-4951"},  // the least one
+      {std::string_view("\0\0\0\0\0\0\0\x20\0\x80", 10), "-8.405257857780233766e-4933"},
+      {std::string_view("\x62\x8E\x27\x63\x06\0\0\0\0\0", 10), "1e-4940"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.decimals);
+    Value value;
+    value.tag = Tag::Extended;
+    std::copy(c.payload.begin(), c.payload.end(), value.extended.begin());
+    EXPECT_EQ(FirstDifference(ReadTextValue(c.decimals), value), "");
+    for (const TextNotation notation : {TextNotation::Format, TextNotation::Exact}) {
+      const std::string text = WriteText(OneProperty(value), notation);
+      EXPECT_EQ(text.find('{'), std::string::npos) << text;
+      EXPECT_EQ(FirstDifference(ReadText(text).properties.at(0).value, value), "") << text;
+    }
+  }
+}
+
 TEST(StreamTextNumbers, AFloatWrittenWithATrailingPointReadsInAFile) {
   const ObjectNode root = ReadText("object Form1: TForm1\n  Max = 2.\n  Min = +1\nend\n");
   EXPECT_EQ(FirstDifference(root.properties.at(0).value, Extended(2.0L)), "");
@@ -155,7 +185,9 @@ TEST(StreamTextNumbers, MalformedNumbersAreRefusedWhereTheyGoWrong) {
       {"$", "line 1, column 2: the text ends where a hexadecimal digit was expected"},
       {"$1.5", "line 1, column 3: unexpected character '.' in a number"},
       {"1.5x", "line 1, column 4: unexpected character 'x' in a number"},
-      {"$8000000000000000", "the integer $8000000000000000 does not fit in 64 bits"},
+      {"$10000000000000000", "the integer $10000000000000000 does not fit in 64 bits"},
+      {"-$8000000000000001", "the integer -$8000000000000001 does not fit in 64 bits"},
+      {"1e-5000", "the number 1e-5000 does not fit in Extended"},  // below the least subnormal
   };
   for (const auto& c : cases) {
     const std::string message = ReadError(c.text);

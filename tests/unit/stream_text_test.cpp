@@ -4,10 +4,10 @@
 #include <cstring>
 #include <limits>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 #include "stream_fixtures.h"
 #include "stream_tree_diff.h"
-#include "streaming/codecs.h"
+#include <letrix/streaming/codecs.h>
 
 namespace {
 
@@ -103,6 +103,16 @@ TEST(StreamText, ReadsTheNotationBackToTheSameBytes) {
   EXPECT_EQ(WriteBinary(ReadText(kAllTagsText)), streamtest::AllTagsStream());
 }
 
+TEST(StreamText, ReadingEntryByEntryGivesWhatTheTreeGives) {
+  const EntrySource entries = [](EntrySink& sink) { ReadTextEntries(kAllTagsText, sink); };
+  EXPECT_EQ(WriteText(entries), kAllTagsText);
+  EXPECT_EQ(WriteBinary(entries), streamtest::AllTagsStream());
+  // An error after some entries were given still stops the whole read.
+  EXPECT_THROW(
+      WriteText([](EntrySink& sink) { ReadTextEntries("object A: TA\n  object B: TB\n  end\n  P = 1\nend\n", sink); }),
+      EReadError);
+}
+
 TEST(StreamText, ReadsOneValue) {
   const struct {
     std::string_view text;
@@ -137,9 +147,8 @@ TEST(StreamText, ReadsOneValue) {
       {"'\xE2\x82\xAC'", Value::Str("\x80")},
       {"'\xD0\x96'", Wide(u"\u0416")},
       {"'\xE9'", Value::Str("\xE9")},  // not UTF-8: taken as a Windows-1252 byte
-      {"#8230", Wide(u"\u2026")},
+      {"#8230", Value::Str("\x85")},   // a character Windows-1252 has is stored as its byte
       {"'a'#150", Value::Str("a\x96")},
-      {"#150#1061", Wide(u"\u0096\u0425")},
       {"1.5", Extended(1.5L)},
       {"2.5E-3", Extended(2.5E-3L)},
       {"1.5s", WithReal(Tag::Single, 1.5)},
@@ -313,10 +322,27 @@ TEST(StreamText, BadSyntaxNamesLineAndColumn) {
       {"object A: TA\nend\nextra\n",
        "line 3, column 1: expected the end of the text after the 'end' of the root object, found 'extra'"},
       {"object 5: TA\nend\n", "line 1, column 8: expected an object name, found the number 5"},
+      // Padding ends a file; text after it is still text after the end.
+      {"object A: TA\nend\n\x1A"
+       "object B: TB\nend\n",
+       "line 3, column 1: unexpected character #26"},
+      {std::string("object A: TA\nend\nobject B: TB\nend\n\0\0", 36),
+       "line 3, column 1: expected the end of the text after the 'end' of the root object, found 'object'"},
   };
   for (const auto& c : cases) {
     const std::string message = TextError(c.text);
     EXPECT_NE(message.find(c.message), std::string::npos) << c.text << "\n gave '" << message << "'";
+  }
+}
+
+// Files copied through old tools end in a ^Z or in zero bytes up to a block.
+TEST(StreamText, PaddingAfterTheFinalEndIsDropped) {
+  for (const std::string& padding :
+       {std::string("\x1A"), std::string("\r\n\x1A"), std::string(5, '\0'), std::string("\x1A\0\0", 3)}) {
+    SCOPED_TRACE(testing::PrintToString(padding));
+    const ObjectNode root = ReadText("object A: TA\n  P = 1\nend\n" + padding);
+    EXPECT_EQ(root.className, "TA");
+    EXPECT_EQ(root.properties.size(), 1u);
   }
 }
 

@@ -2,9 +2,9 @@
 
 #include <bit>
 
-#include "core/utf.h"
-#include "core/win1252.h"
-#include "streaming/float_payload.h"
+#include <letrix/core/utf.h>
+#include <letrix/core/win1252.h>
+#include <letrix/streaming/float_payload.h>
 
 namespace streamtest {
 namespace {
@@ -78,7 +78,8 @@ std::string CompareTagged(const Value& a, const Value& b, Compare how) {
   if (a.tag != b.tag)
     return "tag " + std::to_string(static_cast<int>(a.tag)) + " vs " + std::to_string(static_cast<int>(b.tag));
   if (a.integer != b.integer) return "integer " + std::to_string(a.integer) + " vs " + std::to_string(b.integer);
-  if (a.bytes != b.bytes) return "bytes '" + a.bytes.substr(0, 60) + "' vs '" + b.bytes.substr(0, 60) + "'";
+  if (a.Data() != b.Data())
+    return "bytes '" + std::string(a.Data().substr(0, 60)) + "' vs '" + std::string(b.Data().substr(0, 60)) + "'";
   if (a.wide != b.wide) return Differs("wide text");
   if (a.extended != b.extended) return Differs("extended");
   if (std::bit_cast<uint64_t>(a.real) != std::bit_cast<uint64_t>(b.real)) return Differs("real");

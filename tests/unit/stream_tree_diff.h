@@ -3,7 +3,7 @@
 // names the first difference, so a failing round trip says what was lost.
 #include <string>
 
-#include "core/value_tree.h"
+#include <letrix/core/value_tree.h>
 
 namespace streamtest {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/value_tree.h"
+#include <letrix/core/value_tree.h>
 
 namespace {
 

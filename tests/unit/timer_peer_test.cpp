@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "controls/peer_factory.h"
-#include "controls/timer.h"
+#include <letrix/controls/peer_factory.h>
+#include <letrix/controls/timer.h>
 
 namespace {
 

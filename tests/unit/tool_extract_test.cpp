@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "graphics/bitmap.h"
+#include <letrix/graphics/bitmap.h>
 #include "tool_process.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "file_io.h"
-#include "streaming/codecs.h"
+#include <letrix/streaming/codecs.h>
 #include "tool_process.h"
 
 namespace {

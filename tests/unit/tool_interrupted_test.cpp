@@ -24,9 +24,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-pid_t Start(const std::vector<std::string>& args) {
+// The tool's standard error goes to errPath, to be shown only if the test
+// fails: each of its runs warns of the faces it stands in for.
+pid_t Start(const std::vector<std::string>& args, const std::string& errPath) {
   const pid_t pid = ::fork();
   if (pid == 0) {
+    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (err < 0 || ::dup2(err, STDERR_FILENO) < 0) ::_exit(126);
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -40,10 +44,13 @@ TEST(ToolInterrupted, SigkillAtAnyMomentLeavesTheOldOrTheNewFile) {
   const fs::path dir = fs::temp_directory_path() / ("letrix-kill-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string out = (dir / "Form1.bin").string();
-  const std::string tool = std::string(LETRIX_BINARY_DIR) + "/bin/letrix-design";
+  const std::string errPath = (dir / "stderr.txt").string();
+  std::ofstream{errPath};  // there even for a run killed before it opens it
+  const std::string tool = ToolPath();
   const std::string source = std::string(LETRIX_SOURCE_DIR) + "/demo/Form1.txt";
   const std::string previous = "the previous file";
-  ASSERT_EQ(::system((tool + " build " + source + " -o " + (dir / "complete.bin").string()).c_str()), 0);
+  const ToolRun built = RunTool({"build", source, "-o", (dir / "complete.bin").string()});
+  ASSERT_EQ(built.exitCode, 0) << built.err;
   const std::string complete = design::ReadFile((dir / "complete.bin").string());
 
   std::mt19937 random(20261218);
@@ -51,7 +58,7 @@ TEST(ToolInterrupted, SigkillAtAnyMomentLeavesTheOldOrTheNewFile) {
   int killedBeforeTheEnd = 0;
   for (int run = 0; run < 40; ++run) {
     std::ofstream(out, std::ios::binary | std::ios::trunc) << previous;
-    const pid_t pid = Start({tool, "build", source, "-o", out});
+    const pid_t pid = Start({tool, "build", source, "-o", out}, errPath);
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
     ::kill(pid, SIGKILL);
@@ -59,7 +66,8 @@ TEST(ToolInterrupted, SigkillAtAnyMomentLeavesTheOldOrTheNewFile) {
     ::waitpid(pid, &status, 0);
     killedBeforeTheEnd += WIFSIGNALED(status);
     const std::string now = design::ReadFile(out);
-    ASSERT_TRUE(now == previous || now == complete) << "run " << run << ": " << now.size() << " bytes";
+    ASSERT_TRUE(now == previous || now == complete) << "run " << run << ": " << now.size() << " bytes; the tool said:\n"
+                                                    << design::ReadFile(errPath);
   }
   EXPECT_GT(killedBeforeTheEnd, 0);
   fs::remove_all(dir);
@@ -79,10 +87,11 @@ TEST(ToolInterrupted, SigkillDuringARewriteInPlaceLeavesTheJournalThatTheNextRun
   const fs::path dir = fs::temp_directory_path() / ("letrix-kill-in-place-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string out = (dir / "Form1.bin").string(), link = (dir / "link.bin").string();
-  const std::string tool = std::string(LETRIX_BINARY_DIR) + "/bin/letrix-design";
+  const std::string errPath = (dir / "stderr.txt").string();
+  const std::string tool = ToolPath();
   const std::string source = std::string(LETRIX_SOURCE_DIR) + "/demo/Form1.txt";
   const auto started = std::chrono::steady_clock::now();
-  ASSERT_EQ(::system((tool + " build " + source + " -o " + (dir / "complete.bin").string()).c_str()), 0);
+  ASSERT_EQ(::system((tool + " build " + source + " -o " + (dir / "complete.bin").string() + " 2>/dev/null").c_str()), 0);
   const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
   const std::string complete = design::ReadFile((dir / "complete.bin").string());
   const std::string previous(complete.size() * 2, 'p');
@@ -95,7 +104,7 @@ TEST(ToolInterrupted, SigkillDuringARewriteInPlaceLeavesTheJournalThatTheNextRun
     fs::remove(link);
     std::ofstream(out, std::ios::binary | std::ios::trunc) << previous;
     fs::create_hard_link(out, link);
-    const pid_t pid = Start({tool, "build", source, "-o", out});
+    const pid_t pid = Start({tool, "build", source, "-o", out}, errPath);
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
     ::kill(pid, SIGKILL);

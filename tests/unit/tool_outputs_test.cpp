@@ -200,7 +200,16 @@ TEST_F(ToolOutputs, AFileTheWriterMayWriteButNotOwnIsRewrittenInPlace) {
   ::chmod(FDir.c_str(), 0777);
   Write("shared.txt", "previous");
   ::chmod(Path("shared.txt").c_str(), 0666);
-  const ToolRun run = RunTool({"convert", kForm1Bin, "-o", Path("shared.txt")}, {.runAs = 65534});
+  // The checkout may lie in a folder other users cannot enter (root's home
+  // is), so the tool and its input are run from a folder every user may.
+  const std::string reachable = Path("reachable");
+  std::filesystem::create_directory(reachable);
+  ::chmod(reachable.c_str(), 0755);
+  std::filesystem::copy_file(ToolPath(), reachable + "/letrix-design");
+  std::filesystem::copy_file(kForm1Bin, reachable + "/Form1.bin");
+  ::chmod((reachable + "/Form1.bin").c_str(), 0644);
+  const ToolRun run = RunTool({"convert", reachable + "/Form1.bin", "-o", Path("shared.txt")},
+                              {.runAs = 65534, .program = reachable + "/letrix-design"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(Read("shared.txt"), expected);
   EXPECT_EQ(Stat(Path("shared.txt")).st_uid, 0u);

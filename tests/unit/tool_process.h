@@ -40,7 +40,9 @@ struct ToolSetup {
   std::optional<rlim_t> fileSizeLimit = std::nullopt;      // ulimit -f, in bytes
   std::optional<rlim_t> addressSpaceLimit = std::nullopt;  // ulimit -v, in bytes
   std::optional<std::string> workingFolder = std::nullopt;
-  std::optional<std::string> program = std::nullopt;  // another of the project's programs than the tool
+  // What runs instead of the build's tool: a copy of it, or another of the
+  // project's programs.
+  std::optional<std::string> program = std::nullopt;
   bool withoutDisplay = false;                        // no X, Wayland or Qt platform set
 };
 

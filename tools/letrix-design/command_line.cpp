@@ -1,6 +1,6 @@
 #include "command_line.h"
 
-#include "core/quoted_name.h"
+#include <letrix/core/quoted_name.h>
 
 namespace design {
 

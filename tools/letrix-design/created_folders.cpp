@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 #include "file_target.h"
 
 namespace design {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 
 namespace design {
 namespace {

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/exceptions.h"
-#include "core/quoted_name.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/quoted_name.h>
 #include "file_io.h"
 #include "file_target.h"
 #include "in_place_rewrite.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 
 namespace design {
 namespace {

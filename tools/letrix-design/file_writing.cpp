@@ -10,8 +10,8 @@
 #include <optional>
 #include <random>
 
-#include "core/exceptions.h"
-#include "core/quoted_name.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/quoted_name.h>
 #include "extended_attributes.h"
 #include "file_io.h"
 #include "file_target.h"

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/exceptions.h"
-#include "core/quoted_name.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/quoted_name.h>
 
 namespace design {
 namespace {

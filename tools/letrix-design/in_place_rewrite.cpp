@@ -12,8 +12,8 @@
 #include <iostream>
 #include <vector>
 
-#include "core/exceptions.h"
-#include "core/quoted_name.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/quoted_name.h>
 #include "file_target.h"
 
 namespace design {

@@ -1,8 +1,9 @@
 #include "picture_faces.h"
 
-#include "core/exceptions.h"
-#include "core/quoted_name.h"
-#include "graphics/text_engine.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/quoted_name.h>
+#include <letrix/designing/design_host.h>
+#include <letrix/graphics/text_engine.h>
 
 namespace design {
 
@@ -23,7 +24,7 @@ namespace {
 template <class Wanted>
 std::vector<PictureFace> FacesOf(const TComponent& root, Wanted wanted) {
   std::vector<PictureFace> faces;
-  for (const TComponent* c : root.Components())
+  for (const TComponent* c : AllComponents(root))
     if (const auto* letrix = dynamic_cast<const TLetrix*>(c); letrix != nullptr && wanted(*letrix))
       faces.push_back(PictureFaceOf(*letrix));
   return faces;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Letrix.h"
-#include "core/component.h"
+#include <letrix/component/Letrix.h>
+#include <letrix/core/component.h>
 
 namespace design {
 

@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "command_line.h"
-#include "core/quoted_name.h"
+#include <letrix/core/quoted_name.h>
 #include "file_io.h"
 #include "file_target.h"
 #include "font_folder.h"
-#include "graphics/png.h"
-#include "graphics/text_engine.h"
+#include <letrix/graphics/png.h>
+#include <letrix/graphics/text_engine.h>
 
 namespace design {
 

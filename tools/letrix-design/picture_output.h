@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "graphics/bitmap.h"
+#include <letrix/graphics/bitmap.h>
 
 namespace design {
 

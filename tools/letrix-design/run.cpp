@@ -3,11 +3,11 @@
 #include <map>
 #include <new>
 
-#include "core/exceptions.h"
-#include "core/quoted_name.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/quoted_name.h>
 #include "file_io.h"
 #include "file_target.h"
-#include "letrix/version.h"
+#include <letrix/version.h>
 #include "verbs.h"
 
 namespace design {

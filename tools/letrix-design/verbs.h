@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "command_line.h"
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 
 namespace design {
 

@@ -1,7 +1,7 @@
-#include "core/exceptions.h"
-#include "core/quoted_name.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/quoted_name.h>
 #include "description_start.h"
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
 #include "file_io.h"
 #include "file_target.h"
 #include "picture_faces.h"

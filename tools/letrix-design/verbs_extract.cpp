@@ -6,8 +6,8 @@
 #include <list>
 #include <map>
 
-#include "core/exceptions.h"
-#include "core/quoted_name.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/quoted_name.h>
 #include "created_folders.h"
 #include "file_io.h"
 #include "file_target.h"
@@ -67,10 +67,11 @@ int Extract(const CommandLine& cmd, Streams io) {
   Outputs outputs;
   std::vector<std::string> notes;
   int place = 0;
-  for (const TComponent* c : doc.root->Components()) {
+  for (const TComponent* c : AllComponents(*doc.root)) {
     ++place;
-    const auto* letrix = dynamic_cast<const TLetrix*>(c);
-    if (letrix == nullptr || letrix->Picture()->Empty()) continue;
+    // Picture components and plain images alike, wherever they nest.
+    const auto* image = dynamic_cast<const TImage*>(c);
+    if (image == nullptr || image->Picture()->Empty()) continue;
     // A component name is an identifier, so one with a hyphen is no one's.
     std::string name = c->Name();
     if (name.empty()) {
@@ -78,7 +79,7 @@ int Extract(const CommandLine& cmd, Streams io) {
       notes.push_back("the picture component at place " + std::to_string(place) + " has no name: written as " +
                       QuotedName(dir + "/" + name) + ".bmp and .png");
     }
-    const TBitmap& bitmap = *letrix->Picture()->Graphic();
+    const TBitmap& bitmap = *image->Picture()->Graphic();
     outputs.Add(dir + "/" + name + ".bmp", bitmap.SaveToBmp());
     outputs.Add(dir + "/" + name + ".png", EncodePng(bitmap));
   }

@@ -1,9 +1,9 @@
 #include <cerrno>
 
-#include "core/exceptions.h"
-#include "core/quoted_name.h"
-#include "design_host.h"
-#include "graphics/font_list.h"
+#include <letrix/core/exceptions.h>
+#include <letrix/core/quoted_name.h>
+#include <letrix/designing/design_host.h>
+#include <letrix/graphics/font_list.h>
 #include "picture_faces.h"
 #include "picture_output.h"
 #include "verbs.h"

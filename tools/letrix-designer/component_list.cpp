@@ -1,45 +1,64 @@
 #include "component_list.h"
 
-#include <algorithm>
-
+#include <QHeaderView>
 #include <QSignalBlocker>
+
+#include "document_state.h"
 
 namespace designer {
 
-ComponentList::ComponentList(DesignSession& session, QWidget* parent) : QListWidget(parent), FSession(session) {
+ComponentList::ComponentList(DesignSession& session, QWidget* parent) : QTreeWidget(parent), FSession(session) {
+  setColumnCount(1);
+  setHeaderHidden(true);
   connect(&session, &DesignSession::DocumentReplaced, this, [this] { Rebuild(); });
   connect(&session, &DesignSession::DocumentChanged, this, [this] { Rebuild(); });
   connect(&session, &DesignSession::SelectionChanged, this, [this] { ShowSelection(); });
-  connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (!FSession.HasDocument() || row < 0) return;
-    TComponent* root = FSession.Root();
-    FSession.Select(row == 0 ? root : root->Components().at(static_cast<size_t>(row - 1)));
+  connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    const auto found = FComponentOf.find(item);
+    if (FSession.HasDocument() && found != FComponentOf.end()) FSession.Select(found->second);
   });
   Rebuild();
+}
+
+QTreeWidgetItem* ComponentList::ItemOf(const TComponent* component) const {
+  const auto found = FItems.find(component);
+  return found == FItems.end() ? nullptr : found->second;
 }
 
 void ComponentList::Rebuild() {
   const QSignalBlocker block(this);
   clear();
+  FItems.clear();
+  FComponentOf.clear();
   if (!FSession.HasDocument()) return;
-  const auto add = [this](const TComponent& c, const std::string& cls) {
-    auto* item = new QListWidgetItem(QString::fromStdString(c.Name() + " : " + cls), this);
+  TComponent* root = FSession.Root();
+  const auto add = [this](TComponent& c, const std::string& cls, QTreeWidgetItem* under) {
+    auto* item = under != nullptr ? new QTreeWidgetItem(under) : new QTreeWidgetItem(this);
+    item->setText(0, QString::fromStdString(c.Name() + " : " + cls));
+    FItems.emplace(&c, item);
+    FComponentOf.emplace(item, &c);
     if (!PictureOutOfDate(c)) return;
-    item->setText(item->text() + " — out of date");
-    item->setForeground(QColor(192, 0, 0));
-    item->setToolTip("The Titre is empty: the picture is the last one rendered and no longer follows the properties");
+    item->setText(0, item->text(0) + " — out of date");
+    item->setForeground(0, QColor(192, 0, 0));
+    item->setToolTip(0, "The Titre is empty: the picture is the last one rendered and no longer follows the properties");
   };
-  add(*FSession.Root(), FSession.RootClassName());
-  for (const TComponent* c : FSession.Root()->Components()) add(*c, c->ClassName());
+  add(*root, FSession.RootClassName(), nullptr);
+  // Under the component its entry is nested in, as the description has it;
+  // one nested in nothing listed goes under its owner.
+  for (TComponent* c : design::AllComponents(*root)) {
+    QTreeWidgetItem* under = ItemOf(c->ParentComponent());
+    if (under == nullptr || c->ParentComponent() == c) under = ItemOf(c->Owner());
+    add(*c, StoredClassName(*c), under != nullptr ? under : ItemOf(root));
+  }
+  expandAll();
   ShowSelection();
 }
 
 void ComponentList::ShowSelection() {
   const QSignalBlocker block(this);
   if (!FSession.HasDocument()) return;
-  const auto& components = FSession.Root()->Components();
-  const auto found = std::find(components.begin(), components.end(), FSession.Selected());
-  setCurrentRow(found == components.end() ? 0 : static_cast<int>(found - components.begin()) + 1);
+  QTreeWidgetItem* item = ItemOf(FSession.Selected());
+  setCurrentItem(item != nullptr ? item : ItemOf(FSession.Root()));
 }
 
 }  // namespace designer

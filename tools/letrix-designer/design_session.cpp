@@ -1,19 +1,23 @@
 #include "design_session.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QStringList>
 
+#include <letrix/component/Letrix.h>
 #include "component_text.h"
-#include "controls/control.h"
-#include "controls/image.h"
-#include "core/exceptions.h"
+#include <letrix/controls/control.h>
+#include <letrix/controls/image.h>
+#include <letrix/core/exceptions.h>
+#include <letrix/core/ident.h>
 #include "file_io.h"
-#include "forms/form.h"
-#include "graphics/picture.h"
+#include <letrix/forms/form.h>
+#include <letrix/graphics/picture.h>
+#include "placeholder.h"
 #include "property_rows.h"
-#include "streaming/codecs.h"
-#include "streaming/component_reader.h"
+#include <letrix/streaming/codecs.h>
+#include <letrix/streaming/component_reader.h>
 #include "value_text.h"
 
 namespace designer {
@@ -81,15 +85,47 @@ DesignSession::DesignSession(QObject* parent)
     : QObject(parent), FHistory([this](const UndoStep& step, bool undo) {
         Apply(step, undo);
         SayOutOfDate((undo ? "Undone: " : "Redone: ") + step.label);
-      }) {}
+      }) {
+  connect(this, &DesignSession::Failed, this, [this](const QString& message) { FLastFailure = message; });
+}
 
 DesignSession::~DesignSession() = default;
 
-void DesignSession::Open(const std::string& path) {
-  design::Document document = design::OpenDocument(design::ReadFile(path), path);
+void DesignSession::Open(const std::string& path, const std::function<void(const QString&)>& stage) {
+  const auto begin = [&](const QString& what) {
+    if (stage) stage(what);
+  };
+  begin("Reading the file");
+  std::string bytes = design::ReadFile(path);
+  begin("Reading the components");
+  design::Document document = design::OpenDocument(bytes, path);
+  begin("Showing the components");
+  std::optional<FileIdentity> identity = IdentityOf(path, ContentHash(bytes));
+  bytes = std::string();
+  Replace(std::move(document), path, std::move(identity));
+}
+
+namespace {
+const char* const kNewWindow =
+    "object Form1: TForm1\n"
+    "  Left = 0\n  Top = 0\n  Caption = 'Form1'\n  ClientHeight = 300\n  ClientWidth = 400\n"
+    "end\n";
+}  // namespace
+
+void DesignSession::New() {
+  design::Document document = design::OpenDocument(kNewWindow, "a new window");
+  document.encoding = design::Encoding::Text;
+  Replace(std::move(document), "", std::nullopt);
+}
+
+void DesignSession::Close() { Replace(design::Document(), "", std::nullopt); }
+
+void DesignSession::Replace(design::Document document, const std::string& path,
+                            std::optional<FileIdentity> identity) {
   FHistory.Clear();
   FDocument = std::move(document);
   FPath = path;
+  FOnDisk = std::move(identity);
   FSelection.clear();
   FAlsoSelected.clear();
   emit DocumentReplaced();
@@ -98,9 +134,16 @@ void DesignSession::Open(const std::string& path) {
 
 void DesignSession::Save() { SaveAs(FPath, FDocument.encoding); }
 
+DiskState DesignSession::OnDisk() const {
+  if (!HasDocument() || FPath.empty()) return DiskState::Same;
+  return FOnDisk ? CompareWithDisk(*FOnDisk, FPath) : DiskState::Gone;
+}
+
 void DesignSession::SaveAs(const std::string& path, design::Encoding encoding) {
-  design::WriteFileSafely(path,
-                          design::SaveDocument(FDocument, encoding, FDocument.resourceHeader, FDocument.notation));
+  std::string bytes = design::SaveDocument(FDocument, encoding, FDocument.resourceHeader, FDocument.notation);
+  QByteArray hash = ContentHash(bytes);
+  design::WriteFileSafely(path, std::move(bytes));
+  FOnDisk = IdentityOf(path, std::move(hash));
   FPath = path;
   FDocument.encoding = encoding;
   FHistory.SetClean();
@@ -115,6 +158,7 @@ TComponent* DesignSession::Selected() const {
 void DesignSession::Select(TComponent* component) {
   const std::string name = component == nullptr || component == Root() ? std::string() : component->Name();
   if (name == FSelection && FAlsoSelected.empty()) return;
+  emit SelectionChanging();
   FSelection = name;
   FAlsoSelected.clear();
   emit SelectionChanged();
@@ -131,6 +175,7 @@ std::vector<TComponent*> DesignSession::Selection() const {
 void DesignSession::ToggleSelected(TComponent* component) {
   if (!HasDocument() || component == nullptr || component == Root()) return;
   if (Selected() == Root()) return Select(component);
+  emit SelectionChanging();
   const std::string& name = component->Name();
   if (name == FSelection) {
     FSelection = FAlsoSelected.empty() ? std::string() : FAlsoSelected.front();
@@ -141,19 +186,53 @@ void DesignSession::ToggleSelected(TComponent* component) {
   emit SelectionChanged();
 }
 
-bool DesignSession::MoveAll(const QString& label, const std::vector<Placement>& places) {
-  return Change(label, "", [&] {
-    for (const Placement& p : places) {
-      SetValue(*p.component, "Left", stream::Value::Integer(p.left));
-      SetValue(*p.component, "Top", stream::Value::Integer(p.top));
-    }
-  });
+void DesignSession::MakeCurrent(TComponent* component) {
+  std::vector<TComponent*> selection = Selection();
+  const auto at = std::find(selection.begin(), selection.end(), component);
+  if (at == selection.end()) return Select(component);
+  if (at == selection.begin()) return;
+  std::rotate(selection.begin(), at, at + 1);
+  SetSelection(selection);
 }
 
-bool DesignSession::Change(const QString& label, const std::string& context, const std::function<void()>& change) {
+void DesignSession::SetSelection(const std::vector<TComponent*>& components) {
+  if (!HasDocument()) return;
+  std::vector<std::string> names;
+  for (const TComponent* c : components)
+    if (c != nullptr && c != Root() && std::find(names.begin(), names.end(), c->Name()) == names.end())
+      names.push_back(c->Name());
+  FSelection = names.empty() ? std::string() : names.front();
+  FAlsoSelected.assign(names.size() > 1 ? names.begin() + 1 : names.end(), names.end());
+  emit SelectionChanged();
+}
+
+std::vector<TComponent*> DesignSession::SelectedComponents() const {
+  std::vector<TComponent*> selection = Selection();
+  std::erase(selection, Root());
+  return selection;
+}
+
+bool DesignSession::MoveAll(const QString& label, const std::vector<Placement>& places, bool nudge) {
+  std::string key;
+  if (nudge)
+    for (const Placement& p : places) key += "nudge " + p.component->Name() + "\n";
+  return Change(
+      label, "",
+      [&] {
+        for (const Placement& p : places) {
+          SetValue(*p.component, "Left", stream::Value::Integer(p.left));
+          SetValue(*p.component, "Top", stream::Value::Integer(p.top));
+        }
+      },
+      key);
+}
+
+bool DesignSession::Change(const QString& label, const std::string& context, const std::function<void()>& change,
+                           const std::string& mergeKey) {
   if (!HasDocument()) return false;
-  const DocumentState before = CaptureDocument(*Root());
+  const PackedDocument before = PackDocument(*Root());
   const std::string selectionBefore = FSelection;
+  const std::vector<std::string> alsoSelectedBefore = FAlsoSelected;
   const TComponent* selected = Selected();
   std::optional<std::string> error;
   try {
@@ -161,10 +240,13 @@ bool DesignSession::Change(const QString& label, const std::string& context, con
   } catch (const std::exception& e) {
     error = e.what();
   }
-  UndoStep step = DiffStates(before, CaptureDocument(*Root()));
+  UndoStep step = DiffStates(before, *Root());
   step.label = label;
+  step.mergeKey = mergeKey;
   step.selectionBefore = selectionBefore;
   step.selectionAfter = FSelection;
+  step.alsoSelectedBefore = alsoSelectedBefore;
+  step.alsoSelectedAfter = FAlsoSelected;
   if (error) {
     if (!step.Empty()) Apply(step, true);
     // After the change is undone, so that the message outlives the refresh.
@@ -203,10 +285,13 @@ void DesignSession::Apply(const UndoStep& step, bool undo) {
   } catch (const std::exception& e) {
     Report(FPath, e.what());
   }
+  const std::string selected = FSelection;
   FSelection = undo ? step.selectionBefore : step.selectionAfter;
+  FAlsoSelected = undo ? step.alsoSelectedBefore : step.alsoSelectedAfter;
   if (step.Structural()) emit DocumentReplaced();
   else emit DocumentChanged();
-  emit SelectionChanged();
+  // The same selection keeps its editors, and with them what is typed there.
+  if (step.Structural() || FSelection != selected) emit SelectionChanged();
 }
 
 void DesignSession::WriteBack(const UndoStep& step, bool undo) {
@@ -230,7 +315,7 @@ void DesignSession::WriteBack(const UndoStep& step, bool undo) {
 
 void DesignSession::Rebuild(const DocumentState& state) {
   stream::ReadResult read =
-      stream::ReadRoot(DescriptionOf(state, FDocument.className), TForm::StaticClass(), {true, FPath});
+      stream::ReadRoot(DescriptionOf(state, FDocument.className), TForm::StaticClass(), design::DesignReadOptions(FPath));
   for (size_t i = 0; i < state.size(); ++i)
     for (const PictureValue& p : state[i].pictures) PictureOf(*ComponentAt(*read.root, i), p.name).SetGraphic(p.bitmap);
   FDocument.root = std::move(read.root);
@@ -257,21 +342,30 @@ void DesignSession::SayOutOfDate(const QString& done) {
 }
 
 void DesignSession::Report(const std::string& context, const std::string& message) {
-  emit Failed(QString::fromStdString(context.empty() ? message : context + " : " + message));
+  emit Failed(QString::fromStdString(context.empty() ? message : context + ": " + message));
 }
 
 bool DesignSession::SetProperties(TComponent& component, const std::vector<Assignment>& assignments) {
-  std::string label = component.Name();
+  return SetProperties(std::vector<TComponent*>{&component}, assignments);
+}
+
+bool DesignSession::SetProperties(const std::vector<TComponent*>& components,
+                                  const std::vector<Assignment>& assignments) {
+  if (components.empty()) return false;
+  QStringList names;
+  for (const TComponent* c : components) names << QString::fromStdString(c->Name());
+  std::string label = names.join(", ").toStdString();
   for (const Assignment& a : assignments) label += (&a == &assignments.front() ? "." : ", ") + a.name;
   return Change(QString::fromStdString(label), "", [&] {
-    for (const Assignment& a : assignments) {
-      try {
-        SetValue(component, a.name, a.value);
-      } catch (const std::exception& e) {
-        throw Exception(component.Name() + "." + a.name + " = " + FormatValue(a.value).toStdString() + " : " +
-                        e.what());
+    for (TComponent* component : components)
+      for (const Assignment& a : assignments) {
+        try {
+          SetValue(*component, a.name, a.value);
+        } catch (const std::exception& e) {
+          throw Exception(component->Name() + "." + a.name + " is not set to " + FormatValue(a.value).toStdString() +
+                          ": " + e.what());
+        }
       }
-    }
   });
 }
 
@@ -280,23 +374,51 @@ bool DesignSession::SetProperty(TComponent& component, const std::string& dotted
 }
 
 bool DesignSession::SetPropertyText(TComponent& component, const std::string& dotted, const std::string& text) {
+  return SetPropertyText(std::vector<TComponent*>{&component}, dotted, text);
+}
+
+bool DesignSession::SetPropertyText(const std::vector<TComponent*>& components, const std::string& dotted,
+                                    const std::string& text) {
+  if (components.empty()) return false;
   stream::Value value;
   try {
     value = stream::ReadTextValue(text);
   } catch (const std::exception& e) {
-    Report(component.Name() + "." + dotted + " = " + text, e.what());
+    Report(components.front()->Name() + "." + dotted + " is not set to " + text, e.what());
     return false;
   }
-  return SetProperty(component, dotted, value);
+  return SetProperties(components, {{dotted, value}});
+}
+
+bool DesignSession::SetKeptText(TComponent& component, const std::string& name, const std::string& text) {
+  stream::Value value;
+  try {
+    value = stream::ReadTextValue(text);
+  } catch (const std::exception& e) {
+    Report(component.Name() + "." + name + " is not set to " + text, e.what());
+    return false;
+  }
+  return Change(QString::fromStdString(component.Name() + "." + name), "", [&] {
+    if (auto* placeholder = dynamic_cast<design::TPlaceholder*>(&component)) return placeholder->SetProperty(name, value);
+    stream::Property* kept = component.Kept() != nullptr ? component.Kept()->Find(name) : nullptr;
+    if (kept == nullptr) throw Exception(component.Name() + " keeps no " + name);
+    kept->value = value;
+  });
 }
 
 bool DesignSession::Rename(TComponent& component, const std::string& name) {
   if (name.empty()) {
-    Report(component.Name(), "a component needs a name");
+    Report(component.Name() + " is not renamed", "a component needs a name");
     return false;
   }
   const bool selected = &component == Selected() && &component != Root();
-  return Change(QString::fromStdString("Rename " + component.Name()), component.Name(), [&] {
+  const std::string refused = component.Name() + " is not renamed " + name;
+  return Change(QString::fromStdString("Rename " + component.Name()), refused, [&] {
+    // The window and the components it owns share one space of names, which
+    // the owner alone does not see: the window is nobody's component.
+    const bool taken = &component == Root() ? Root()->FindComponent(name) != nullptr
+                                            : SameIdent(name, Root()->Name()) && !SameIdent(name, component.Name());
+    if (taken) throw EComponentError("Un composant nommé " + name + " existe déjà");
     component.SetName(name);
     if (selected) FSelection = name;
   });
@@ -306,16 +428,33 @@ bool DesignSession::MoveTo(TComponent& component, int left, int top) {
   return SetProperties(component, {{"Left", stream::Value::Integer(left)}, {"Top", stream::Value::Integer(top)}});
 }
 
-TComponent* DesignSession::AddLetrix(int left, int top) {
-  if (!HasDocument()) return nullptr;
-  const std::string name = NextFreeName(*Root(), "Letrix");
-  const bool ok = Change(QString::fromStdString("Add " + name), name, [&] {
-    std::unique_ptr<TLetrix> letrix = design::NewLetrix();
-    letrix->SetName(name);
-    letrix->SetBounds(left, top, letrix->Width(), letrix->Height());
-    Root()->InsertComponent(letrix.get());
-    if (auto* window = dynamic_cast<TWinControl*>(Root())) letrix->SetParent(window);
-    letrix.release();
+TComponent* DesignSession::AddLetrix(int left, int top) { return AddComponent(TLetrix::StaticClass(), left, top); }
+
+std::vector<const ClassInfo*> DesignSession::PlaceableClasses() {
+  std::vector<const ClassInfo*> classes;
+  for (const ClassInfo* cls : ClassRegistry::Classes())
+    if (cls->CanCreate() && !cls->InheritsFrom(TForm::StaticClass()) && cls->InheritsFrom(TComponent::StaticClass()))
+      classes.push_back(cls);
+  return classes;
+}
+
+TComponent* DesignSession::AddComponent(const ClassInfo& cls, int left, int top) {
+  if (!HasDocument() || !cls.CanCreate()) return nullptr;
+  const std::string name = NextFreeName(*Root(), cls.Name().substr(cls.Name().starts_with("T") ? 1 : 0));
+  const bool ok = Change(QString::fromStdString("Add " + name), name + " is not added", [&] {
+    std::unique_ptr<TComponent> made(cls.Create(nullptr));
+    made->SetDesigning(true);
+    made->SetName(name);
+    auto* control = dynamic_cast<TControl*>(made.get());
+    if (control != nullptr) control->SetBounds(left, top, control->Width(), control->Height());
+    else  // a component without a place at run time keeps its symbol's
+      for (const auto& [property, value] : {std::pair{"Left", left}, {"Top", top}})
+        if (const PropInfo* p = made->ClassType().FindProperty(property); p != nullptr && p->set)
+          p->set(*made, stream::Value::Integer(value));
+    Root()->InsertComponent(made.get());
+    if (auto* window = dynamic_cast<TWinControl*>(Root()); window != nullptr && control != nullptr)
+      control->SetParent(window);
+    made.release();
     FSelection = name;
     FAlsoSelected.clear();
   });
@@ -324,26 +463,55 @@ TComponent* DesignSession::AddLetrix(int left, int top) {
 
 TComponent* DesignSession::Paste(const std::string& text, int dx, int dy) {
   if (!HasDocument()) return nullptr;
-  std::string name;
-  const bool ok = Change("Paste", "Paste", [&] {
-    name = PasteComponent(*Root(), text, dx, dy).Name();
-    FSelection = name;
-    FAlsoSelected.clear();
+  std::vector<std::string> names;
+  const bool ok = Change("Paste", "Nothing is pasted", [&] {
+    for (const std::string& one : SplitObjects(text)) names.push_back(PasteComponent(*Root(), one, dx, dy).Name());
+    FSelection = names.empty() ? std::string() : names.front();
+    FAlsoSelected.assign(names.size() > 1 ? names.begin() + 1 : names.end(), names.end());
   });
-  return ok ? Root()->FindComponent(name) : nullptr;
+  return ok && !names.empty() ? Root()->FindComponent(names.front()) : nullptr;
 }
 
 bool DesignSession::Remove(TComponent& component) {
   if (&component == Root()) {
-    Report(component.Name(), "the window itself cannot be removed");
+    Report(component.Name() + " is not removed", "the window itself cannot be removed");
     return false;
   }
-  const bool ok = Change(QString::fromStdString("Remove " + component.Name()), component.Name(), [&] {
+  return Remove(std::vector<TComponent*>{&component});
+}
+
+bool DesignSession::Remove(const std::vector<TComponent*>& components) {
+  if (components.empty()) return false;
+  QStringList names;
+  for (const TComponent* c : components) names << QString::fromStdString(c->Name());
+  return Change("Remove " + names.join(", "), names.join(", ").toStdString() + " is not removed", [&] {
     FSelection.clear();
     FAlsoSelected.clear();
-    delete &component;
+    for (TComponent* c : components)
+      if (c != Root()) delete c;
   });
-  return ok;
+}
+
+bool DesignSession::Restack(const std::vector<TComponent*>& components, bool toFront) {
+  if (!HasDocument() || components.empty()) return false;
+  const auto moved = [&](TComponent* c) {
+    return std::find(components.begin(), components.end(), c) != components.end();
+  };
+  std::vector<TComponent*> order;
+  for (const bool late : {false, true})
+    for (TComponent* c : Root()->Components())
+      if ((moved(c) == toFront) == late) order.push_back(c);
+  return Change(toFront ? "Bring to front" : "Send to back", "", [&] {
+    // Owned in the new order, and their windows' children in it too.
+    for (TComponent* c : order) Root()->RemoveComponent(c);
+    for (TComponent* c : order) Root()->InsertComponent(c);
+    for (TComponent* c : order)
+      if (auto* control = dynamic_cast<TControl*>(c); control != nullptr && control->Parent() != nullptr) {
+        TWinControl* parent = control->Parent();
+        control->SetParent(nullptr);
+        control->SetParent(parent);
+      }
+  });
 }
 
 bool DesignSession::RenderAll() {

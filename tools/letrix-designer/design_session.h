@@ -6,11 +6,13 @@
 // added or removed, with which the document is read anew.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QObject>
 
-#include "design_host.h"
+#include <letrix/designing/design_host.h>
+#include "file_identity.h"
 #include "undo_history.h"
 
 namespace designer {
@@ -33,13 +35,21 @@ class DesignSession : public QObject {
   ~DesignSession() override;
 
   // Reads path in the designing state; throws Exception naming the file and
-  // the place, leaving the current document as it was.
-  void Open(const std::string& path);
+  // the place, leaving the current document as it was. stage is told what
+  // is being done as each of the three stages begins.
+  void Open(const std::string& path, const std::function<void(const QString& stage)>& stage = {});
   // Writes atomically, in the form the description was opened in (binary
   // with its resource header, or text in the notation it was read in);
   // throws Exception.
   void Save();
+  // An empty window in the text form, with no file until saved as one.
+  void New();
+  // No document any more.
+  void Close();
   void SaveAs(const std::string& path, design::Encoding encoding);
+
+  // Whether the file still holds what was last opened or saved there.
+  DiskState OnDisk() const;
 
   bool HasDocument() const { return FDocument.root != nullptr; }
   TComponent* Root() const { return FDocument.root.get(); }
@@ -48,6 +58,8 @@ class DesignSession : public QObject {
   const std::string& Path() const { return FPath; }
   design::Encoding Encoding() const { return FDocument.encoding; }
   bool IsModified() const { return !FHistory.IsClean(); }
+  // What the last refusal said, as Failed did.
+  const QString& LastFailure() const { return FLastFailure; }
   UndoHistory& History() { return FHistory; }
   // What the undo history holds besides the document, within its budget.
   size_t UndoBytes() const { return FHistory.HeldBytes(ShownBitmaps()); }
@@ -60,33 +72,61 @@ class DesignSession : public QObject {
   std::vector<TComponent*> Selection() const;
   // Adds a component to the selection, or takes it out (Ctrl+click).
   void ToggleSelected(TComponent* component);
+  // Makes a selected component the one the others follow, keeping them
+  // selected; selects it alone when it was not selected.
+  void MakeCurrent(TComponent* component);
+  // The given components, the first of them current; the root when empty.
+  void SetSelection(const std::vector<TComponent*>& components);
+  // The selection without the window itself, in its order.
+  std::vector<TComponent*> SelectedComponents() const;
   // Several controls' places as one step.
   struct Placement {
     TComponent* component;
     int left, top;
   };
-  bool MoveAll(const QString& label, const std::vector<Placement>& places);
+  // Nudges (merged) join the step before when it nudged the same components.
+  bool MoveAll(const QString& label, const std::vector<Placement>& places, bool nudge = false);
 
   // Runs change as one undoable step, pushed when the document differs
   // afterwards. An exception is reported through Failed, prefixed with
   // context, and whatever the change stored before it failed is undone at
   // once: a property whose rendering failed never stays beside a picture
   // that does not show it. Returns false on failure.
-  bool Change(const QString& label, const std::string& context, const std::function<void()>& change);
+  bool Change(const QString& label, const std::string& context, const std::function<void()>& change,
+              const std::string& mergeKey = {});
 
   // Through the properties' writers, in the order given, as one step.
   bool SetProperties(TComponent& component, const std::vector<Assignment>& assignments);
+  // The same values in each of the components, as one step.
+  bool SetProperties(const std::vector<TComponent*>& components, const std::vector<Assignment>& assignments);
   bool SetProperty(TComponent& component, const std::string& dotted, const stream::Value& value);
   // The value in the text form's syntax ("clRed", "-27", "[fsBold]").
   bool SetPropertyText(TComponent& component, const std::string& dotted, const std::string& text);
+  bool SetPropertyText(const std::vector<TComponent*>& components, const std::string& dotted, const std::string& text);
+  // A value the component keeps as read (core/kept_properties.h), in the
+  // text form's syntax, read by the text reader; refused with the reader's
+  // reason, changing nothing.
+  bool SetKeptText(TComponent& component, const std::string& name, const std::string& text);
   bool Rename(TComponent& component, const std::string& name);
   bool MoveTo(TComponent& component, int left, int top);
   // A new picture at (left, top) under the next free LetrixN name, selected.
   TComponent* AddLetrix(int left, int top);
+  // A new component of a class the palette offers, at (left, top) under the
+  // next free name of its class (ListBox1), selected; null when refused.
+  TComponent* AddComponent(const ClassInfo& cls, int left, int top);
+  // The classes a window here can be given, by name: those that can be
+  // made, windows aside.
+  static std::vector<const ClassInfo*> PlaceableClasses();
   bool Remove(TComponent& component);
-  // A component from its text form (what Copy puts on the clipboard), moved
-  // by (dx, dy), under a free name, selected; null when text is refused.
+  // All of them as one step.
+  bool Remove(const std::vector<TComponent*>& components);
+  // Components from their text form (what Copy puts on the clipboard: one
+  // or several), moved by (dx, dy), under free names, selected, as one
+  // step; returns the first, null when text is refused.
   TComponent* Paste(const std::string& text, int dx, int dy);
+  // Puts the components last (shown above the others of their kind) or
+  // first in the window's order, keeping their own order, as one step.
+  bool Restack(const std::vector<TComponent*>& components, bool toFront);
   // Renders every picture from its properties, as one step.
   bool RenderAll();
   // The names of the pictures that are out of date, in component order.
@@ -98,11 +138,14 @@ class DesignSession : public QObject {
   // Values changed in place; a refused change changes nothing and says nothing.
   void DocumentChanged();
   void SelectionChanged();
+  // Before the selection changes, while what it was is still selected.
+  void SelectionChanging();
   void Failed(const QString& message);
   // What a step did, or a warning about it, for the status bar.
   void Said(const QString& message);
 
  private:
+  void Replace(design::Document document, const std::string& path, std::optional<FileIdentity> identity);
   // Makes the document as it was before (undo) or after (redo) step.
   void Apply(const UndoStep& step, bool undo);
   // Writes a step's values back into the components it names.
@@ -116,9 +159,11 @@ class DesignSession : public QObject {
 
   design::Document FDocument;
   std::string FPath;
-  std::string FSelection;  // a component's name; empty for the root
+  std::optional<FileIdentity> FOnDisk;  // the file as last read or written
+  std::string FSelection;               // a component's name; empty for the root
   std::vector<std::string> FAlsoSelected;
   UndoHistory FHistory;
+  QString FLastFailure;
 };
 
 }  // namespace designer

@@ -2,6 +2,8 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -9,10 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/standard_output.h"
+#include <letrix/core/standard_output.h>
 #include "designer_window.h"
-#include "letrix/version.h"
+#include <letrix/version.h>
 #include "picture_output.h"
+#include "recovery_file.h"
 
 namespace {
 const char* const kUsage =
@@ -93,6 +96,12 @@ int main(int argc, char** argv) {
   design::RegisterDesignClasses();
   designer::DesignerWindow window;
   window.show();
-  if (args.file) window.OpenFile(*args.file);
+  designer::KeepChangesAtSessionEnd(window.Session());
+  if (args.file && window.OpenFile(*args.file)) {
+    const QString notice = designer::RecoveryNotice(*args.file);
+    if (!notice.isEmpty())
+      QTimer::singleShot(0, &window,
+                         [&window, notice] { QMessageBox::information(&window, "Unsaved changes kept", notice); });
+  }
   return QApplication::exec();
 }

@@ -8,7 +8,7 @@
 #include "dialog_values.h"
 #include "editor_widgets.h"
 #include "font_dialog.h"
-#include "graphics/picture.h"
+#include <letrix/graphics/picture.h>
 #include "value_text.h"
 
 namespace designer {
@@ -24,12 +24,7 @@ QToolButton* DialogButton(QWidget* parent) {
 class ColorEditor : public ValueEditor {
  public:
   ColorEditor(const EditorContext& context, QWidget* parent)
-      : ValueEditor(context, parent),
-        FLine(new CommitLine({[this] { return CurrentText(FContext); },
-                              [this](const QString& t) { return FContext.applyText(t.trimmed().toStdString()); },
-                              SayDiscarded(FContext)},
-                             this)),
-        FSwatch(DialogButton(this)) {
+      : ValueEditor(context, parent), FLine(new CommitLine(TextHooks(FContext), this)), FSwatch(DialogButton(this)) {
     QHBoxLayout* layout = TightLayout(this);
     layout->addWidget(FLine, 1);
     layout->addWidget(FSwatch);

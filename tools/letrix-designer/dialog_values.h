@@ -2,8 +2,8 @@
 // Between the platform's colours and what Qt's colour dialog gives.
 #include <QColor>
 
-#include "graphics/color.h"
-#include "window/qt_values.h"
+#include <letrix/graphics/color.h>
+#include <letrix/window/qt_values.h>
 
 namespace designer {
 

@@ -3,7 +3,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "graphics/picture.h"
+#include <letrix/graphics/picture.h>
+#include <letrix/streaming/codecs.h>
 
 namespace designer {
 namespace {
@@ -22,44 +23,47 @@ void CaptureProperties(TPersistent& object, const std::string& prefix, Component
   }
 }
 
-bool SameItems(const std::vector<stream::CollectionItem>& a, const std::vector<stream::CollectionItem>& b);
-
-bool SameList(const std::vector<stream::Value>& a, const std::vector<stream::Value>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (!SameValue(a[i], b[i])) return false;
-  return true;
-}
-
-bool SameItems(const std::vector<stream::CollectionItem>& a, const std::vector<stream::CollectionItem>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i].order.has_value() != b[i].order.has_value()) return false;
-    if (a[i].order && !SameList(*a[i].order, *b[i].order)) return false;
-    if (a[i].properties.size() != b[i].properties.size()) return false;
-    for (size_t p = 0; p < a[i].properties.size(); ++p)
-      if (a[i].properties[p].name != b[i].properties[p].name ||
-          !SameValue(a[i].properties[p].value, b[i].properties[p].value))
-        return false;
-  }
-  return true;
-}
-
 }  // namespace
+
+std::string StoredClassName(const TComponent& component) {
+  const KeptProperties* kept = component.Kept();
+  return kept != nullptr && !kept->className.empty() ? kept->className : component.ClassName();
+}
 
 ComponentState CaptureComponent(const TComponent& component, const TComponent& root) {
   const TComponent* parent = component.ParentComponent();
   const bool nested = parent != nullptr && parent != &root && parent != &component && parent->Owner() == &root;
   ComponentState state{&component,
-                       component.ClassName(),
+                       StoredClassName(component),
                        component.Name(),
                        nested ? parent->Name() : std::string(),
                        component.Entry(),
                        {},
+                       {},
+                       nullptr,
                        {}};
   // The property tables read through non-const sub-object getters; reading changes nothing.
   CaptureProperties(const_cast<TComponent&>(component), "", state);
+  if (const KeptProperties* kept = component.Kept()) state.kept = std::make_shared<const KeptProperties>(*kept);
+  if (&component != &root && !component.Components().empty())
+    state.owned = stream::WriteComponents(component).children;
   return state;
+}
+
+bool SameKept(const ComponentState& a, const ComponentState& b) {
+  if ((a.kept == nullptr) != (b.kept == nullptr) || a.owned.size() != b.owned.size()) return false;
+  if (a.kept != nullptr && a.kept != b.kept) {
+    const KeptProperties &x = *a.kept, &y = *b.kept;
+    if (x.className != y.className || x.whole != y.whole || x.properties.size() != y.properties.size()) return false;
+    for (size_t i = 0; i < x.properties.size(); ++i)
+      if (x.properties[i].kind != y.properties[i].kind || x.properties[i].property.name != y.properties[i].property.name ||
+          !SameValue(x.properties[i].property.value, y.properties[i].property.value))
+        return false;
+  }
+  // Rare and small: the entries of an inline frame's own components.
+  for (size_t i = 0; i < a.owned.size(); ++i)
+    if (stream::WriteBinary(a.owned[i]) != stream::WriteBinary(b.owned[i])) return false;
+  return true;
 }
 
 DocumentState CaptureDocument(const TComponent& root) {
@@ -68,6 +72,38 @@ DocumentState CaptureDocument(const TComponent& root) {
   states.push_back(CaptureComponent(root, root));
   for (const TComponent* c : root.Components()) states.push_back(CaptureComponent(*c, root));
   return states;
+}
+
+PackedDocument PackDocument(const TComponent& root) {
+  PackedDocument packed;
+  packed.reserve(root.Components().size() + 1);
+  const auto pack = [&](const TComponent& component) {
+    ComponentState state = CaptureComponent(component, root);
+    stream::ObjectNode node;
+    node.className.push_back('T');  // any class: only the values are read back
+    std::vector<bool> stored;
+    stored.reserve(state.properties.size());
+    for (PropertyValue& p : state.properties) {
+      stored.push_back(p.stored);
+      node.properties.emplace_back(std::move(p.name), std::move(p.value), stream::SourcePosition{});
+    }
+    state.properties.clear();
+    state.properties.shrink_to_fit();
+    packed.push_back({std::move(state), stream::WriteBinary(node), std::move(stored)});
+  };
+  pack(root);
+  for (const TComponent* c : root.Components()) pack(*c);
+  return packed;
+}
+
+ComponentState Unpack(const PackedState& packed) {
+  ComponentState state = packed.head;
+  stream::ObjectNode node = stream::ReadBinary(packed.values);
+  state.properties.reserve(node.properties.size());
+  for (size_t i = 0; i < node.properties.size(); ++i)
+    state.properties.push_back(
+        {std::move(node.properties[i].name), std::move(node.properties[i].value), packed.stored[i]});
+  return state;
 }
 
 namespace {
@@ -80,8 +116,14 @@ stream::ObjectNode NodeOf(const ComponentState& state, const std::string& classN
   }
   node.className = className;
   node.name = state.name;
+  std::vector<stream::Property> stored;
   for (const PropertyValue& p : state.properties)
-    if (p.stored) node.properties.emplace_back(p.name, p.value, stream::SourcePosition{});
+    if (p.stored) stored.emplace_back(p.name, p.value, stream::SourcePosition{});
+  if (state.kept == nullptr) node.properties = std::move(stored);
+  else if (state.kept->whole)
+    for (const KeptProperty& k : state.kept->properties) node.properties.push_back(k.property);
+  else stream::MergeKept(*state.kept, stored, node.properties);
+  node.children = state.owned;
   return node;
 }
 
@@ -110,12 +152,6 @@ stream::ObjectNode DescriptionOf(const DocumentState& state, const std::string& 
 TComponent* ComponentAt(TComponent& root, size_t place) {
   if (place == 0) return &root;
   return place <= root.Components().size() ? root.Components()[place - 1] : nullptr;
-}
-
-bool SameValue(const stream::Value& a, const stream::Value& b) {
-  return a.tag == b.tag && a.integer == b.integer && a.bytes == b.bytes && a.wide == b.wide &&
-         a.extended == b.extended && std::bit_cast<uint64_t>(a.real) == std::bit_cast<uint64_t>(b.real) &&
-         a.set == b.set && SameList(a.list, b.list) && SameItems(a.items, b.items);
 }
 
 size_t HeldBytes(const stream::Value& value) {

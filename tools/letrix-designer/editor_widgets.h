@@ -20,20 +20,25 @@ class ValueEditor : public PropertyEditor {
   EditorContext FContext;
 };
 
-// A line edit with one way to apply a typed value: Return. Escape, and
-// leaving the field, put the current value back (leaving says so); refused
-// text stays in red while the field keeps the focus, to be corrected. While
-// nothing is being typed, the document's undo and redo keys are not taken.
+// A line edit whose typed value is applied by Return and by leaving the
+// field (Tab, a click elsewhere, the window saving or closing); Escape puts
+// the current value back. Refused text stays in red, the reason in its tool
+// tip, until it is corrected or Escape restores. While nothing is being
+// typed, the document's undo and redo keys are not taken.
 class CommitLine : public QLineEdit {
  public:
   struct Hooks {
     std::function<QString()> shown;              // the property's current value
     std::function<bool(const QString&)> commit;  // false when refused
-    std::function<void(const QString&)> discarded;
+    std::function<QString()> refusal;            // why the last commit was refused
   };
   CommitLine(Hooks hooks, QWidget* parent);
   // Shows the current value, dropping any typed or refused text.
   void Revert();
+  // Typed text not yet applied, or refused.
+  bool HasPending() const { return isModified(); }
+  // Applies what is typed; false when it is refused.
+  bool ApplyPending();
 
  protected:
   bool event(QEvent* event) override;
@@ -41,7 +46,6 @@ class CommitLine : public QLineEdit {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  void Commit();
   Hooks FHooks;
 };
 
@@ -49,8 +53,8 @@ class CommitLine : public QLineEdit {
 QHBoxLayout* TightLayout(QWidget* widget);
 // The property's value as the inspector shows it.
 QString CurrentText(const EditorContext& context);
-// What a line of this row says when a typed value is left unapplied.
-std::function<void(const QString&)> SayDiscarded(const EditorContext& context);
+// The line hooks of a row whose value is typed in the text form's syntax.
+CommitLine::Hooks TextHooks(const EditorContext& context);
 
 PropertyEditor* MakeTextEditor(const EditorContext& context, QWidget* parent);
 PropertyEditor* MakeStringEditor(const EditorContext& context, QWidget* parent);

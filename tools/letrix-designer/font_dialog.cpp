@@ -6,16 +6,16 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 #include "dialog_values.h"
-#include "streaming/codecs.h"
+#include "font_usage.h"
+#include <letrix/streaming/codecs.h>
 #include "value_text.h"
 
 namespace designer {
@@ -48,7 +48,7 @@ FontDialog::FontDialog(const TFont& font, const QString& title, QWidget* parent)
   FFace->setObjectName("face");
   FFace->setEditable(true);
   FFace->setInsertPolicy(QComboBox::NoInsert);
-  FFace->addItems(QFontDatabase::families());
+  for (const AnsiString& installed : InstalledFaces()) FFace->addItem(QString::fromStdString(Win1252ToUtf8(installed)));
   FFace->setEditText(face);
   form->addRow("Face", FFace);
   form->addRow(QString(), FFaceNote);
@@ -95,10 +95,22 @@ FontDialog::FontDialog(const TFont& font, const QString& title, QWidget* parent)
   connect(buttons, &QDialogButtonBox::accepted, this, &FontDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &FontDialog::reject);
   form->addRow(buttons);
+  // Tab goes as the rows read, not in the order the fields were made.
+  QList<QWidget*> order{FFace, FHeight};
+  for (const auto& style : FStyles) order << style.second;
+  order << FColor << pick;
+  for (QAbstractButton* button : buttons->buttons()) order << button;
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void FontDialog::ShowInstalled() {
-  const bool installed = QFontDatabase::families().contains(FFace->currentText(), Qt::CaseInsensitive);
+  AnsiString face;
+  try {
+    face = ToAnsiStrict(FFace->currentText().trimmed());
+  } catch (const std::exception&) {
+    face.clear();  // not a name that can be stored, which accepting says
+  }
+  const bool installed = !face.empty() && FaceInstalled(face);
   FFaceNote->setText(installed ? QString() : "Not installed here: shown with a substitute, kept as named");
 }
 

@@ -8,7 +8,7 @@
 #include <QDialog>
 
 #include "design_session.h"
-#include "graphics/font.h"
+#include <letrix/graphics/font.h>
 
 class QCheckBox;
 class QComboBox;

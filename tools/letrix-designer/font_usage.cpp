@@ -1,7 +1,11 @@
 #include "font_usage.h"
 
 #include <algorithm>
+#include <filesystem>
 
+#include <letrix/graphics/font.h>
+#include <letrix/graphics/font_list.h>
+#include <letrix/graphics/text_engine.h>
 #include "picture_faces.h"
 
 namespace designer {
@@ -21,9 +25,29 @@ std::vector<FaceUse> FacesInUse(const TComponent& root) {
 
 std::string SubstituteWarning(const std::vector<FaceUse>& uses) {
   std::string faces;
-  for (const FaceUse& use : uses)
-    if (use.substitute || !use.error.empty()) faces += (faces.empty() ? "" : ", ") + Win1252ToUtf8(use.face);
-  return faces.empty() ? faces : "Not installed here, rendering uses a substitute: " + faces;
+  for (const FaceUse& use : uses) {
+    if (!use.substitute && use.error.empty()) continue;
+    faces += (faces.empty() ? "" : "; ") + Win1252ToUtf8(use.face) + " drawn with " +
+             (use.error.empty() ? std::filesystem::path(use.file).filename().string() : "no face (" + use.error + ")");
+  }
+  return faces.empty() ? faces : "Not installed here: " + faces;
+}
+
+bool FaceInstalled(const AnsiString& face) {
+  TFont font;
+  font.SetName(face);
+  try {
+    return !text::FaceFileOf(font).Substitute;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::vector<AnsiString> InstalledFaces() {
+  std::vector<AnsiString> faces = InstalledFontFamilies();
+  std::sort(faces.begin(), faces.end());
+  faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+  return faces;
 }
 
 }  // namespace designer

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/component.h"
-#include "core/win1252.h"
+#include <letrix/core/component.h>
+#include <letrix/core/win1252.h>
 
 namespace designer {
 
@@ -21,8 +21,16 @@ struct FaceUse {
 // One entry per face and file, in the order of first use.
 std::vector<FaceUse> FacesInUse(const TComponent& root);
 
-// A line for the status bar naming the faces drawn by substitutes or not
-// at all; empty when every face is there.
+// A line for the status bar naming each face drawn by a substitute, with
+// the file it is drawn with, or not drawn at all; empty when every face is
+// there.
 std::string SubstituteWarning(const std::vector<FaceUse>& uses);
+
+// Whether pictures asking for face are drawn with it or the design font
+// standing for it, as the faces panel counts it: the font dialog says the
+// same.
+bool FaceInstalled(const AnsiString& face);
+// The faces the pictures may ask for by name here, sorted, each once.
+std::vector<AnsiString> InstalledFaces();
 
 }  // namespace designer

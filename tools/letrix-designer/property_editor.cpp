@@ -1,7 +1,7 @@
 #include "property_editor.h"
 
 #include "editor_widgets.h"
-#include "graphics/font.h"
+#include <letrix/graphics/font.h>
 
 namespace designer {
 

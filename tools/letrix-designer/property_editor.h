@@ -21,6 +21,8 @@ struct EditorContext {
   std::function<bool(const std::string& text)> applyText;
   // Input refused before it reached a writer, and why.
   std::function<void(const QString& input, const std::string& reason)> fail;
+  // Why the last value was refused, as the session said it.
+  std::function<QString()> refusal;
 };
 
 class PropertyEditor : public QWidget {
@@ -38,8 +40,6 @@ class PropertyEditor : public QWidget {
 PropertyEditor* MakePropertyEditor(const EditorContext& context, QWidget* parent);
 // The component's name, under the identifier and uniqueness rules.
 PropertyEditor* MakeNameEditor(TComponent& component, std::function<bool(const std::string&)> rename,
-                               std::function<void(const QString&)> discarded, QWidget* parent);
-// Why a typed value left in a line was not applied.
-inline constexpr const char* kNotApplied = "not applied: Return applies a typed value, Escape restores the last one";
+                               std::function<QString()> refusal, QWidget* parent);
 
 }  // namespace designer

@@ -1,12 +1,22 @@
 #include "property_inspector.h"
 
+#include <algorithm>
+
 #include "document_state.h"
+#include "editor_widgets.h"
+#include "kept_rows.h"
 #include "value_text.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QWheelEvent>
 
 namespace designer {
@@ -14,36 +24,81 @@ namespace designer {
 PropertyInspector::PropertyInspector(DesignSession& session, QWidget* parent) : QTreeWidget(parent), FSession(session) {
   setColumnCount(2);
   setHeaderLabels({"Property", "Value"});
+  setAccessibleName("Properties");
   header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   header()->setStretchLastSection(true);
   setSelectionMode(QAbstractItemView::NoSelection);
   connect(&session, &DesignSession::DocumentReplaced, this, [this] { Rebuild(); });
+  // What is typed goes to the component it was typed for, before another is shown.
+  connect(&session, &DesignSession::SelectionChanging, this, [this] { ApplyPending(); });
   connect(&session, &DesignSession::SelectionChanged, this, [this] { Rebuild(); });
   connect(&session, &DesignSession::DocumentChanged, this, [this] { Refresh(); });
   Rebuild();
 }
 
-EditorContext PropertyInspector::ContextFor(TComponent& component, const PropertyRow& row) {
+EditorContext PropertyInspector::ContextFor(const std::vector<TComponent*>& targets, const PropertyRow& row) {
   DesignSession* session = &FSession;
-  TComponent* target = &component;
   return {row,
-          [session, target](const std::vector<Assignment>& assignments) {
-            return session->SetProperties(*target, assignments);
+          [session, targets](const std::vector<Assignment>& assignments) {
+            return session->SetProperties(targets, assignments);
           },
-          [session, target, name = row.name](const std::string& text) {
-            return session->SetPropertyText(*target, name, text);
+          [session, targets, name = row.name](const std::string& text) {
+            return session->SetPropertyText(targets, name, text);
           },
-          [session, target, name = row.name](const QString& input, const std::string& reason) {
-            emit session->Failed(QString::fromStdString(target->Name() + "." + name + " = ") + input + " : " +
-                                 QString::fromStdString(reason));
-          }};
+          [session, target = targets.front(), name = row.name](const QString& input, const std::string& reason) {
+            emit session->Failed(QString::fromStdString(target->Name() + "." + name + " is not set to ") + input +
+                                 ": " + QString::fromStdString(reason));
+          },
+          [session] { return session->LastFailure(); }};
 }
+
+namespace {
+// What the editor shows of the value, as a screen reader is to read the cell.
+QString ShownValue(const PropertyEditor& editor) {
+  if (const auto* line = editor.findChild<QLineEdit*>()) return line->text();
+  if (const auto* combo = editor.findChild<QComboBox*>()) return combo->currentText();
+  if (const auto* box = editor.findChild<QCheckBox*>()) return box->isChecked() ? "True" : "False";
+  if (const auto* label = editor.findChild<QLabel*>()) return label->text();
+  if (const auto* button = editor.findChild<QToolButton*>()) return button->text();
+  return {};
+}
+
+// Every part of the editor is named after the property, a dialog's button
+// after what it does.
+void NameEditor(PropertyEditor& editor, const QString& property) {
+  editor.setAccessibleName(property);
+  for (QWidget* widget : editor.findChildren<QWidget*>()) {
+    const auto* button = qobject_cast<QToolButton*>(widget);
+    widget->setAccessibleName(button != nullptr && button->text() == "…" ? "Choose " + property + "…" : property);
+  }
+}
+
+// Whether every one of others has the row's property, of the same kind.
+bool Shared(const PropertyRow& row, const std::vector<TComponent*>& others) {
+  return std::all_of(others.begin(), others.end(), [&](TComponent* other) {
+    const PropertyTarget target = ResolveProperty(*other, row.name);
+    return target.prop != nullptr && target.prop->kind == row.prop->kind;
+  });
+}
+
+// Whether one of others holds another value than the row's own.
+bool Mixed(const PropertyRow& row, const std::vector<TComponent*>& others) {
+  if (row.prop->kind == PropKind::Object || !row.prop->get) return false;
+  const stream::Value mine = row.prop->get(*row.object);
+  return std::any_of(others.begin(), others.end(), [&](TComponent* other) {
+    const PropertyTarget target = ResolveProperty(*other, row.name);
+    return target.prop != nullptr && target.prop->get && !SameValue(target.prop->get(*target.object), mine);
+  });
+}
+}  // namespace
 
 QTreeWidgetItem* PropertyInspector::AddRow(const QString& label, QTreeWidgetItem* parent, const std::string& name,
                                            PropertyEditor* editor, std::optional<PropertyRow> property) {
   auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
   item->setText(0, label);
   setItemWidget(item, 1, editor);
+  NameEditor(*editor, QString::fromStdString(name));
+  item->setData(1, Qt::AccessibleTextRole, ShownValue(*editor));
   // A value changes only in an editor that has the focus: the wheel neither
   // gives it nor changes a value on its way through the list.
   for (QWidget* widget : editor->findChildren<QWidget*>()) {
@@ -64,7 +119,7 @@ bool PropertyInspector::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PropertyInspector::Rebuild() {
-  // The same component made anew (undo, redo) keeps its place in the list
+  // The same components made anew (undo, redo) keep their place in the list
   // and the row being edited.
   std::string focused;
   for (const Row& row : FRows)
@@ -73,43 +128,95 @@ void PropertyInspector::Rebuild() {
   for (const Row& row : FRows) row.editor->Detach();
   clear();
   FRows.clear();
-  TComponent* component = FSession.Selected();
-  const bool same = component != nullptr && component->Name() == FShown;
-  FShown = component != nullptr ? component->Name() : std::string();
-  if (component == nullptr) return;
-  BuildRows(component);
+  const std::vector<TComponent*> selection = FSession.HasDocument() ? FSession.Selection() : std::vector<TComponent*>();
+  std::string shown;
+  for (const TComponent* c : selection) shown += c->Name() + "\n";
+  const bool same = !selection.empty() && shown == FShown;
+  FShown = shown;
+  if (selection.empty()) return;
+  BuildRows(selection);
   if (!same) return;
   executeDelayedItemsLayout();
   verticalScrollBar()->setValue(scrolled);
   if (const Row* row = Find(focused)) row->editor->FocusValue();
 }
 
-void PropertyInspector::BuildRows(TComponent* component) {
+void PropertyInspector::BuildRows(const std::vector<TComponent*>& selection) {
   DesignSession* session = &FSession;
-  AddRow(
-      "Name", nullptr, "Name",
-      MakeNameEditor(
-          *component, [session, component](const std::string& name) { return session->Rename(*component, name); },
-          [session, component](const QString& typed) {
-            emit session->Failed(QString::fromStdString(component->Name() + ".Name = ") + typed + " : " + kNotApplied);
-          },
-          this),
-      std::nullopt);
+  TComponent* component = selection.front();
+  const std::vector<TComponent*> others(selection.begin() + 1, selection.end());
+  // Names are each component's own: several have no Name row.
+  if (others.empty())
+    AddRow("Name", nullptr, "Name",
+           MakeNameEditor(
+               *component, [session, component](const std::string& name) { return session->Rename(*component, name); },
+               [session] { return session->LastFailure(); }, this),
+           std::nullopt);
   std::vector<QTreeWidgetItem*> parents;  // the last item at each depth
-  for (const PropertyRow& row : OwnPropertiesFirst(*component)) {
+  std::vector<std::string> skipped;       // sub-objects not shared, and so none of theirs
+  const KeptProperties* kept = others.empty() ? component->Kept() : nullptr;
+  // A placeholder's stand-in class publishes nothing of what it stands for.
+  const bool whole = component->Kept() != nullptr && component->Kept()->whole;
+  for (const PropertyRow& row : whole ? std::vector<PropertyRow>() : OwnPropertiesFirst(*component)) {
+    const bool under = std::any_of(skipped.begin(), skipped.end(),
+                                   [&](const std::string& s) { return row.name.starts_with(s + "."); });
+    if (under || !Shared(row, others)) {
+      skipped.push_back(row.name);
+      continue;
+    }
     parents.resize(static_cast<size_t>(row.depth));
     QTreeWidgetItem* parent = parents.empty() ? nullptr : parents.back();
-    parents.push_back(AddRow(QString::fromStdString(row.prop->name), parent, row.name,
-                             MakePropertyEditor(ContextFor(*component, row), this), row));
+    QTreeWidgetItem* item = AddRow(QString::fromStdString(row.prop->name), parent, row.name,
+                                   MakePropertyEditor(ContextFor(selection, row), this), row);
+    parents.push_back(item);
   }
+  if (kept != nullptr)
+    for (const KeptProperty& k : kept->properties)
+      if (k.kind == KeptProperty::Kind::Unknown)
+        AddRow(QString::fromStdString(k.property.name), nullptr, k.property.name,
+               MakeKeptEditor(FSession, *component, k.property.name, this), std::nullopt);
+  ShowMixed();
   expandAll();
   ShowStored();
   ApplyFilter();
 }
 
+void PropertyInspector::ShowMixed() {
+  const std::vector<TComponent*> selection = FSession.Selection();
+  const std::vector<TComponent*> others(selection.begin() + 1, selection.end());
+  for (const Row& row : FRows) {
+    if (!row.property) continue;
+    const bool mixed = Mixed(*row.property, others);
+    row.item->setText(0, QString::fromStdString(row.property->prop->name) + (mixed ? " (mixed)" : ""));
+    row.item->setToolTip(
+        0, mixed ? "The selected components hold different values; the one shown is the first one's" : QString());
+  }
+}
+
+bool PropertyInspector::IsMixed(const std::string& name) const {
+  const Row* row = Find(name);
+  return row != nullptr && row->item->text(0).endsWith(" (mixed)");
+}
+
 void PropertyInspector::Refresh() {
-  for (const Row& row : FRows) row.editor->Refresh();
+  for (const Row& row : FRows) {
+    row.editor->Refresh();
+    row.item->setData(1, Qt::AccessibleTextRole, ShownValue(*row.editor));
+  }
   ShowStored();
+  ShowMixed();
+  // The lists rebuilt after a change tell a screen reader of their current
+  // item as focused; once they are done, the editor the keys still go to
+  // is told of again.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr || !isAncestorOf(focused)) return;
+        QAccessibleEvent event(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+      },
+      Qt::QueuedConnection);
 }
 
 void PropertyInspector::ShowStored() {
@@ -161,8 +268,9 @@ std::unique_ptr<QMenu> PropertyInspector::MenuFor(const std::string& name) {
   const PropertyRow* property = row->property ? &*row->property : nullptr;
   reset->setEnabled(value && !SameValue(property->prop->get(*property->object), *value));
   DesignSession* session = &FSession;
-  connect(reset, &QAction::triggered, this,
-          [session, component, name, value] { session->SetProperty(*component, name, *value); });
+  connect(reset, &QAction::triggered, this, [session, selection = FSession.Selection(), name, value] {
+    session->SetProperties(selection, {{name, *value}});
+  });
   return menu;
 }
 
@@ -171,6 +279,26 @@ void PropertyInspector::contextMenuEvent(QContextMenuEvent* event) {
   for (const Row& row : FRows)
     if (row.item == item)
       if (std::unique_ptr<QMenu> menu = MenuFor(row.name)) menu->exec(event->globalPos());
+}
+
+std::optional<PropertyInspector::Refused> PropertyInspector::ApplyPending() {
+  // Applying refreshes every field, so the rows are walked over names.
+  for (const std::string& name : RowNames()) {
+    const Row* row = Find(name);
+    for (CommitLine* line : row != nullptr ? row->editor->findChildren<CommitLine*>() : QList<CommitLine*>()) {
+      if (!line->HasPending()) continue;
+      const QString typed = line->text();
+      if (!line->ApplyPending()) {
+        const QString components = QString::fromStdString(FShown).trimmed().replace('\n', ", ");
+        return Refused{name, components + "." + QString::fromStdString(name), typed, FSession.LastFailure()};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+void PropertyInspector::DropPending() {
+  for (const Row& row : FRows) row.editor->Refresh();
 }
 
 const PropertyInspector::Row* PropertyInspector::Find(const std::string& name) const {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/class_info.h"
+#include <letrix/core/class_info.h>
 
 namespace designer {
 namespace {

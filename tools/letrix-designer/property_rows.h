@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/component.h"
-#include "core/property.h"
+#include <letrix/core/component.h>
+#include <letrix/core/property.h>
 
 namespace designer {
 

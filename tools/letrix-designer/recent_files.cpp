@@ -10,13 +10,15 @@
 namespace designer {
 namespace {
 const char* const kKey = "recentFiles";
-
-QSettings Settings() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "letrix", "letrix-designer"); }
 }  // namespace
+
+QSettings DesignerSettings() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, "letrix", "letrix-designer");
+}
 
 std::vector<std::string> RecentFiles::Paths() const {
   std::vector<std::string> paths;
-  for (const QVariant& v : Settings().value(kKey).toList()) paths.push_back(v.toByteArray().toStdString());
+  for (const QVariant& v : DesignerSettings().value(kKey).toList()) paths.push_back(v.toByteArray().toStdString());
   return paths;
 }
 
@@ -30,7 +32,9 @@ void RecentFiles::Add(const std::string& path) {
   if (paths.size() > kKept) paths.resize(kKept);
   QVariantList stored;
   for (const std::string& p : paths) stored << QByteArray::fromStdString(p);
-  Settings().setValue(kKey, stored);
+  DesignerSettings().setValue(kKey, stored);
 }
+
+void RecentFiles::Clear() { DesignerSettings().remove(kKey); }
 
 }  // namespace designer

@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <QSettings>
+
 namespace designer {
+
+// The designer's own settings, in the user's configuration.
+QSettings DesignerSettings();
 
 class RecentFiles {
  public:
@@ -13,6 +18,7 @@ class RecentFiles {
   std::vector<std::string> Paths() const;
   // Made absolute and put first; the oldest past kKept are forgotten.
   void Add(const std::string& path);
+  void Clear();
 };
 
 }  // namespace designer

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "core/component.h"
-#include "forms/form.h"
+#include <letrix/core/component.h>
+#include <letrix/forms/form.h>
 
 namespace designer {
 

@@ -5,8 +5,9 @@
 
 #include <QWidget>
 
-#include "controls/control.h"
+#include <letrix/controls/control.h>
 #include "design_session.h"
+#include "placeholder.h"
 
 namespace designer {
 
@@ -43,7 +44,8 @@ int IntegerProperty(const TPersistent& object, const char* name, int fallback) {
 
 namespace {
 SurfaceItem ItemFor(TComponent* c) {
-  if (auto* control = dynamic_cast<TControl*>(c)) {
+  const auto* placeholder = dynamic_cast<const design::TPlaceholder*>(c);
+  if (auto* control = dynamic_cast<TControl*>(c); control != nullptr && (placeholder == nullptr || placeholder->HasBounds())) {
     const QRect rect = ClampedRect(control->Left(), control->Top(), control->Width(), control->Height());
     const ItemKind kind = dynamic_cast<TWinControl*>(c) != nullptr ? ItemKind::Windowed : ItemKind::Graphic;
     return {c, rect, kind, control->Visible(), PictureOutOfDate(*c)};
@@ -52,13 +54,48 @@ SurfaceItem ItemFor(TComponent* c) {
       ClampedRect(IntegerProperty(*c, "Left", 0), IntegerProperty(*c, "Top", 0), kSymbolSize, kSymbolSize);
   return {c, rect, ItemKind::NonVisual, true};
 }
+
+// Graphic controls, then windowed ones each followed by what it holds,
+// then symbols; those inside a parent placed and clipped in it.
+void AddItems(const std::vector<TComponent*>& components, const SurfaceItem* parent, std::vector<SurfaceItem>& items) {
+  std::vector<SurfaceItem> level;
+  level.reserve(components.size());
+  for (TComponent* c : components) {
+    SurfaceItem item = ItemFor(c);
+    if (parent != nullptr) {
+      item.origin = parent->rect.topLeft();
+      item.rect.translate(item.origin);
+      item.clip = parent->clip.isNull() ? parent->rect : parent->clip & parent->rect;
+      item.parents = parent->parents;
+      item.parents.push_back(parent->component);
+    }
+    level.push_back(std::move(item));
+  }
+  std::stable_sort(level.begin(), level.end(),
+                   [](const SurfaceItem& a, const SurfaceItem& b) { return a.kind < b.kind; });
+  for (SurfaceItem& item : level) {
+    items.push_back(std::move(item));
+    const auto* window = dynamic_cast<const TWinControl*>(items.back().component);
+    if (window == nullptr || window->Controls().empty() || items.back().kind != ItemKind::Windowed) continue;
+    const SurfaceItem holder = items.back();
+    AddItems(std::vector<TComponent*>(window->Controls().begin(), window->Controls().end()), &holder, items);
+  }
+}
+
+// A control whose parent is another control is that parent's to show.
+bool AtTheTop(const TComponent& c, const TComponent& root) {
+  const auto* control = dynamic_cast<const TControl*>(&c);
+  return control == nullptr || control->Parent() == nullptr || control->Parent() == &root;
+}
 }  // namespace
 
 std::vector<SurfaceItem> SurfaceItems(const TComponent& root) {
+  std::vector<TComponent*> top;
+  for (TComponent* c : design::AllComponents(root))
+    if (AtTheTop(*c, root)) top.push_back(c);
   std::vector<SurfaceItem> items;
-  for (TComponent* c : root.Components()) items.push_back(ItemFor(c));
-  std::stable_sort(items.begin(), items.end(),
-                   [](const SurfaceItem& a, const SurfaceItem& b) { return a.kind < b.kind; });
+  items.reserve(top.size());
+  AddItems(top, nullptr, items);
   return items;
 }
 
@@ -73,13 +110,27 @@ QRect CanvasBounds(QSize client, const std::vector<SurfaceItem>& items) {
 }
 
 const SurfaceItem* ItemAt(const std::vector<SurfaceItem>& items, QPoint point) {
-  const auto hit = [&](bool hidden) -> const SurfaceItem* {
-    for (auto it = items.rbegin(); it != items.rend(); ++it)
-      if (it->rect.contains(point) && (it->kind == ItemKind::Windowed && !it->visible) == hidden) return &*it;
-    return nullptr;
-  };
-  const SurfaceItem* shown = hit(false);
-  return shown != nullptr ? shown : hit(true);
+  for (auto it = items.rbegin(); it != items.rend(); ++it)
+    if (it->visible && it->Shows(point)) return &*it;
+  return nullptr;
+}
+
+std::array<QRect, 4> SelectionHandles(const QRect& rect) {
+  // Outside the item, so that its own edge (a picture's frame) stays seen.
+  const QRect around = rect.adjusted(-2, -2, 1, 1);
+  constexpr int s = 5;
+  return {QRect(around.topLeft() + QPoint(1 - s, 1 - s), QSize(s, s)),
+          QRect(around.topRight() + QPoint(0, 1 - s), QSize(s, s)),
+          QRect(around.bottomLeft() + QPoint(1 - s, 0), QSize(s, s)), QRect(around.bottomRight(), QSize(s, s))};
+}
+
+QRect ResizedBy(const QRect& rect, int handle, QPoint delta) {
+  QRect resized = rect;
+  if (handle == 0 || handle == 2) resized.setLeft(std::min(rect.left() + delta.x(), rect.right()));
+  else resized.setRight(std::max(rect.right() + delta.x(), rect.left()));
+  if (handle == 0 || handle == 1) resized.setTop(std::min(rect.top() + delta.y(), rect.bottom()));
+  else resized.setBottom(std::max(rect.bottom() + delta.y(), rect.top()));
+  return resized;
 }
 
 }  // namespace designer

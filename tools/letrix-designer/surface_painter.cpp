@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "controls/graphic_control.h"
-#include "controls/image.h"
+#include <letrix/controls/graphic_control.h>
 #include "dialog_values.h"
-#include "window/graphic_paint.h"
+#include "document_state.h"
+#include <letrix/window/graphic_paint.h>
 
 namespace designer {
 namespace {
@@ -18,7 +18,7 @@ const QColor kStale(192, 0, 0);
 const QColor kOffWindow(128, 128, 128);
 const QColor kOffWindowVeil(128, 128, 128, 150);
 
-QString Caption(const TComponent& c) { return QString::fromStdString(c.Name() + " : " + c.ClassName()); }
+QString Caption(const TComponent& c) { return QString::fromStdString(c.Name() + " : " + StoredClassName(c)); }
 
 // A name on a paper of its own, readable over any background.
 void Label(QPainter& painter, QPoint at, const QString& text) {
@@ -35,20 +35,19 @@ void Outline(QPainter& painter, const QRect& rect, Qt::PenStyle style) {
   painter.drawRect(rect.adjusted(0, 0, -1, -1));
 }
 
-void PaintGraphic(QPainter& painter, const SurfaceItem& item, QPoint offset) {
+void PaintGraphicItem(QPainter& painter, const SurfaceItem& item, QPoint offset) {
   auto& control = static_cast<TGraphicControl&>(*item.component);
   painter.save();
-  painter.setClipRect(item.rect.translated(offset));
-  painter.translate(offset);
-  PaintGraphic(control, painter);
+  painter.setClipRect(item.rect.translated(offset), Qt::IntersectClip);
+  painter.translate(offset + item.origin);
+  const bool drawn = PaintGraphic(control, painter);
   painter.restore();
-  const auto* image = dynamic_cast<const TImage*>(&control);
   if (item.outOfDate) {
     const QRect rect = item.rect.translated(offset);
     painter.fillRect(rect, QBrush(kStale, Qt::BDiagPattern));
     Outline(painter, rect, Qt::DashLine);
     Label(painter, rect.topLeft() + QPoint(2, 2), QString::fromStdString(control.Name()) + ": out of date");
-  } else if (image == nullptr || image->Picture()->Empty()) {
+  } else if (!drawn) {
     const QRect rect = item.rect.translated(offset);
     Outline(painter, rect, Qt::DashLine);
     Label(painter, rect.topLeft() + QPoint(2, 2), QString::fromStdString(control.Name()));
@@ -72,26 +71,20 @@ void PaintSymbol(QPainter& painter, const SurfaceItem& item, QPoint offset) {
   painter.setPen(QColor(64, 64, 64));
   painter.drawLine(rect.bottomLeft(), rect.bottomRight());
   painter.drawLine(rect.topRight(), rect.bottomRight());
-  const std::string cls = item.component->ClassName();
+  const std::string cls = StoredClassName(*item.component);
   painter.setPen(kLabelInk);
   painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(cls.substr(cls.empty() ? 0 : 1, 2)));
   Label(painter, rect.bottomLeft() + QPoint(0, 3), QString::fromStdString(item.component->Name()));
 }
 
-// Outside the item, so that its own edge (a picture's frame) stays seen; the
-// handles are corners, since a size comes from rendering and cannot be
-// dragged: hollow on the one the others follow, filled on the others.
+// Hollow handles on the one the others follow, filled on the others.
 void PaintSelection(QPainter& painter, const QRect& rect, bool followed) {
-  const QRect around = rect.adjusted(-2, -2, 1, 1);
   painter.setPen(QPen(kSelection, 1, Qt::DotLine));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(around);
-  const int s = 5;
+  painter.drawRect(rect.adjusted(-2, -2, 1, 1));
   painter.setPen(QPen(kSelection, 1));
   painter.setBrush(followed ? QColor(Qt::white) : kSelection);
-  for (const QPoint corner : {around.topLeft() + QPoint(-s + 1, -s + 1), around.topRight() + QPoint(0, -s + 1),
-                              around.bottomLeft() + QPoint(-s + 1, 0), around.bottomRight()})
-    painter.drawRect(QRect(corner, QSize(s - 1, s - 1)));
+  for (const QRect& handle : SelectionHandles(rect)) painter.drawRect(handle.adjusted(0, 0, -1, -1));
 }
 
 }  // namespace
@@ -102,15 +95,25 @@ void PaintSurface(QPainter& painter, const SurfacePaint& paint) {
   const QRect client(QPoint(0, 0), ClientSize(*paint.root));
   painter.fillRect(paint.canvas, kOffWindow);
   painter.fillRect(client, background);
+  const auto dragged = [&](const TComponent* c) {
+    return std::find(paint.dragged.begin(), paint.dragged.end(), c) != paint.dragged.end();
+  };
+  // What is inside a dragged control goes with it.
   const auto offsetOf = [&](const SurfaceItem& item) {
-    const bool moving = std::find(paint.dragged.begin(), paint.dragged.end(), item.component) != paint.dragged.end();
+    const bool moving = dragged(item.component) || std::any_of(item.parents.begin(), item.parents.end(), dragged);
     return moving ? paint.dragOffset : QPoint();
+  };
+  const auto parentOffsetOf = [&](const SurfaceItem& item) {
+    return std::any_of(item.parents.begin(), item.parents.end(), dragged) ? paint.dragOffset : QPoint();
   };
   for (const SurfaceItem& item : *paint.items) {
     const QPoint offset = offsetOf(item);
-    if (item.kind == ItemKind::Graphic) PaintGraphic(painter, item, offset);
+    painter.save();
+    if (!item.clip.isNull()) painter.setClipRect(item.clip.translated(parentOffsetOf(item)));
+    if (item.kind == ItemKind::Graphic) PaintGraphicItem(painter, item, offset);
     if (item.kind == ItemKind::Windowed) PaintWindowed(painter, item, offset);
     if (item.kind == ItemKind::NonVisual) PaintSymbol(painter, item, offset);
+    painter.restore();
   }
   // What the window will not show is seen, but as lying off it.
   painter.save();
@@ -121,6 +124,11 @@ void PaintSurface(QPainter& painter, const SurfacePaint& paint) {
     const auto at = std::find(paint.selection.begin(), paint.selection.end(), item.component);
     if (at != paint.selection.end())
       PaintSelection(painter, item.rect.translated(offsetOf(item)), at == paint.selection.begin());
+  }
+  if (!paint.outline.isNull()) {
+    painter.setPen(QPen(kSelection, 1, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(paint.outline.adjusted(0, 0, -1, -1));
   }
 }
 

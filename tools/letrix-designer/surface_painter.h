@@ -18,6 +18,7 @@ struct SurfacePaint {
   std::vector<TComponent*> selection;  // the one the others follow first
   std::vector<TComponent*> dragged;    // drawn at dragOffset from their places
   QPoint dragOffset;
+  QRect outline;  // being drawn: a rubber band, or the size a handle gives
 };
 
 void PaintSurface(QPainter& painter, const SurfacePaint& paint);

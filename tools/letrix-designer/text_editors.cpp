@@ -14,7 +14,7 @@ CommitLine::CommitLine(Hooks hooks, QWidget* parent) : QLineEdit(parent), FHooks
   // The model's strings have no length limit of their own; the line edit's
   // default would cut a long value and the cut value would be applied.
   setMaxLength(std::numeric_limits<int>::max());
-  connect(this, &QLineEdit::returnPressed, this, [this] { Commit(); });
+  connect(this, &QLineEdit::returnPressed, this, [this] { ApplyPending(); });
   Revert();
 }
 
@@ -22,12 +22,25 @@ void CommitLine::Revert() {
   setText(FHooks.shown());
   setModified(false);
   setStyleSheet(QString());
+  setToolTip(QString());
 }
 
-void CommitLine::Commit() {
-  if (!isModified()) return;
-  if (FHooks.commit(text())) Revert();
-  else setStyleSheet("color: #c00000");
+bool CommitLine::ApplyPending() {
+  if (!isModified()) return true;
+  const QString typed = text();
+  if (FHooks.commit(typed)) {
+    Revert();
+    return true;
+  }
+  // A change undone at once refreshes the field with the value kept; what
+  // was typed stays to be corrected.
+  if (!isModified()) {
+    setText(typed);
+    setModified(true);
+  }
+  setStyleSheet("color: #c00000");
+  setToolTip(FHooks.refusal());
+  return false;
 }
 
 bool CommitLine::event(QEvent* event) {
@@ -56,11 +69,7 @@ void CommitLine::focusOutEvent(QFocusEvent* event) {
   // A menu or another window taking the focus for a while is not leaving;
   // an editor being taken down says nothing about a component maybe gone.
   const bool leaving = event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
-  if (leaving && isModified() && !signalsBlocked()) {
-    const QString typed = text();
-    Revert();
-    FHooks.discarded(typed);
-  }
+  if (leaving && !signalsBlocked()) ApplyPending();
   QLineEdit::focusOutEvent(event);
 }
 
@@ -73,8 +82,9 @@ QHBoxLayout* TightLayout(QWidget* widget) {
 
 QString CurrentText(const EditorContext& context) { return FormatValue(context.row.prop->get(*context.row.object)); }
 
-std::function<void(const QString&)> SayDiscarded(const EditorContext& context) {
-  return [context](const QString& typed) { context.fail(typed, kNotApplied); };
+CommitLine::Hooks TextHooks(const EditorContext& context) {
+  return {[context] { return CurrentText(context); },
+          [context](const QString& text) { return context.applyText(text.trimmed().toStdString()); }, context.refusal};
 }
 
 namespace {
@@ -98,10 +108,7 @@ class LineField : public PropertyEditor {
 }  // namespace
 
 PropertyEditor* MakeTextEditor(const EditorContext& context, QWidget* parent) {
-  return new LineField({[context] { return CurrentText(context); },
-                        [context](const QString& text) { return context.applyText(text.trimmed().toStdString()); },
-                        SayDiscarded(context)},
-                       parent);
+  return new LineField(TextHooks(context), parent);
 }
 
 PropertyEditor* MakeStringEditor(const EditorContext& context, QWidget* parent) {
@@ -116,15 +123,15 @@ PropertyEditor* MakeStringEditor(const EditorContext& context, QWidget* parent) 
                           }
                           return context.apply({{context.row.name, stream::Value::Str(ansi)}});
                         },
-                        SayDiscarded(context)},
+                        context.refusal},
                        parent);
 }
 
 PropertyEditor* MakeNameEditor(TComponent& component, std::function<bool(const std::string&)> rename,
-                               std::function<void(const QString&)> discarded, QWidget* parent) {
+                               std::function<QString()> refusal, QWidget* parent) {
   return new LineField(
       {[&component] { return QString::fromStdString(component.Name()); },
-       [rename](const QString& text) { return rename(text.trimmed().toStdString()); }, std::move(discarded)},
+       [rename](const QString& text) { return rename(text.trimmed().toStdString()); }, std::move(refusal)},
       parent);
 }
 

@@ -1,5 +1,7 @@
 #include "undo_history.h"
 
+#include <algorithm>
+
 namespace designer {
 
 UndoHistory::UndoHistory(Apply apply, QObject* parent) : QObject(parent), FApply(std::move(apply)) {}
@@ -18,8 +20,12 @@ int UndoHistory::Push(UndoStep step, const BitmapSet& shown) {
   Moving([&] {
     FSteps.erase(FSteps.begin() + static_cast<std::ptrdiff_t>(FIndex), FSteps.end());
     if (FClean > static_cast<std::ptrdiff_t>(FIndex)) FClean = -1;
-    FSteps.push_back(std::move(step));
-    ++FIndex;
+    const bool joins = FIndex > 0 && !step.mergeKey.empty() && FSteps.back().mergeKey == step.mergeKey &&
+                       FClean != static_cast<std::ptrdiff_t>(FIndex) && MergeInto(FSteps.back(), step);
+    if (!joins) {
+      FSteps.push_back(std::move(step));
+      ++FIndex;
+    }
     while (!FSteps.empty() && HeldBytes(shown) > FBudget) {
       FSteps.pop_front();
       --FIndex;
@@ -44,6 +50,12 @@ void UndoHistory::Redo() {
     FApply(FSteps[FIndex], false);
     ++FIndex;
   });
+}
+
+void UndoHistory::GoTo(int index) {
+  const size_t target = static_cast<size_t>(std::clamp(index, 0, Count()));
+  while (FIndex > target) Undo();
+  while (FIndex < target) Redo();
 }
 
 void UndoHistory::Clear() {

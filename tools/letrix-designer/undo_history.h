@@ -27,11 +27,15 @@ class UndoHistory : public QObject {
   using Apply = std::function<void(const UndoStep& step, bool undo)>;
   explicit UndoHistory(Apply apply, QObject* parent = nullptr);
 
-  // The step has already been made. Returns how many steps were dropped to
-  // stay within the budget, this one included when it alone is too large.
+  // The step has already been made; it joins the last one when both have
+  // the same merge key and nothing was undone or saved in between. Returns
+  // how many steps were dropped to stay within the budget, this one
+  // included when it alone is too large.
   int Push(UndoStep step, const BitmapSet& shown);
   void Undo();
   void Redo();
+  // Undoes or redoes until index steps are done.
+  void GoTo(int index);
   void Clear();
 
   bool CanUndo() const { return FIndex > 0; }

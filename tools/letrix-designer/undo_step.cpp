@@ -13,7 +13,7 @@ std::optional<ComponentChange> Compare(const ComponentState& before, const Compo
                                        size_t to) {
   // Nested elsewhere or entered otherwise, it is written in another place.
   if (before.properties.size() != after.properties.size() || before.pictures.size() != after.pictures.size() ||
-      before.nestedIn != after.nestedIn || !(before.entry == after.entry))
+      before.nestedIn != after.nestedIn || !(before.entry == after.entry) || !SameKept(before, after))
     return std::nullopt;
   ComponentChange change{from, to, before.name, after.name, {}, {}};
   for (size_t i = 0; i < before.properties.size(); ++i) {
@@ -50,6 +50,8 @@ void SetValues(ComponentState& state, const ComponentChange& change, bool undo) 
 
 size_t UndoStep::ValueBytes() const {
   size_t bytes = sizeof(*this) + selectionBefore.capacity() + selectionAfter.capacity();
+  for (const auto* names : {&alsoSelectedBefore, &alsoSelectedAfter})
+    for (const std::string& name : *names) bytes += sizeof(name) + name.capacity();
   for (const ComponentChange& c : changed) {
     bytes += sizeof(c) + c.nameBefore.capacity() + c.nameAfter.capacity();
     for (const PropertyChange& p : c.properties)
@@ -74,21 +76,52 @@ std::vector<const TBitmap*> UndoStep::Bitmaps() const {
   return bitmaps;
 }
 
-UndoStep DiffStates(const DocumentState& before, const DocumentState& after) {
+bool MergeInto(UndoStep& older, const UndoStep& newer) {
+  if (older.Structural() || newer.Structural()) return false;
+  for (const ComponentChange& c : newer.changed) {
+    const auto same = std::find_if(older.changed.begin(), older.changed.end(),
+                                   [&](const ComponentChange& o) { return o.after == c.before; });
+    if (same == older.changed.end()) {
+      older.changed.push_back(c);
+      continue;
+    }
+    same->nameAfter = c.nameAfter;
+    for (const PropertyChange& p : c.properties) {
+      const auto prop = std::find_if(same->properties.begin(), same->properties.end(),
+                                     [&](const PropertyChange& o) { return o.name == p.name; });
+      if (prop == same->properties.end()) same->properties.push_back(p);
+      else prop->after = p.after;
+    }
+    for (const PictureChange& p : c.pictures) {
+      const auto picture = std::find_if(same->pictures.begin(), same->pictures.end(),
+                                        [&](const PictureChange& o) { return o.name == p.name; });
+      if (picture == same->pictures.end()) same->pictures.push_back(p);
+      else picture->after = p.after;
+    }
+  }
+  older.label = newer.label;
+  older.selectionAfter = newer.selectionAfter;
+  older.alsoSelectedAfter = newer.alsoSelectedAfter;
+  return true;
+}
+
+UndoStep DiffStates(const PackedDocument& before, const TComponent& root) {
   UndoStep step;
+  std::vector<const TComponent*> after{&root};
+  after.insert(after.end(), root.Components().begin(), root.Components().end());
   std::unordered_map<const TComponent*, size_t> placeAfter;
-  for (size_t j = 0; j < after.size(); ++j) placeAfter.emplace(after[j].component, j);
+  for (size_t j = 0; j < after.size(); ++j) placeAfter.emplace(after[j], j);
   std::vector<bool> kept(after.size(), false);
   bool inOrder = true;
   size_t lastPlace = 0;
   for (size_t i = 0; i < before.size(); ++i) {
-    const auto found = placeAfter.find(before[i].component);
+    const auto found = placeAfter.find(before[i].head.component);
     std::optional<ComponentChange> change;
     // A removed component's address may be taken again by a new one of another class.
-    if (found != placeAfter.end() && after[found->second].className == before[i].className)
-      change = Compare(before[i], after[found->second], i, found->second);
+    if (found != placeAfter.end() && after[found->second]->ClassName() == before[i].head.className)
+      change = Compare(Unpack(before[i]), CaptureComponent(*after[found->second], root), i, found->second);
     if (!change) {
-      step.removed.emplace_back(i, before[i]);
+      step.removed.emplace_back(i, Unpack(before[i]));
       continue;
     }
     kept[change->after] = true;
@@ -97,14 +130,14 @@ UndoStep DiffStates(const DocumentState& before, const DocumentState& after) {
     if (!Unchanged(*change)) step.changed.push_back(std::move(*change));
   }
   for (size_t j = 0; j < after.size(); ++j)
-    if (!kept[j]) step.added.emplace_back(j, after[j]);
+    if (!kept[j]) step.added.emplace_back(j, CaptureComponent(*after[j], root));
   if (inOrder) return step;
   // Components in another order: all of them leave and come back, the root aside.
   std::erase_if(step.changed, [](const ComponentChange& c) { return c.before != 0; });
   step.removed.clear();
   step.added.clear();
-  for (size_t i = 1; i < before.size(); ++i) step.removed.emplace_back(i, before[i]);
-  for (size_t j = 1; j < after.size(); ++j) step.added.emplace_back(j, after[j]);
+  for (size_t i = 1; i < before.size(); ++i) step.removed.emplace_back(i, Unpack(before[i]));
+  for (size_t j = 1; j < after.size(); ++j) step.added.emplace_back(j, CaptureComponent(*after[j], root));
   return step;
 }
 

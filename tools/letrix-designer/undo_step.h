@@ -33,10 +33,14 @@ struct ComponentChange {
 
 struct UndoStep {
   QString label;
-  std::string selectionBefore, selectionAfter;  // a component's name; empty for the root
+  std::string selectionBefore, selectionAfter;                     // a component's name; empty for the root
+  std::vector<std::string> alsoSelectedBefore, alsoSelectedAfter;  // the others selected with it
   std::vector<ComponentChange> changed;
   // By place in the document before (removed) or after (added) the step.
   std::vector<std::pair<size_t, ComponentState>> removed, added;
+  // Steps with the same key that follow one another are one step (nudges
+  // of one selection); empty for a step of its own.
+  std::string mergeKey;
 
   bool Structural() const { return !removed.empty() || !added.empty(); }
   bool Empty() const { return changed.empty() && !Structural(); }
@@ -46,9 +50,14 @@ struct UndoStep {
   std::vector<const TBitmap*> Bitmaps() const;
 };
 
-// What changed between two states of one document: components are matched
-// by identity, since a change runs between the two captures.
-UndoStep DiffStates(const DocumentState& before, const DocumentState& after);
+// newer folded into older, which then goes from older's before to newer's
+// after; false, changing nothing, when either adds or removes components.
+bool MergeInto(UndoStep& older, const UndoStep& newer);
+
+// What changed in the document since before was packed: components are
+// matched by identity, since a change runs between the two; each one's
+// state now is made and compared one at a time.
+UndoStep DiffStates(const PackedDocument& before, const TComponent& root);
 
 // The state the document had before (undo) or after (redo) the step, made
 // from its state now, which is the other side of the step.

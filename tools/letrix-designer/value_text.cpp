@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "core/exceptions.h"
+#include <letrix/core/exceptions.h>
 
 namespace designer {
 namespace {
@@ -23,7 +23,7 @@ QString FormatValue(const stream::Value& value) {
     case Tag::False: return "False";
     case Tag::Nil: return "nil";
     case Tag::Set: return FormatSet(value.set);
-    case Tag::Binary: return QString("(%1 bytes)").arg(value.bytes.size());
+    case Tag::Binary: return QString("(%1 bytes)").arg(value.Data().size());
     case Tag::List: return QString("(%1 lines)").arg(value.list.size());
     default: return QString("(%1)").arg(QString::fromStdString(value.KindName()));
   }

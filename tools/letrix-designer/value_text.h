@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "core/value_tree.h"
-#include "core/win1252.h"
+#include <letrix/core/value_tree.h>
+#include <letrix/core/win1252.h>
 
 namespace designer {
 

@@ -3,7 +3,9 @@ server with a window manager, a private session bus and an accessibility
 bus, and this test reads its tree over AT-SPI with pyatspi: the window, the
 nine pictures with their texts, fonts, roles, states and places on the
 screen, the help list, and the "click" action of the pictures, which opens
-the font message box and shows and hides the list. Skips, saying what is
+the font message box and shows and hides the list; and the events that a
+screen reader keeps its view by: the banner's showing state as it scrolls,
+the pictures' enabled state while the box is open, the list's appearing. Skips, saying what is
 missing, on a machine without the accessibility bus or pyatspi."""
 
 import argparse
@@ -43,11 +45,39 @@ def check(condition, message):
     print("ok:", message)
 
 
+class Events:
+    """The events the program sends, as a screen reader hears them; they
+    come in while the waits of this test pump the main loop."""
+
+    KINDS = ("object:state-changed", "object:children-changed")
+
+    def __init__(self, pyatspi):
+        from gi.repository import GLib
+        self.context = GLib.MainContext.default()
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.hear, *self.KINDS)
+
+    def hear(self, event):
+        self.heard.append((event.type, event.source.name if event.source else None, event.detail1))
+
+    def pump(self):
+        while self.context.iteration(False):
+            pass
+
+    def wait(self, kind, name, detail, timeout, what):
+        def heard():
+            self.pump()
+            return (kind, name, detail) in self.heard
+        wait_for(heard, timeout, what)
+        check(True, f"{what}: {kind} from {name!r}")
+
+
 class Tree:
     """The demo's accessible objects, read through pyatspi."""
 
     def __init__(self, pyatspi, session, program):
         self.pyatspi = pyatspi
+        self.events = Events(pyatspi)
         self.session = session
         self.process = session.start([program])
         self.x_window = session.find_window(CAPTION)
@@ -65,6 +95,7 @@ class Tree:
         return set(accessible.getState().getStates())
 
     def showing(self, accessible):
+        self.events.pump()
         return self.pyatspi.STATE_SHOWING in self.states(accessible)
 
     def extents(self, accessible):
@@ -143,6 +174,7 @@ def check_banner(tree):
         return len(seen) == 2
     # Out of sight two ticks in each cycle of 28 s.
     wait_for(sample, 40, "the banner in sight and out of sight")
+    tree.events.wait("object:state-changed:showing", banner.name, 1, 28, "the banner told it came into sight")
     check(True, f"the banner is showing at {seen[True]} and not showing at {seen[False]}, outside the client area")
 
 
@@ -152,8 +184,10 @@ def check_help_list(tree):
     help_picture, listbox = children[6], children[9]
     check(listbox.getRole() == pyatspi.ROLE_LIST and listbox.childCount == 9, "the list box comes last, nine lines")
     check(not tree.showing(listbox), "the hidden list is not showing")
+    check(listbox.name == "ListBox1", "the list is named by its component's name")
     check(tree.click(help_picture), "the click action on Letrix6 is taken")
     wait_for(lambda: tree.showing(listbox), 10, "the list to show")
+    tree.events.wait("object:state-changed:showing", "ListBox1", 1, 5, "the list told it appeared")
     check(tree.extents(listbox) == tree.on_screen(LIST_PLACE), "the list shows across the bottom of the window")
     tree.click(help_picture)
     wait_for(lambda: not tree.showing(listbox), 10, "the list to hide")
@@ -173,6 +207,7 @@ def check_message_box(tree):
     check(len(texts) == 1 and texts[0] in MESSAGES, f"it holds the font message: {texts}")
     wait_for(lambda: pyatspi.STATE_ENABLED not in tree.states(bonjour), 10, "the pictures to be disabled")
     check(True, "the pictures are not enabled while the box is open")
+    tree.events.wait("object:state-changed:enabled", bonjour.name, 0, 5, "the pictures told they are disabled")
     tree.click(help_picture)
     # The program takes the click after the call returns and before it answers
     # the next question, so the list's state now tells whether it came.

@@ -135,6 +135,16 @@ def check_message_box(session, demo, title):
     demo.click(BONJOUR_POINT)
     box = session.find_window(title, timeout=5)
     check(True, f"a click on a sample opens a box captioned {title!r}")
+    transient = session.run(["xprop", "-id", box, "WM_TRANSIENT_FOR"]).stdout.split("#")[-1].strip()
+    check(int(transient, 16) == int(demo.window), "the box is transient for the main window")
+    left, right, top, bottom = wait_for(lambda: session.frame_extents(box), 5, "the box's frame")
+
+    def frame_centred():
+        x, y, w, h = session.client_geometry(box)
+        outer = (w + left + right, h + top + bottom)
+        return (x - left, y - top) == ((1280 - outer[0]) // 2, (1024 - outer[1]) // 2)
+    wait_for(frame_centred, 5, "the box's outer frame centred on the screen")
+    check(True, "its outer frame is centred on the screen")
     time.sleep(0.3)
     opened = demo.banner_left(demo.client_shot("05-message-box")[0])
     time.sleep(1)

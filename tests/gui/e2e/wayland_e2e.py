@@ -101,7 +101,7 @@ class Demo:
                 if found := XDG_SURFACE.search(line):
                     surfaces[found[1]] = found[2]
                 elif found := NEW_TOPLEVEL.search(line):
-                    by_id[found[2]] = Toplevel(surfaces.get(found[1]))
+                    by_id[found[2]] = Toplevel(surfaces.get(found[1]), found[2])
                     made.append(by_id[found[2]])
                 elif (found := REQUEST.search(line)) and found[1] in by_id:
                     by_id[found[1]].requests.append((found[2], found[3]))
@@ -128,6 +128,7 @@ class Demo:
 @dataclass
 class Toplevel:
     surface: str
+    id: str
     requests: list = field(default_factory=list)
     shown: bool = False
 
@@ -257,6 +258,9 @@ def check_message_box(demo, title):
     wait_for(lambda: demo.toplevel_titled(title), 10, f"a window titled {title!r}")
     demo.client_shot("wayland-03-message-box")
     check(True, f"a click on a sample opens a box titled {title!r}")
+    main = demo.toplevels_titled(CAPTION)[-1][1]
+    parents = [args for name, args in demo.toplevel_titled(title) if name == "set_parent"]
+    check(parents == [f"xdg_toplevel@{main.id}"], f"its parent is the main window's toplevel: {parents}")
 
 
 def check_box_maximise_refused(demo, title):

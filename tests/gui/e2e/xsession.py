@@ -43,8 +43,12 @@ def wait_for(condition, timeout, what):
 
 
 class XSession:
-    def __init__(self, width=1280, height=1024):
+    """dpi: the screen's density, given to Xvfb and, as a desktop does,
+    to the programs as the resource Xft.dpi."""
+
+    def __init__(self, width=1280, height=1024, dpi=None):
         self.size = (width, height)
+        self.dpi = dpi
         self.processes = []
         self.workdir = tempfile.TemporaryDirectory(prefix="letrix-e2e-")
 
@@ -72,6 +76,10 @@ class XSession:
         self.start(["openbox", "--config-file", config])
         wait_for(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout,
                  10, "openbox")
+        if self.dpi:
+            # Set while openbox holds the server, which forgets it when its last client leaves.
+            self.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                      f"Xft.dpi:\t{self.dpi}\n"])
         return self
 
     def __exit__(self, *_):
@@ -81,8 +89,9 @@ class XSession:
     def start_xvfb(self):
         """Xvfb picks a free display number itself and writes it to a pipe."""
         read_end, write_end = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
-                    "-nolisten", "tcp"], pass_fds=(write_end,))
+        dpi = ["-dpi", str(self.dpi)] if self.dpi else []
+        self.xvfb = self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                f"{self.size[0]}x{self.size[1]}x24", *dpi, "-nolisten", "tcp"], pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
             number = pipe.readline().strip()
@@ -91,9 +100,16 @@ class XSession:
         return number
 
     def start(self, command, **kwargs):
-        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
+        options = dict(env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        options.update(kwargs)
+        process = subprocess.Popen(command, **options)
         self.processes.append(process)
         return process
+
+    def stop_server(self):
+        """The display goes away under whatever runs on it."""
+        self.xvfb.kill()
+        self.xvfb.wait()
 
     def run(self, command, check=True):
         return subprocess.run(command, env=self.env, capture_output=True, text=True, check=check)

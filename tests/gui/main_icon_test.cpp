@@ -1,17 +1,17 @@
 // The application icon demo/MAINICON.ico, written byte by byte by
 // demo/make_icon.py: one image of 32 x 32 pixels in 16 colours, which Qt
-// reads with its transparent surround.
+// reads with its transparent surround. Read where the program finds it.
 #include <gtest/gtest.h>
+
+#include <QFile>
 #include <QImage>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
 
-const char* const kIconPath = LETRIX_SOURCE_DIR "/demo/MAINICON.ico";
+const char* const kIconPath = ":/ICON/MAINICON";
 
 unsigned Le(const std::vector<unsigned char>& b, size_t at, int bytes) {
   unsigned v = 0;
@@ -20,8 +20,10 @@ unsigned Le(const std::vector<unsigned char>& b, size_t at, int bytes) {
 }
 
 TEST(MainIcon, HoldsOneImageOf32By32At4BitsPerPixel) {
-  std::ifstream in(kIconPath, std::ios::binary);
-  const std::vector<unsigned char> b(std::istreambuf_iterator<char>(in), {});
+  QFile in(kIconPath);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << kIconPath;
+  const QByteArray bytes = in.readAll();
+  const std::vector<unsigned char> b(bytes.begin(), bytes.end());
   ASSERT_GE(b.size(), 22u) << kIconPath;
   EXPECT_EQ(Le(b, 2, 2), 1u);  // an icon, not a cursor
   ASSERT_EQ(Le(b, 4, 2), 1u);  // one image
@@ -40,7 +42,7 @@ TEST(MainIcon, HoldsOneImageOf32By32At4BitsPerPixel) {
 }
 
 TEST(MainIcon, QtReadsItWithATransparentSurround) {
-  const QImage image(kIconPath);
+  const QImage image(kIconPath, "ICO");
   ASSERT_FALSE(image.isNull()) << kIconPath;
   EXPECT_EQ(image.size(), QSize(32, 32));
   EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);

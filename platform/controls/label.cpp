@@ -1,0 +1,47 @@
+#include <letrix/controls/label.h>
+
+const ClassInfo& TLabel::StaticClass() {
+  namespace cp = controlprops;
+  static const ClassInfo info(
+      "TLabel", &TGraphicControl::StaticClass(), [](TComponent* owner) { return new TLabel(owner); },
+      {
+          cp::Align(),
+          prop::String<TLabel>("Caption", &TLabel::Caption, &TLabel::SetCaption),
+          cp::Color(clBtnFace),
+          cp::Cursor(),
+          cp::DragCursor(),
+          cp::DragMode(),
+          cp::Enabled(),
+          cp::Font(),
+          cp::Hint(),
+          cp::ParentShowHint(),
+          cp::PopupMenu(),
+          cp::ShowHint(),
+          prop::Boolean<TLabel>("Transparent", &TLabel::Transparent, &TLabel::SetTransparent, Stored::Default(0)),
+          cp::Visible(),
+          cp::Event("OnClick", &TControl::OnClick),
+          cp::Event("OnDblClick", &TControl::OnDblClick),
+          cp::Event("OnDragDrop", &TControl::OnDragDrop),
+          cp::Event("OnDragOver", &TControl::OnDragOver),
+          cp::Event("OnEndDrag", &TControl::OnEndDrag),
+          cp::Event("OnMouseDown", &TControl::OnMouseDown),
+          cp::Event("OnMouseMove", &TControl::OnMouseMove),
+          cp::Event("OnMouseUp", &TControl::OnMouseUp),
+          cp::Event("OnStartDrag", &TControl::OnStartDrag),
+      });
+  return info;
+}
+
+TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 65, 13); }
+
+void TLabel::SetCaption(const AnsiString& caption) {
+  if (caption == FCaption) return;
+  FCaption = caption;
+  Invalidate();
+}
+
+void TLabel::SetTransparent(bool on) {
+  if (on == FTransparent) return;
+  FTransparent = on;
+  Invalidate();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// TLabel: a line of text that its parent window paints, in the label's font,
+// from its top-left corner and clipped to its bounds, on its colour unless
+// Transparent.
+#include <letrix/controls/graphic_control.h>
+
+class TLabel : public TGraphicControl {
+ public:
+  static const ClassInfo& StaticClass();
+  const ClassInfo& ClassType() const override { return StaticClass(); }
+
+  explicit TLabel(TComponent* owner);
+
+  const AnsiString& Caption() const { return FCaption; }
+  void SetCaption(const AnsiString& caption);
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool on);
+
+  AnsiString ShownText() const override { return FCaption; }
+  const TFont* ShownTextFont() const override { return Font(); }
+
+ private:
+  AnsiString FCaption;
+  bool FTransparent = false;
+};

@@ -1,0 +1,24 @@
+// Unsaved changes when the session ends under the designer: kept beside
+// the document, which stays as it was saved, and told of at the next
+// opening; nothing is written for a document without changes.
+#include <filesystem>
+
+#include "designer_fixture.h"
+#include "file_io.h"
+#include "recovery_file.h"
+
+TEST_F(DesignerTest, UnsavedChangesAreKeptBesideTheDocumentAndToldOfNextTime) {
+  const std::string saved = design::ReadFile(FFile);
+  const std::string recovery = designer::RecoveryPath(FFile);
+  EXPECT_FALSE(designer::KeepForRecovery(Session()));
+  EXPECT_FALSE(std::filesystem::exists(recovery));
+  EXPECT_TRUE(designer::RecoveryNotice(FFile).isEmpty());
+
+  ClickAt({170, 135});
+  Type("Titre", "Aide");
+  ASSERT_TRUE(Session().IsModified());
+  EXPECT_TRUE(designer::KeepForRecovery(Session()));
+  EXPECT_EQ(design::ReadFile(FFile), saved);
+  EXPECT_NE(design::ReadFile(recovery).find("Titre = 'Aide'"), std::string::npos);
+  EXPECT_TRUE(designer::RecoveryNotice(FFile).contains(QString::fromStdString(recovery)));
+}
