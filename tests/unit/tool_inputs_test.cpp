@@ -94,13 +94,17 @@ TEST_F(ToolInputs, AFontsConfThatIsNotAFileWithinItsBoundIsRefused) {
   }
 }
 
-// fontconfig opens every file of a font folder: one that never ends or never
-// opens would hang the tool, so the folder is refused, naming the entry.
+// fontconfig opens every file of a font folder and walks every folder below:
+// a file that never ends or never opens, or a loop of links, would hang the
+// tool, so the folder is refused, naming the entry.
 TEST_F(ToolInputs, AFontFolderHoldingWhatIsNoFileIsRefusedNamingTheEntry) {
   const std::pair<const char*, std::function<void(ToolInputs&)>> cases[] = {
-      {"sub/evil.ttf: is a FIFO", [](ToolInputs& t) { ::mkfifo(t.Path("fonts/sub/evil.ttf").c_str(), 0600); }},
-      {"sub/zero.ttf: is a character device",
+      {"sub/evil.ttf: is a FIFO, not a font file",
+       [](ToolInputs& t) { ::mkfifo(t.Path("fonts/sub/evil.ttf").c_str(), 0600); }},
+      {"sub/zero.ttf: is a character device, not a font file",
        [](ToolInputs& t) { std::filesystem::create_symlink("/dev/zero", t.Path("fonts/sub/zero.ttf")); }},
+      {"sub/up: leads back to a folder it is in",
+       [](ToolInputs& t) { std::filesystem::create_directory_symlink("..", t.Path("fonts/sub/up")); }},
   };
   for (const auto& [reason, make] : cases) {
     SCOPED_TRACE(reason);
@@ -114,7 +118,7 @@ TEST_F(ToolInputs, AFontFolderHoldingWhatIsNoFileIsRefusedNamingTheEntry) {
       const ToolRun run = RunTool(args);
       EXPECT_FALSE(run.timedOut);
       EXPECT_EQ(run.exitCode, 1);
-      EXPECT_NE(run.err.find("fonts/" + std::string(reason) + ", not a font file"), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("fonts/" + std::string(reason)), std::string::npos) << run.err;
       EXPECT_FALSE(std::filesystem::exists(Path("a.png")));
     }
   }

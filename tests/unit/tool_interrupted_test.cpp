@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -128,20 +126,20 @@ TEST(ToolInterrupted, SigkillDuringARewriteInPlaceLeavesTheJournalThatTheNextRun
   fs::remove_all(dir);
 }
 
-// Waits for the tool to make a file beside output, its temporary, and
-// returns its name; empty after 20 s without one.
-std::string AwaitTemporary(int watch, const std::string& output) {
-  alignas(inotify_event) char buffer[4096];
-  pollfd ready{watch, POLLIN, 0};
-  while (::poll(&ready, 1, 20000) == 1) {
-    const ssize_t n = ::read(watch, buffer, sizeof buffer);
-    if (n <= 0) return {};
-    for (ssize_t at = 0; at < n;) {
-      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-      const std::string name = event->len > 0 ? event->name : "";
-      if (!name.empty() && name != output) return name;
-      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+// Waits for the tool to hold a file of its own open in folder, the new
+// bytes on their way (unnamed until complete, or named as its temporary),
+// and returns what the descriptor's link says; empty after 20 s without one.
+std::string AwaitUnfinishedFile(pid_t pid, const fs::path& folder) {
+  const fs::path descriptors = "/proc/" + std::to_string(pid) + "/fd";
+  for (int wait = 0; wait < 20000; ++wait) {
+    std::error_code gone;
+    for (const auto& fd : fs::directory_iterator(descriptors, gone)) {
+      const std::string file = fs::read_symlink(fd.path(), gone).string();
+      const bool unnamed = file.find(" (deleted)") != std::string::npos;
+      if (file.rfind(folder.string() + "/", 0) == 0 && (unnamed || file.find(".unfinished-") != std::string::npos))
+        return file;
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return {};
 }
@@ -156,15 +154,12 @@ TEST_F(ToolSignalled, ATerminationSignalDuringAWriteRemovesTheUnfinishedFile) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGRTMIN}) {
     SCOPED_TRACE(strsignal(signal));
     Write("big.bin", "previous");
-    const int watch = ::inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(::inotify_add_watch(watch, FDir.c_str(), IN_CREATE), 0);
     std::string unfinished;
     const ToolRun run = RunTool({"build", Path("big.txt"), "-o", Path("big.bin")}, {.whileRunning = [&](pid_t pid) {
-                                  unfinished = AwaitTemporary(watch, "big.bin");
+                                  unfinished = AwaitUnfinishedFile(pid, FDir);
                                   ::kill(pid, signal);
                                 }});
-    ::close(watch);
-    EXPECT_EQ(unfinished.rfind("big.bin.unfinished-", 0), 0u) << unfinished;
+    EXPECT_FALSE(unfinished.empty()) << "the write was under way";
     EXPECT_EQ(run.signal, signal) << "ended by the signal, as without the tool's cleanup";
     EXPECT_EQ(Read("big.bin"), "previous");
     for (const auto& entry : fs::directory_iterator(FDir))

@@ -31,7 +31,8 @@ std::string ReadStandardInput(std::uint64_t limit = kMaxDescriptionBytes, const 
 void CheckReadableFile(const std::string& path, std::uint64_t limit);
 
 // A write prepared but not yet made: the new bytes wait beside the target
-// in a temporary named "NAME.unfinished-XXXXXX", which is removed on every
+// in a temporary, written without a name where the file system allows and
+// named "NAME.unfinished-XXXXXX" once complete, which is removed on every
 // way out, every signal that would end the process and can be caught
 // included, unless committed. So that several files change together or not
 // at all, prepare them all first.

@@ -115,24 +115,53 @@ struct PendingFile::State {
     CompleteInterruptedRewrite(target.path);
   }
 
-  int CreateTemporary() {
+  // Readable by no one else until it has the target's mode; a new file
+  // takes the umask (and the folder's default ACL) as any would.
+  mode_t TemporaryMode() const { return existing ? S_IRUSR | S_IWUSR : 0666; }
+
+  // A file without a name, so that a kill while the bytes are written leaves
+  // nothing behind; -1 where the file system has no such files.
+  int OpenUnnamed() const {
+    return ::open(FolderOf(target.path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, TemporaryMode());
+  }
+
+  // Gives the temporary its name beside the target, "NAME.unfinished-XXXXXX",
+  // by make(name), registered for removal at once; another name is tried
+  // while one is taken. Returns what make returns: -1 when it fails with
+  // errno given up on (the caller then goes another way).
+  template <class Make>
+  int MakeTemporary(Make make, int givenUpOn = 0) {
     static std::mt19937_64 random{std::random_device{}()};
     const std::string folder = FolderOf(target.path);
-    // Readable by no one else until it has the target's mode; a new file
-    // takes the umask (and the folder's default ACL) as any would.
-    const mode_t mode = existing ? S_IRUSR | S_IWUSR : 0666;
     for (int attempt = 0; attempt < 100; ++attempt) {
-      const TerminationHeld held;  // no moment where the file exists unregistered
+      const TerminationHeld held;  // no moment where the file has a name unregistered
       const std::string name = TemporaryName(folder, BaseNameOf(target.path), random);
-      const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-      if (fd >= 0) {
+      const int made = make(name);
+      if (made >= 0) {
         temporary = name;
         removal.emplace(name);
-        return fd;
+        return made;
       }
-      if (errno != EEXIST) Fail(path, "cannot create a file in " + QuotedName(folder));
+      if (errno == givenUpOn) return -1;
+      if (errno != EEXIST) break;
     }
     Fail(path, "cannot create a file in " + QuotedName(folder));
+  }
+
+  // False where an unnamed file cannot be named (no /proc).
+  bool NameUnnamed(int fd) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return MakeTemporary(
+               [&](const std::string& name) {
+                 return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+               },
+               ENOENT) >= 0;
+  }
+
+  int CreateNamed() {
+    return MakeTemporary([&](const std::string& name) {
+      return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, TemporaryMode());
+    });
   }
 
   // The target's owner and group when allowed, then its mode (changing the
@@ -146,16 +175,27 @@ struct PendingFile::State {
     if (kind == Kind::Replace && !CopyExtendedAttributes(target.path, fd)) kind = Kind::InPlace;
   }
 
+  // Written, with the target's attributes, and on the disk before it is named.
+  void WriteTemporary(int fd, const std::string& newBytes) {
+    WriteAll(fd, newBytes, path);
+    TakeAttributes(fd);
+    if (::fsync(fd) != 0) Fail(path, "cannot write");
+  }
+
   void Prepare(std::string&& newBytes) {
     CheckTarget();
     if (kind == Kind::Direct) {
       bytes = std::move(newBytes);
       return;
     }
-    Descriptor fd(CreateTemporary());
-    WriteAll(fd.Fd(), newBytes, path);
-    TakeAttributes(fd.Fd());
-    if (::fsync(fd.Fd()) != 0 || fd.Close() != 0) Fail(path, "cannot write");
+    Descriptor unnamed(OpenUnnamed());
+    if (unnamed.Fd() >= 0) {
+      WriteTemporary(unnamed.Fd(), newBytes);
+      if (NameUnnamed(unnamed.Fd())) return;
+    }
+    Descriptor fd(CreateNamed());
+    WriteTemporary(fd.Fd(), newBytes);
+    if (fd.Close() != 0) Fail(path, "cannot write");
   }
 
   void WriteDirectly() {

@@ -43,7 +43,7 @@ void WarnOfSubstitutes(const std::vector<PictureFace>& faces, std::ostream& err)
   for (const PictureFace& f : faces)
     if (f.substitute)
       err << "letrix-design: warning: " << (f.picture.empty() ? "a picture" : QuotedName(f.picture))
-          << " asks for the face " << QuotedName(Win1252ToUtf8(f.face))
+          << " asks for the face " << QuotedValue(Win1252ToUtf8(f.face))
           << ", which is not installed here: rendered with " << QuotedName(f.file) << '\n';
 }
 
@@ -51,7 +51,7 @@ void WarnOfMissingGlyphs(const std::vector<PictureFace>& faces, std::ostream& er
   for (const PictureFace& f : faces) {
     if (f.missing.empty()) continue;
     err << "letrix-design: warning: " << (f.picture.empty() ? "a picture" : QuotedName(f.picture)) << ": the face "
-        << QuotedName(Win1252ToUtf8(f.face)) << " (" << QuotedName(f.file) << ") has no glyph for";
+        << QuotedValue(Win1252ToUtf8(f.face)) << " (" << QuotedName(f.file) << ") has no glyph for";
     for (const char c : f.missing) err << ' ' << QuotedValue(Win1252ToUtf8(AnsiString(1, c)));
     err << ", drawn as its placeholder\n";
   }

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "command_line.h"
-#include <letrix/core/exceptions.h>
 #include <letrix/core/quoted_name.h>
 #include "file_io.h"
 #include "file_target.h"
+#include "font_folder.h"
 #include <letrix/graphics/png.h>
 #include <letrix/graphics/text_engine.h>
 
@@ -31,40 +31,6 @@ std::string PictureForm(const std::string& path, const std::optional<std::string
 std::string EncodePicture(const TBitmap& bitmap, const std::string& form) {
   return form == "bmp" ? bitmap.SaveToBmp() : EncodePng(bitmap);
 }
-
-namespace {
-
-// Deeper than any font folder goes, and short of a loop of links.
-constexpr int kMaxFontFolderDepth = 32;
-
-const char* KindOf(std::filesystem::file_type type) {
-  switch (type) {
-    case std::filesystem::file_type::fifo: return "a FIFO";
-    case std::filesystem::file_type::socket: return "a socket";
-    case std::filesystem::file_type::character: return "a character device";
-    case std::filesystem::file_type::block: return "a block device";
-    default: return "not a regular file";
-  }
-}
-
-// fontconfig opens every file it finds in a font folder, and would wait for
-// ever on a FIFO or read a device without end: such a folder is refused,
-// naming the entry. A link that leads nowhere is nothing to open.
-void CheckFontFolder(const std::string& dir) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  fs::recursive_directory_iterator it(dir, fs::directory_options::follow_directory_symlink, error);
-  for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-    std::error_code unreadable;  // a link to nowhere, say: nothing fontconfig can open
-    const fs::file_type type = it->status(unreadable).type();
-    if (type == fs::file_type::directory && it.depth() >= kMaxFontFolderDepth) it.disable_recursion_pending();
-    if (type == fs::file_type::regular || type == fs::file_type::directory || unreadable) continue;
-    throw Exception(QuotedName(it->path().string()) + ": is " + KindOf(type) + ", not a font file: the font folder " +
-                    QuotedName(dir) + " is not used");
-  }
-}
-
-}  // namespace
 
 void UseFontDirectory(const std::optional<std::string>& dir) {
   if (!dir) return;
