@@ -12,8 +12,12 @@ const ClassInfo& TLabel::StaticClass() {
           cp::DragCursor(),
           cp::DragMode(),
           cp::Enabled(),
-          cp::Font(),
+          prop::Object<TLabel, TFont>("Font", &TControl::Font,
+                                      Stored::When([](const TPersistent& label) {
+                                        return !static_cast<const TLabel&>(label).ParentFont();
+                                      })),
           cp::Hint(),
+          prop::Boolean<TLabel>("ParentFont", &TLabel::ParentFont, &TLabel::SetParentFont, Stored::Default(1)),
           cp::ParentShowHint(),
           cp::PopupMenu(),
           cp::ShowHint(),
@@ -32,7 +36,25 @@ const ClassInfo& TLabel::StaticClass() {
   return info;
 }
 
-TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 65, 13); }
+TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
+  SetBounds(0, 0, 65, 13);
+  Font()->OnChange = [this](TObject*) {
+    FParentFont = false;
+    Invalidate();
+  };
+}
+
+TLabel::~TLabel() { Font()->OnChange = nullptr; }
+
+void TLabel::SetParentFont(bool on) {
+  if (on == FParentFont) return;
+  FParentFont = on;
+  Invalidate();
+}
+
+const TFont* TLabel::ShownTextFont() const {
+  return FParentFont && Parent() != nullptr ? Parent()->Font() : Font();
+}
 
 void TLabel::SetCaption(const AnsiString& caption) {
   if (caption == FCaption) return;

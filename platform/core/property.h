@@ -157,12 +157,14 @@ PropInfo Set(std::string name, const IdentTable& table, Get get, Setter set, Sto
           .ordinal = [get](const TPersistent& o) -> int64_t { return (Self<C>(o).*get)(); }};
 }
 
-// A sub-object written as dotted sub-properties ("Font.Height").
+// A sub-object written as dotted sub-properties ("Font.Height"), those of
+// its own that are stored, while it is stored itself.
 template <class C, class S, class Get>
-PropInfo Object(std::string name, Get get) {
+PropInfo Object(std::string name, Get get, Stored stored = Stored::Always()) {
   return {.name = std::move(name),
           .kind = PropKind::Object,
           .objectClass = &S::StaticClass,
+          .stored = std::move(stored),
           .object = [get](TPersistent& o) -> TPersistent* { return (Self<C>(o).*get)(); }};
 }
 

@@ -13,7 +13,8 @@ namespace {
 void WriteProperties(TPersistent& object, const std::string& prefix, std::vector<Property>& out) {
   for (const PropInfo* prop : object.ClassType().Properties()) {
     if (prop->kind == PropKind::Object) {
-      if (TPersistent* sub = prop->object(object)) WriteProperties(*sub, prefix + prop->name + ".", out);
+      TPersistent* sub = prop->IsStored(object) ? prop->object(object) : nullptr;
+      if (sub != nullptr) WriteProperties(*sub, prefix + prop->name + ".", out);
     } else if (prop->IsStored(object)) {
       out.push_back({prefix + prop->name, prop->get(object), {}});
     }

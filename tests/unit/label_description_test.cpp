@@ -25,6 +25,7 @@ const std::string kDescription = kForm +
                                  "    Font.Height = -13\n"
                                  "    Font.Name = 'MS Sans Serif'\n"
                                  "    Font.Style = [fsBold]\n"
+                                 "    ParentFont = False\n"
                                  "    Transparent = True\n"
                                  "    OnClick = LabelClick\n"
                                  "  end\n"
@@ -43,13 +44,20 @@ TEST(LabelDescription, IsReadIntoTheLabelAndWrittenBackAsItWas) {
   EXPECT_EQ(design::SaveDocument(doc, design::Encoding::Text, false, doc.notation), kDescription);
 }
 
-TEST(LabelDescription, AFreshLabelWritesOnlyItsPlaceAndFont) {
+// A label shows its window's font until given one of its own, and stores
+// no font while it follows the window's: real files leave it out.
+TEST(LabelDescription, AFreshLabelWritesOnlyItsPlaceAndFollowsItsWindowsFont) {
   const design::Document doc = design::OpenDocument(kForm + "  object Label1: TLabel\n  end\nend\n", "label.txt");
   EXPECT_EQ(design::SaveDocument(doc, design::Encoding::Text, false, doc.notation),
-            kForm +
-                "  object Label1: TLabel\n    Left = 0\n    Top = 0\n    Width = 65\n    Height = 13\n"
-                "    Font.Color = clWindowText\n    Font.Height = -11\n    Font.Name = 'MS Sans Serif'\n"
-                "    Font.Style = []\n  end\nend\n");
+            kForm + "  object Label1: TLabel\n    Left = 0\n    Top = 0\n    Width = 65\n    Height = 13\n  end\nend\n");
+  auto* label = dynamic_cast<TLabel*>(doc.root->Components()[0]);
+  ASSERT_NE(label, nullptr);
+  auto* form = dynamic_cast<TControl*>(doc.root.get());
+  form->Font()->SetHeight(-20);
+  EXPECT_EQ(label->ShownTextFont()->Height(), -20);
+  label->Font()->SetHeight(-9);
+  EXPECT_FALSE(label->ParentFont());
+  EXPECT_EQ(label->ShownTextFont()->Height(), -9);
 }
 
 }  // namespace
