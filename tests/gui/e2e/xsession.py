@@ -73,14 +73,26 @@ class XSession:
         self.env["LSAN_OPTIONS"] = f"suppressions={suppressions}"
         self.env["DISPLAY"] = f":{self.start_xvfb()}"
         wait_for(lambda: self.run(["xdpyinfo"], check=False).returncode == 0, 10, "Xvfb")
-        self.start(["openbox", "--config-file", config])
-        wait_for(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout,
-                 10, "openbox")
+        self.start_window_manager(config)
         if self.dpi:
             # Set while openbox holds the server, which forgets it when its last client leaves.
             self.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
                       f"Xft.dpi:\t{self.dpi}\n"])
         return self
+
+    def start_window_manager(self, config):
+        """openbox, started again should it end before taking the screen, as
+        it has been seen to on a loaded machine; its last words are kept."""
+        log = os.path.join(self.workdir.name, "openbox.log")
+        for _ in range(3):
+            with open(log, "w", encoding="utf-8") as out:
+                openbox = self.start(["openbox", "--config-file", config], stderr=out)
+            managing = wait_for(lambda: openbox.poll() is not None or "window id" in self.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout, 10, "openbox")
+            if managing and openbox.poll() is None:
+                return
+        with open(log, encoding="utf-8") as out:
+            raise AssertionError(f"openbox ended with status {openbox.returncode}: {out.read().strip()}")
 
     def __exit__(self, *_):
         stop_processes(self.processes)
