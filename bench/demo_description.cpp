@@ -1,6 +1,6 @@
 #include "demo_description.h"
 
-#include "file_io.h"
+#include <letrix/designing/file_io.h>
 #include <letrix/graphics/text_engine.h>
 
 namespace bench {

@@ -9,7 +9,7 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "file_io.h"
+#include <letrix/designing/file_io.h>
 
 const std::string DesignerTest::kDemoText = LETRIX_SOURCE_DIR "/demo/Form1.txt";
 

@@ -9,7 +9,7 @@
 
 #include <letrix/designing/design_host.h>
 #include "designer_fixture.h"
-#include "file_io.h"
+#include <letrix/designing/file_io.h>
 #include <letrix/streaming/codecs.h>
 
 TEST_F(DesignerTest, ABinaryDescriptionIsSavedBinaryWithItsResourceHeader) {

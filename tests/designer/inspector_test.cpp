@@ -15,7 +15,7 @@
 
 #include <letrix/designing/design_host.h>
 #include "designer_fixture.h"
-#include "file_io.h"
+#include <letrix/designing/file_io.h>
 #include "inspector/font_dialog.h"
 #include "inspector/property_rows.h"
 #include "inspector/value_text.h"

@@ -10,7 +10,7 @@
 #include "component_text.h"
 #include "surface/design_surface.h"
 #include "designer_fixture.h"
-#include "file_io.h"
+#include <letrix/designing/file_io.h>
 #include <letrix/designing/placeholder.h>
 #include "inspector/property_inspector.h"
 #include <letrix/streaming/codecs.h>

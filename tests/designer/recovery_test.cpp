@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "designer_fixture.h"
-#include "file_io.h"
+#include <letrix/designing/file_io.h>
 #include "files/recovery_file.h"
 
 TEST_F(DesignerTest, UnsavedChangesAreKeptBesideTheDocumentAndToldOfNextTime) {

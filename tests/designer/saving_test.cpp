@@ -7,7 +7,7 @@
 
 #include <letrix/designing/design_host.h>
 #include "designer_fixture.h"
-#include "file_io.h"
+#include <letrix/designing/file_io.h>
 
 namespace {
 using Outside = designer::DesignerWindow::OutsideChange;

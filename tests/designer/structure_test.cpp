@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "designer_fixture.h"
-#include "file_io.h"
+#include <letrix/designing/file_io.h>
 
 TEST_F(DesignerTest, ANewPictureTakesTheNextFreeNameAndRendersOnceItHasATitre) {
   Action("&Insert a picture").trigger();

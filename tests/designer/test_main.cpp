@@ -7,7 +7,7 @@
 #include <QApplication>
 
 #include <letrix/designing/design_host.h>
-#include "picture_output.h"
+#include <letrix/designing/font_folder.h>
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

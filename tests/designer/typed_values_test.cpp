@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "designer_fixture.h"
-#include "file_io.h"
+#include <letrix/designing/file_io.h>
 
 namespace {
 const QPoint kOnLetrix6Only(170, 135);

@@ -5,7 +5,7 @@
 
 #include "component_text.h"
 #include "designer_fixture.h"
-#include "file_io.h"
+#include <letrix/designing/file_io.h>
 #include <letrix/streaming/codecs.h>
 #include <letrix/streaming/component_writer.h>
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include <letrix/core/win1252.h>
-#include "font_folder.h"
+#include "added_font_folder.h"
 #include <letrix/graphics/font.h>
 #include <letrix/graphics/text_engine.h>
 

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include <letrix/designing/design_host.h>
-#include "file_io.h"
+#include <letrix/designing/file_io.h>
 #include <letrix/graphics/bitmap.h>
 #include <letrix/streaming/codecs.h>
 #include "tool_in_process.h"

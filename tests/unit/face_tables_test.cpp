@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "font_folder.h"
+#include "added_font_folder.h"
 #include <letrix/graphics/face_cache.h>
 #include <letrix/graphics/face_tables.h>
 #include <letrix/graphics/font_config.h>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <letrix/designing/design_host.h>
-#include "file_io.h"
+#include <letrix/designing/file_io.h>
 #include "letrix_test_support.h"
 #include <letrix/streaming/codecs.h>
 #include "tool_in_process.h"

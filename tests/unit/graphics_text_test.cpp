@@ -9,7 +9,7 @@
 #include <string>
 
 #include <letrix/core/exceptions.h>
-#include "font_folder.h"
+#include "added_font_folder.h"
 
 #include <letrix/graphics/bitmap.h>
 #include <letrix/graphics/canvas.h>

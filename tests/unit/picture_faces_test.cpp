@@ -9,7 +9,7 @@
 
 #include <letrix/designing/design_host.h>
 #include "missing_face.h"
-#include "picture_faces.h"
+#include <letrix/designing/picture_faces.h>
 #include "tool_in_process.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 
 #include <letrix/core/exceptions.h>
 #include <letrix/designing/design_host.h>
-#include "file_io.h"
+#include <letrix/designing/file_io.h>
 #include <letrix/forms/form.h>
 #include <letrix/designing/placeholder.h>
 #include "stream_fixtures.h"

@@ -2,7 +2,7 @@
 // them: what they write where, and what they refuse before writing anything.
 #include <filesystem>
 
-#include "file_io.h"
+#include <letrix/designing/file_io.h>
 #include "tool_process.h"
 
 namespace {

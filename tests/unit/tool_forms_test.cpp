@@ -3,7 +3,7 @@
 // stays bare.
 #include <filesystem>
 
-#include "file_io.h"
+#include <letrix/designing/file_io.h>
 #include <letrix/streaming/codecs.h>
 #include "tool_process.h"
 

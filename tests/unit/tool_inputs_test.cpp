@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "file_io.h"
-#include "picture_output.h"
+#include <letrix/designing/file_io.h>
+#include <letrix/designing/font_folder.h>
 #include "tool_process.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <random>
 #include <thread>
 
-#include "file_io.h"
+#include <letrix/designing/file_io.h>
 #include "tool_process.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include <letrix/core/exceptions.h>
-#include "file_target.h"
+#include <letrix/designing/file_target.h>
 
 namespace design {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "termination_cleanup.h"
+#include <letrix/designing/termination_cleanup.h>
 
 namespace design {
 

@@ -4,9 +4,8 @@
 
 #include "command_line.h"
 #include <letrix/core/quoted_name.h>
-#include "file_io.h"
-#include "file_target.h"
-#include "font_folder.h"
+#include <letrix/designing/file_io.h>
+#include <letrix/designing/file_target.h>
 #include <letrix/graphics/png.h>
 #include <letrix/graphics/text_engine.h>
 
@@ -30,19 +29,6 @@ std::string PictureForm(const std::string& path, const std::optional<std::string
 
 std::string EncodePicture(const TBitmap& bitmap, const std::string& form) {
   return form == "bmp" ? bitmap.SaveToBmp() : EncodePng(bitmap);
-}
-
-void UseFontDirectory(const std::optional<std::string>& dir) {
-  if (!dir) return;
-  // fontconfig reads relative file names against its own folder, not ours.
-  const std::string absolute = std::filesystem::absolute(*dir).string();
-  CheckFontFolder(absolute);
-  // fontconfig would wait on a FIFO, read /dev/zero for ever, and take
-  // minutes over a configuration of megabytes.
-  const std::string conf = absolute + "/fonts.conf";
-  std::error_code none;
-  if (std::filesystem::exists(conf, none)) CheckReadableFile(conf, kMaxFontConfigBytes);
-  text::AddFontDirectory(absolute);
 }
 
 }  // namespace design

@@ -5,8 +5,8 @@
 
 #include <letrix/core/exceptions.h>
 #include <letrix/core/quoted_name.h>
-#include "file_io.h"
-#include "file_target.h"
+#include <letrix/designing/file_io.h>
+#include <letrix/designing/file_target.h>
 #include <letrix/version.h>
 #include "verbs.h"
 

@@ -2,10 +2,11 @@
 #include <letrix/core/quoted_name.h>
 #include "description_start.h"
 #include <letrix/designing/design_host.h>
-#include "file_io.h"
-#include "file_target.h"
-#include "picture_faces.h"
+#include <letrix/designing/file_io.h>
+#include <letrix/designing/file_target.h>
+#include <letrix/designing/picture_faces.h>
 #include "picture_output.h"
+#include <letrix/designing/font_folder.h>
 #include "verbs.h"
 
 namespace design {

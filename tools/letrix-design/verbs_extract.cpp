@@ -9,10 +9,10 @@
 #include <letrix/core/exceptions.h>
 #include <letrix/core/quoted_name.h>
 #include "created_folders.h"
-#include "file_io.h"
-#include "file_target.h"
+#include <letrix/designing/file_io.h>
+#include <letrix/designing/file_target.h>
 #include "picture_output.h"
-#include "termination_cleanup.h"
+#include <letrix/designing/termination_cleanup.h>
 #include "verbs.h"
 
 namespace design {

@@ -4,8 +4,9 @@
 #include <letrix/core/quoted_name.h>
 #include <letrix/designing/design_host.h>
 #include <letrix/graphics/font_list.h>
-#include "picture_faces.h"
+#include <letrix/designing/picture_faces.h>
 #include "picture_output.h"
+#include <letrix/designing/font_folder.h>
 #include "verbs.h"
 
 namespace design {

@@ -11,7 +11,7 @@
 #include <letrix/controls/image.h>
 #include <letrix/core/exceptions.h>
 #include <letrix/core/ident.h>
-#include "file_io.h"
+#include <letrix/designing/file_io.h>
 #include <letrix/forms/form.h>
 #include <letrix/graphics/picture.h>
 #include "placeholder.h"

@@ -15,7 +15,7 @@
 #include <letrix/core/standard_output.h>
 #include "designer_window.h"
 #include <letrix/version.h>
-#include "picture_output.h"
+#include <letrix/designing/font_folder.h>
 #include "files/recovery_file.h"
 
 namespace {

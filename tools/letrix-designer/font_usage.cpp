@@ -6,7 +6,7 @@
 #include <letrix/graphics/font.h>
 #include <letrix/graphics/font_list.h>
 #include <letrix/graphics/text_engine.h>
-#include "picture_faces.h"
+#include <letrix/designing/picture_faces.h>
 
 namespace designer {
 

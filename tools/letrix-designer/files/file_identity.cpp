@@ -6,7 +6,7 @@
 
 #include <QCryptographicHash>
 
-#include "file_io.h"
+#include <letrix/designing/file_io.h>
 
 namespace designer {
 

@@ -1,6 +1,6 @@
 #include "files/save_as_form.h"
 
-#include "file_target.h"
+#include <letrix/designing/file_target.h>
 
 namespace designer {
 

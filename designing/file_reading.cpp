@@ -8,9 +8,9 @@
 
 #include <letrix/core/exceptions.h>
 #include <letrix/core/quoted_name.h>
-#include "file_io.h"
-#include "file_target.h"
-#include "in_place_rewrite.h"
+#include <letrix/designing/file_io.h>
+#include <letrix/designing/file_target.h>
+#include <letrix/designing/in_place_rewrite.h>
 
 namespace design {
 namespace {

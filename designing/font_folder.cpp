@@ -1,4 +1,4 @@
-#include "font_folder.h"
+#include <letrix/designing/font_folder.h>
 
 #include <sys/stat.h>
 
@@ -9,6 +9,8 @@
 
 #include <letrix/core/exceptions.h>
 #include <letrix/core/quoted_name.h>
+#include <letrix/designing/file_io.h>
+#include <letrix/graphics/text_engine.h>
 
 namespace design {
 namespace {
@@ -53,6 +55,19 @@ void CheckFontFolder(const std::string& dir) {
     throw Exception(QuotedName(it->path().string()) + ": is " + KindOf(type) + ", not a font file: the font folder " +
                     QuotedName(dir) + " is not used");
   }
+}
+
+void UseFontDirectory(const std::optional<std::string>& dir) {
+  if (!dir) return;
+  // fontconfig reads relative file names against its own folder, not ours.
+  const std::string absolute = std::filesystem::absolute(*dir).string();
+  CheckFontFolder(absolute);
+  // fontconfig would wait on a FIFO, read /dev/zero for ever, and take
+  // minutes over a configuration of megabytes.
+  const std::string conf = absolute + "/fonts.conf";
+  std::error_code none;
+  if (std::filesystem::exists(conf, none)) CheckReadableFile(conf, kMaxFontConfigBytes);
+  text::AddFontDirectory(absolute);
 }
 
 }  // namespace design

@@ -1,4 +1,4 @@
-#include "file_target.h"
+#include <letrix/designing/file_target.h>
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "termination_cleanup.h"
+#include <letrix/designing/termination_cleanup.h>
 
 #include <pthread.h>
 #include <unistd.h>

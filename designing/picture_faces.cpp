@@ -1,4 +1,4 @@
-#include "picture_faces.h"
+#include <letrix/designing/picture_faces.h>
 
 #include <letrix/core/exceptions.h>
 #include <letrix/core/quoted_name.h>

@@ -1,4 +1,4 @@
-#include "in_place_rewrite.h"
+#include <letrix/designing/in_place_rewrite.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,7 +14,7 @@
 
 #include <letrix/core/exceptions.h>
 #include <letrix/core/quoted_name.h>
-#include "file_target.h"
+#include <letrix/designing/file_target.h>
 
 namespace design {
 namespace {

@@ -1,4 +1,4 @@
-#include "extended_attributes.h"
+#include <letrix/designing/extended_attributes.h>
 
 #include <sys/xattr.h>
 

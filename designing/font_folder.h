@@ -1,5 +1,7 @@
 #pragma once
 // What a font folder may hold before fontconfig is given it.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace design {
@@ -11,5 +13,12 @@ namespace design {
 // back to a folder it is in, which fontconfig walks for ever. A link that
 // leads nowhere is nothing to open.
 void CheckFontFolder(const std::string& dir);
+
+// The largest fonts.conf taken from a font folder.
+constexpr std::uint64_t kMaxFontConfigBytes = 1 << 20;
+// Adds the fonts of dir (and dir/fonts.conf) to those rendering sees, once
+// checked as above; a fonts.conf that is not a regular file within the
+// bound is refused.
+void UseFontDirectory(const std::optional<std::string>& dir);
 
 }  // namespace design

@@ -12,11 +12,11 @@
 
 #include <letrix/core/exceptions.h>
 #include <letrix/core/quoted_name.h>
-#include "extended_attributes.h"
-#include "file_io.h"
-#include "file_target.h"
-#include "in_place_rewrite.h"
-#include "termination_cleanup.h"
+#include <letrix/designing/extended_attributes.h>
+#include <letrix/designing/file_io.h>
+#include <letrix/designing/file_target.h>
+#include <letrix/designing/in_place_rewrite.h>
+#include <letrix/designing/termination_cleanup.h>
 
 namespace design {
 namespace {
