@@ -168,4 +168,7 @@ PropInfo DragMode();
 PropInfo PopupMenu();
 PropInfo Font();
 PropInfo Event(const std::string& name, EventHandler TControl::*member);
+// A graphic control's own properties followed by the events every graphic
+// control publishes (OnClick … OnStartDrag).
+std::vector<PropInfo> WithGraphicEvents(std::vector<PropInfo> own);
 }  // namespace controlprops

@@ -63,4 +63,18 @@ PropInfo Font() { return prop::Object<TControl, TFont>("Font", &TControl::Font);
 
 PropInfo Event(const std::string& name, EventHandler TControl::*member) { return prop::Event<TControl>(name, member); }
 
+std::vector<PropInfo> WithGraphicEvents(std::vector<PropInfo> own) {
+  for (const auto& [name, member] : {std::pair{"OnClick", &TControl::OnClick},
+                                     {"OnDblClick", &TControl::OnDblClick},
+                                     {"OnDragDrop", &TControl::OnDragDrop},
+                                     {"OnDragOver", &TControl::OnDragOver},
+                                     {"OnEndDrag", &TControl::OnEndDrag},
+                                     {"OnMouseDown", &TControl::OnMouseDown},
+                                     {"OnMouseMove", &TControl::OnMouseMove},
+                                     {"OnMouseUp", &TControl::OnMouseUp},
+                                     {"OnStartDrag", &TControl::OnStartDrag}})
+    own.push_back(Event(name, member));
+  return own;
+}
+
 }  // namespace controlprops

@@ -6,7 +6,7 @@ const ClassInfo& TImage::StaticClass() {
   namespace cp = controlprops;
   static const ClassInfo info(
       "TImage", &TGraphicControl::StaticClass(), [](TComponent* owner) { return new TImage(owner); },
-      {
+      cp::WithGraphicEvents({
           cp::Cursor(),
           cp::Hint(),
           cp::Align(),
@@ -21,16 +21,7 @@ const ClassInfo& TImage::StaticClass() {
           cp::ShowHint(),
           prop::Boolean<TImage>("Stretch", &TImage::Stretch, &TImage::SetStretch, Stored::Default(0)),
           cp::Visible(),
-          cp::Event("OnClick", &TControl::OnClick),
-          cp::Event("OnDblClick", &TControl::OnDblClick),
-          cp::Event("OnDragDrop", &TControl::OnDragDrop),
-          cp::Event("OnDragOver", &TControl::OnDragOver),
-          cp::Event("OnEndDrag", &TControl::OnEndDrag),
-          cp::Event("OnMouseDown", &TControl::OnMouseDown),
-          cp::Event("OnMouseMove", &TControl::OnMouseMove),
-          cp::Event("OnMouseUp", &TControl::OnMouseUp),
-          cp::Event("OnStartDrag", &TControl::OnStartDrag),
-      });
+      }));
   return info;
 }
 

@@ -4,7 +4,7 @@ const ClassInfo& TLabel::StaticClass() {
   namespace cp = controlprops;
   static const ClassInfo info(
       "TLabel", &TGraphicControl::StaticClass(), [](TComponent* owner) { return new TLabel(owner); },
-      {
+      cp::WithGraphicEvents({
           cp::Align(),
           prop::String<TLabel>("Caption", &TLabel::Caption, &TLabel::SetCaption),
           cp::Color(clBtnFace),
@@ -23,16 +23,7 @@ const ClassInfo& TLabel::StaticClass() {
           cp::ShowHint(),
           prop::Boolean<TLabel>("Transparent", &TLabel::Transparent, &TLabel::SetTransparent, Stored::Default(0)),
           cp::Visible(),
-          cp::Event("OnClick", &TControl::OnClick),
-          cp::Event("OnDblClick", &TControl::OnDblClick),
-          cp::Event("OnDragDrop", &TControl::OnDragDrop),
-          cp::Event("OnDragOver", &TControl::OnDragOver),
-          cp::Event("OnEndDrag", &TControl::OnEndDrag),
-          cp::Event("OnMouseDown", &TControl::OnMouseDown),
-          cp::Event("OnMouseMove", &TControl::OnMouseMove),
-          cp::Event("OnMouseUp", &TControl::OnMouseUp),
-          cp::Event("OnStartDrag", &TControl::OnStartDrag),
-      });
+      }));
   return info;
 }
 
