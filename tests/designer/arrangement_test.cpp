@@ -9,7 +9,6 @@ namespace {
 using designer::Arrangement;
 using designer::Box;
 
-const QPoint kOnLetrix6(170, 135);  // (164, 128) 99 × 36
 const QPoint kOnLetrix8(300, 250);  // (236, 100) 178 × 164
 const QPoint kOnLetrix3(20, 160);   // (16, 152) 100 × 100
 }  // namespace
@@ -45,7 +44,7 @@ TEST(Arranged, LinesUpAfterTheFirstAndSpreadsBetweenTheOutermost) {
 }
 
 TEST_F(DesignerTest, CtrlClickGathersASelectionThatLinesUpInOneStep) {
-  ClickAt(kOnLetrix6);
+  SelectLetrix6();
   EXPECT_FALSE(Action("&Left edges").isEnabled());
   QTest::mouseClick(&Window().Surface(), Qt::LeftButton, Qt::ControlModifier, OnCanvas(kOnLetrix8));
   QTest::mouseClick(&Window().Surface(), Qt::LeftButton, Qt::ControlModifier, OnCanvas(kOnLetrix3));
@@ -72,7 +71,7 @@ TEST_F(DesignerTest, CtrlClickGathersASelectionThatLinesUpInOneStep) {
 }
 
 TEST_F(DesignerTest, TheWholeSelectionIsDraggedAndNudgedTogether) {
-  ClickAt(kOnLetrix6);
+  SelectLetrix6();
   QTest::mouseClick(&Window().Surface(), Qt::LeftButton, Qt::ControlModifier, OnCanvas(kOnLetrix3));
   designer::DesignSurface& surface = Window().Surface();
   QTest::mousePress(&surface, Qt::LeftButton, {}, OnCanvas(kOnLetrix3));

@@ -9,7 +9,7 @@
 
 TEST_F(DesignerTest, ACopiedPictureIsItsTextFormAndPastesBackWhole) {
   ASSERT_TRUE(Session().RenderAll());
-  ClickAt({170, 135});  // Letrix6
+  SelectLetrix6();
   QTest::keyClick(&Window().Surface(), Qt::Key_C, Qt::ControlModifier);
   const QString text = QApplication::clipboard()->text();
   EXPECT_TRUE(text.startsWith("object Letrix6: TLetrix")) << text.left(80).toStdString();
@@ -43,7 +43,7 @@ TEST_F(DesignerTest, ACopiedPictureIsItsTextFormAndPastesBackWhole) {
 
 TEST_F(DesignerTest, APastedPictureWithAnEmptyTitreKeepsItsPictureAndIsOutOfDate) {
   ASSERT_TRUE(Session().RenderAll());
-  ClickAt({170, 135});  // Letrix6
+  SelectLetrix6();
   QTest::keyClick(&Window().Surface(), Qt::Key_C, Qt::ControlModifier);
   QString text = QApplication::clipboard()->text();
   text.replace("Titre = '[+] Help'", "Titre = ''");
@@ -56,7 +56,7 @@ TEST_F(DesignerTest, APastedPictureWithAnEmptyTitreKeepsItsPictureAndIsOutOfDate
 }
 
 TEST_F(DesignerTest, DuplicateMakesACopyOneGridStepAway) {
-  ClickAt({170, 135});
+  SelectLetrix6();
   QTest::keyClick(&Window().Surface(), Qt::Key_D, Qt::ControlModifier);
   ASSERT_EQ(Selected(), "Letrix10");
   EXPECT_EQ(Letrix("Letrix10").Left(), 164 + 8);
@@ -87,7 +87,7 @@ TEST_F(DesignerTest, PastingWhatIsNoComponentChangesNothingAndSaysWhy) {
 }
 
 TEST_F(DesignerTest, APictureTooLargeForTheClipboardIsNotCopiedAndSaidSo) {
-  ClickAt({170, 135});
+  SelectLetrix6();
   ASSERT_TRUE(Session().SetProperties(
       Letrix("Letrix6"), {{"DecalHor", stream::Value::Integer(2000)}, {"DecalVert", stream::Value::Integer(2000)}}));
   QApplication::clipboard()->setText("before");

@@ -37,7 +37,7 @@ TEST_F(DesignerTest, ASaveKeepsTheFilesModeAndLinksAndSaysTheFilesName) {
   ::chmod(target.c_str(), 0600);
   std::filesystem::create_symlink(target, link);
   ASSERT_TRUE(Window().OpenFile(QString::fromStdString(link)));
-  ClickAt({170, 135});
+  SelectLetrix6();
   Type("Titre", "Aide");
   ASSERT_TRUE(Window().SaveFile());
   struct stat st {};
@@ -59,7 +59,7 @@ TEST_F(DesignerTest, ABareBinaryStreamIsSavedBare) {
   design::WriteFileSafely(
       bare, stream::WriteBinary(stream::ReadBinary(design::ReadFile(LETRIX_SOURCE_DIR "/demo/Form1.bin"))));
   ASSERT_TRUE(Window().OpenFile(QString::fromStdString(bare)));
-  ClickAt({170, 135});
+  SelectLetrix6();
   Type("Titre", "Aide");
   ASSERT_TRUE(Window().SaveFile());
   const std::string saved = design::ReadFile(bare);

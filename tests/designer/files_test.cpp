@@ -19,7 +19,7 @@ TEST_F(DesignerTest, ABinaryDescriptionIsSavedBinaryWithItsResourceHeader) {
   ASSERT_FALSE(Letrix("Letrix6").Picture()->Empty()) << "the built description stores its pictures";
   const std::string stored = PictureBytes(Letrix("Letrix2"));
 
-  ClickAt({170, 135});
+  SelectLetrix6();
   Type("Titre", "[?] Aide");
   ASSERT_TRUE(Window().SaveFile());
 
@@ -34,7 +34,7 @@ TEST_F(DesignerTest, ABinaryDescriptionIsSavedBinaryWithItsResourceHeader) {
 TEST_F(DesignerTest, ABadFileIsRefusedWithWhereAndWhyAndTheOpenOneStays) {
   const std::string bad = Path("Bad.txt");
   std::ofstream(bad) << "object Form1: TForm1\n  Left = \n  object Letrix1: TLetrix\n  end\nend\n";
-  ClickAt({170, 135});
+  SelectLetrix6();
   Type("Titre", "Aide");
 
   EXPECT_FALSE(Window().OpenFile(QString::fromStdString(bad)));
@@ -46,7 +46,7 @@ TEST_F(DesignerTest, ABadFileIsRefusedWithWhereAndWhyAndTheOpenOneStays) {
 }
 
 TEST_F(DesignerTest, AFailedSaveKeepsTheFileAndTheChanges) {
-  ClickAt({170, 135});
+  SelectLetrix6();
   Type("Titre", "Aide");
   const std::string original = design::ReadFile(FFile);
   EXPECT_THROW(Session().SaveAs(Path("missing/Form1.txt"), design::Encoding::Text), Exception);
@@ -62,7 +62,7 @@ TEST_F(DesignerTest, AFileWhoseNameIsNotUtf8IsOpenedAndSavedUnderItsOwnName) {
   std::filesystem::copy_file(kDemoText, latin1);
   ASSERT_TRUE(Window().OpenFile(latin1)) << Status().toStdString();
   EXPECT_EQ(Session().Path(), latin1);
-  ClickAt({170, 135});
+  SelectLetrix6();
   Type("Titre", "Aide");
   ASSERT_TRUE(Window().SaveFile()) << Status().toStdString();
   EXPECT_NE(design::ReadFile(latin1).find("Titre = 'Aide'"), std::string::npos);
@@ -71,7 +71,7 @@ TEST_F(DesignerTest, AFileWhoseNameIsNotUtf8IsOpenedAndSavedUnderItsOwnName) {
 }
 
 TEST_F(DesignerTest, AFailedSaveNamesTheDocument) {
-  ClickAt({170, 135});
+  SelectLetrix6();
   Type("Titre", "Aide");
   std::filesystem::remove(FFile);
   std::filesystem::create_directory(FFile);  // a folder cannot be replaced by the document

@@ -23,7 +23,7 @@ TEST_F(DesignerTest, HighDensityAtOneHundredPercentAPictureIsShownPixelForPixel)
           shot.pixelColor(client + QPoint(164 + x, 128 + y)) != QColor(GetRValue(c), GetGValue(c), GetBValue(c));
     }
   EXPECT_EQ(differing, 0);
-  ClickAt({170, 135});  // in the window's pixels, whatever the density
+  ClickAt(kOnLetrix6);  // in the window's pixels, whatever the density
   EXPECT_EQ(Selected(), "Letrix6");
 
   const QSize actual = surface.size();

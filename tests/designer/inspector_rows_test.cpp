@@ -10,8 +10,6 @@
 #include "designer_fixture.h"
 
 namespace {
-const QPoint kOnLetrix6(170, 135);
-
 QAction* Reset(QMenu& menu) {
   for (QAction* action : menu.actions())
     if (action->text().startsWith("Reset to the default")) return action;
@@ -20,7 +18,7 @@ QAction* Reset(QMenu& menu) {
 }  // namespace
 
 TEST_F(DesignerTest, APicturesOwnPropertiesComeFirst) {
-  ClickAt(kOnLetrix6);
+  SelectLetrix6();
   const std::vector<std::string> rows = Window().Inspector().RowNames();
   ASSERT_GE(rows.size(), 8u);
   EXPECT_EQ(rows[0], "Name");
@@ -31,7 +29,7 @@ TEST_F(DesignerTest, APicturesOwnPropertiesComeFirst) {
 }
 
 TEST_F(DesignerTest, ValuesWrittenToTheDescriptionAreBold) {
-  ClickAt(kOnLetrix6);
+  SelectLetrix6();
   designer::PropertyInspector& inspector = Window().Inspector();
   EXPECT_TRUE(inspector.IsBold("Titre"));
   EXPECT_TRUE(inspector.IsBold("Font")) << "one of its values is stored";
@@ -45,7 +43,7 @@ TEST_F(DesignerTest, ValuesWrittenToTheDescriptionAreBold) {
 }
 
 TEST_F(DesignerTest, TheFilterKeepsTheRowsWhoseNameHoldsIt) {
-  ClickAt(kOnLetrix6);
+  SelectLetrix6();
   auto* filter = Window().findChild<QLineEdit*>("PropertyFilter");
   ASSERT_NE(filter, nullptr);
   QTest::keyClicks(filter, "HEIGHT");
@@ -63,7 +61,7 @@ TEST_F(DesignerTest, TheFilterKeepsTheRowsWhoseNameHoldsIt) {
 }
 
 TEST_F(DesignerTest, ARowsMenuPutsItsValueBackToTheDefaultAsOneStep) {
-  ClickAt(kOnLetrix6);
+  SelectLetrix6();
   designer::PropertyInspector& inspector = Window().Inspector();
   std::unique_ptr<QMenu> menu = inspector.MenuFor("DecalHor");
   ASSERT_NE(menu, nullptr);
@@ -100,7 +98,7 @@ TEST_F(DesignerTest, TheCanvasMenuActsOnWhatTheRightButtonSelected) {
 // What a screen reader is told of each row: every part of its editor named
 // after the property, and the value cell's text, which follows the value.
 TEST_F(DesignerTest, EveryEditorIsNamedAfterItsPropertyAndEveryValueCellHasItsText) {
-  ClickAt(kOnLetrix6);
+  SelectLetrix6();
   designer::PropertyInspector& inspector = Window().Inspector();
   for (const std::string& name : inspector.RowNames()) {
     SCOPED_TRACE(name);

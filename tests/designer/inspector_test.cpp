@@ -22,8 +22,6 @@
 
 namespace {
 
-const QPoint kOnLetrix6Only(170, 135);
-
 // What the writer alone makes of the same properties, as an oracle.
 std::string ReferencePicture(const TLetrix& like) {
   auto letrix = design::NewLetrix();
@@ -60,8 +58,7 @@ QToolButton& DialogButton(designer::DesignerWindow& window, const std::string& p
 }  // namespace
 
 TEST_F(DesignerTest, NewTitreRendersAtOnceIsSavedAndReadBackAndExtracted) {
-  ClickAt(kOnLetrix6Only);
-  ASSERT_EQ(Selected(), "Letrix6");
+  SelectLetrix6();
   TLetrix& help = Letrix("Letrix6");
   ASSERT_TRUE(help.Picture()->Empty());  // the text description stores no pictures
   const std::string oldTextPicture = ReferencePicture(help);
@@ -99,7 +96,7 @@ TEST_F(DesignerTest, NewTitreRendersAtOnceIsSavedAndReadBackAndExtracted) {
 }
 
 TEST_F(DesignerTest, UndoBringsBackTheFormerPictureExactlyAndRedoTheNewOne) {
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   Type("Titre", "[?] Aide");
   const std::string rendered = PictureBytes(Letrix("Letrix6"));
 
@@ -120,7 +117,7 @@ TEST_F(DesignerTest, UndoBringsBackTheFormerPictureExactlyAndRedoTheNewOne) {
 }
 
 TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   const struct {
     QString name;
     const char* reason;
@@ -159,7 +156,7 @@ TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
 }
 
 TEST_F(DesignerTest, BadValuesAreRefusedWithTheirReasonAndChangeNothing) {
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   // The message names the property and the value; its reason is the
   // converting writer's own.
   const struct {
@@ -185,7 +182,7 @@ TEST_F(DesignerTest, BadValuesAreRefusedWithTheirReasonAndChangeNothing) {
 // The component keeps a value whose rendering failed; the designer does not
 // let it stand beside a picture that does not show it.
 TEST_F(DesignerTest, AFailedRenderingIsUndoneAtOnceAndSaid) {
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   Type("Titre", "Aide");
   Type("DecalHor", "-5");
   const std::string picture = PictureBytes(Letrix("Letrix6"));
@@ -219,7 +216,7 @@ TEST_F(DesignerTest, AFailedRenderingIsUndoneAtOnceAndSaid) {
 }
 
 TEST_F(DesignerTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsks) {
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   Type("Titre", "Aide");
   const std::string picture = PictureBytes(Letrix("Letrix6"));
   Type("Titre", "");
@@ -256,7 +253,7 @@ TEST_F(DesignerTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsk
 }
 
 TEST_F(DesignerTest, CadreComboAndColoursRenderWithThePictureRules) {
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   auto* combo = Window().Inspector().Editor("Cadre")->findChild<QComboBox*>();
   ASSERT_NE(combo, nullptr);
   ASSERT_EQ(combo->currentText(), "caStandard");
@@ -287,7 +284,7 @@ TEST_F(DesignerTest, CadreComboAndColoursRenderWithThePictureRules) {
 }
 
 TEST_F(DesignerTest, TheFontDialogChangesOnlyWhatIsPickedInOneStep) {
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   WhenOpen<designer::FontDialog>([](designer::FontDialog& d) {
     d.findChild<QSpinBox*>("height")->setValue(-40);
     d.findChild<QCheckBox*>("fsBold")->setChecked(true);
@@ -316,9 +313,9 @@ TEST_F(DesignerTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights)
     const char* property;
     const char* value;
     bool installed;  // as the faces panel counts it, design fonts included
-  } cases[] = {{kOnLetrix6Only, "Font.Name", "'Zapfino Fancy Nope'", false},
+  } cases[] = {{kOnLetrix6, "Font.Name", "'Zapfino Fancy Nope'", false},
                {{5, 5}, "Font.Height", "-2147483648", false},  // the form's MS Sans Serif
-               {kOnLetrix6Only, "Font.Name", "'Arial'", true},
+               {kOnLetrix6, "Font.Name", "'Arial'", true},
                {{100, 100}, "Font.Name", "'Monotype Corsiva'", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.property) + " " + c.value);
@@ -347,7 +344,7 @@ TEST_F(DesignerTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights)
 }
 
 TEST_F(DesignerTest, TheFontDialogRefusesAFaceThatCannotBeStoredAndStaysOpen) {
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   const struct {
     QString face;
     const char* reason;
@@ -372,7 +369,7 @@ TEST_F(DesignerTest, TheFontDialogRefusesAFaceThatCannotBeStoredAndStaysOpen) {
 }
 
 TEST_F(DesignerTest, TheWheelScrollsTheInspectorAndChangesNoValueWithoutTheFocus) {
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   designer::PropertyInspector& inspector = Window().Inspector();
   QScrollBar& scroll = *inspector.verticalScrollBar();
   scroll.setValue(0);
@@ -394,7 +391,7 @@ TEST_F(DesignerTest, TheWheelScrollsTheInspectorAndChangesNoValueWithoutTheFocus
 }
 
 TEST_F(DesignerTest, LongStringsAreEditedWholeAndCutValuesAreNotApplied) {
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   const std::string hint(40000, 'h');
   ASSERT_TRUE(Session().SetProperties(Letrix("Letrix6"), {{"Hint", stream::Value::Str(hint)}}));
   QLineEdit& line = Line("Hint");

@@ -6,12 +6,8 @@
 
 #include "designer_fixture.h"
 
-namespace {
-const QPoint kOnLetrix6Only(170, 135);
-}
-
 TEST_F(DesignerTest, UndoAndRedoKeysWorkInAFieldOnceItsValueIsApplied) {
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   Type("Titre", "Aide");
   ASSERT_TRUE(Line("Titre").hasFocus());
   const struct {
@@ -35,7 +31,7 @@ TEST_F(DesignerTest, UndoAndRedoKeysWorkInAFieldOnceItsValueIsApplied) {
 }
 
 TEST_F(DesignerTest, InsideATextBeingTypedUndoIsTheTextsOwn) {
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   Type("Titre", "Aide");
   QLineEdit& line = Line("Titre");
   QTest::keyClick(&line, Qt::Key_End);
@@ -77,7 +73,7 @@ TEST_F(DesignerTest, LeavingAFieldAppliesItsValueAsOneStepAndEscapeRestores) {
 }
 
 TEST_F(DesignerTest, AValueTypedForOnePictureGoesToItWhenAnotherIsPicked) {
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   QLineEdit& line = Line("Titre");
   line.setFocus();
   line.selectAll();
@@ -90,7 +86,7 @@ TEST_F(DesignerTest, AValueTypedForOnePictureGoesToItWhenAnotherIsPicked) {
 }
 
 TEST_F(DesignerTest, ARefusedValueStaysRedWithItsReasonUntilCorrectedOrEscaped) {
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   for (const Qt::Key ending : {Qt::Key_Return, Qt::Key_Tab}) {
     Type("DecalHor", "deux");
     QLineEdit& line = Line("DecalHor");
@@ -108,7 +104,7 @@ TEST_F(DesignerTest, ARefusedValueStaysRedWithItsReasonUntilCorrectedOrEscaped) 
 }
 
 TEST_F(DesignerTest, UndoKeepsTheInspectorWhereItWas) {
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   QScrollBar& scroll = *Window().Inspector().verticalScrollBar();
   ASSERT_GT(scroll.maximum(), 0);
   Type("Font.Height", "-30");

@@ -14,7 +14,7 @@ TEST_F(DesignerTest, UnsavedChangesAreKeptBesideTheDocumentAndToldOfNextTime) {
   EXPECT_FALSE(std::filesystem::exists(recovery));
   EXPECT_TRUE(designer::RecoveryNotice(FFile).isEmpty());
 
-  ClickAt({170, 135});
+  SelectLetrix6();
   Type("Titre", "Aide");
   ASSERT_TRUE(Session().IsModified());
   EXPECT_TRUE(designer::KeepForRecovery(Session()));

@@ -11,7 +11,6 @@
 
 namespace {
 using Outside = designer::DesignerWindow::OutsideChange;
-const QPoint kOnLetrix6Only(170, 135);
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   text.replace(text.find(from), from.size(), to);
@@ -36,7 +35,7 @@ TEST_F(DesignerTest, AChangeOnDiskIsSaidAtOnceAndAskedAboutBeforeSaving) {
     writer.write(FFile, outside);
     QTRY_VERIFY_WITH_TIMEOUT(Status().contains("was changed on disk by another program"), 5000);
 
-    ClickAt(kOnLetrix6Only);
+    SelectLetrix6();
     Type("DecalHor", "5");
     int asked = 0;
     Outside answer = Outside::Cancel;
@@ -64,7 +63,7 @@ TEST_F(DesignerTest, AChangeOnDiskIsSaidAtOnceAndAskedAboutBeforeSaving) {
 
 TEST_F(DesignerTest, ReloadingReadsWhatTheOtherProgramWrote) {
   design::WriteFileSafely(FFile, Replaced(design::ReadFile(FFile), "Titre = '[+] Help'", "Titre = 'Dehors'"));
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   Type("DecalHor", "5");
   Window().SetOutsideChangePrompt([](const QString&) { return Outside::Reload; });
   EXPECT_FALSE(Window().SaveFile());
@@ -78,7 +77,7 @@ TEST_F(DesignerTest, TheSameBytesWrittenAgainAreNoChange) {
   EXPECT_EQ(Session().OnDisk(), designer::DiskState::Same);
   ::unlink(FFile.c_str());
   EXPECT_EQ(Session().OnDisk(), designer::DiskState::Gone);
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   Type("DecalHor", "5");
   Window().SetOutsideChangePrompt([](const QString&) {
     ADD_FAILURE() << "a removed file is written anew without asking";

@@ -45,7 +45,7 @@ TEST_F(DesignerTest, TheWindowCannotRemoveItself) {
   EXPECT_FALSE(Session().Remove(*Session().Root()));
   EXPECT_TRUE(Status().startsWith("Form1")) << Status().toStdString();
   EXPECT_EQ(Session().Root()->Components().size(), 11u);
-  ClickAt({170, 135});
+  SelectLetrix6();
   EXPECT_TRUE(Action("&Remove").isEnabled());
 }
 
@@ -79,7 +79,7 @@ TEST_F(DesignerTest, ClosingWithUnsavedChangesAsksFirst) {
       EXPECT_EQ(fileName.toStdString(), "case" + std::to_string(n) + ".txt");
       return c.answer;
     });
-    ClickAt({170, 135});
+    SelectLetrix6();
     Type("Titre", "Aide");
     EXPECT_EQ(Window().close(), c.closes);
     EXPECT_EQ(asked, 1);

@@ -29,7 +29,7 @@ TEST_F(DesignerTest, TheSurfaceShowsTheWindowAsItWillLook) {
   EXPECT_EQ(shot.size(), QSize(427, 397));
   EXPECT_EQ(shot.pixelColor(5, 5), QColor(0, 0, 255));  // the form's clBlue
   // Pictures are painted in component order: Letrix6 over Letrix8.
-  for (const QPoint at : {QPoint(240, 150), QPoint(170, 135)}) {
+  for (const QPoint at : {QPoint(240, 150), kOnLetrix6}) {
     const TBitmap& help = *Letrix("Letrix6").Picture()->Graphic();
     const TColor expected = help.Pixel(at.x() - 164, at.y() - 128);
     EXPECT_EQ(shot.pixelColor(at), QColor(GetRValue(expected), GetGValue(expected), GetBValue(expected)));
@@ -38,7 +38,7 @@ TEST_F(DesignerTest, TheSurfaceShowsTheWindowAsItWillLook) {
 
 TEST_F(DesignerTest, DraggingMovesAPictureInOneUndoableStep) {
   designer::DesignSurface& surface = Window().Surface();
-  QTest::mousePress(&surface, Qt::LeftButton, {}, OnCanvas({170, 135}));
+  QTest::mousePress(&surface, Qt::LeftButton, {}, OnCanvas(kOnLetrix6));
   QTest::mouseMove(&surface, OnCanvas({185, 145}));
   QTest::mouseMove(&surface, OnCanvas({200, 160}));
   EXPECT_EQ(Letrix("Letrix6").Left(), 164) << "nothing moves before the button is released";
@@ -54,7 +54,7 @@ TEST_F(DesignerTest, DraggingMovesAPictureInOneUndoableStep) {
 }
 
 TEST_F(DesignerTest, AClickWithoutMovingMovesNothing) {
-  ClickAt({170, 135});
+  ClickAt(kOnLetrix6);
   EXPECT_EQ(Selected(), "Letrix6");
   EXPECT_EQ(Session().History().Count(), 0);
   EXPECT_FALSE(Session().IsModified());
@@ -68,7 +68,7 @@ TEST_F(DesignerTest, TheComponentListSelectsAsTheSurfaceDoes) {
   EXPECT_EQ(Selected(), "Letrix1");
   EXPECT_EQ(Line("Left").text(), "-1027");
 
-  ClickAt({170, 135});
+  SelectLetrix6();
   EXPECT_EQ(list.currentItem()->text(0), "Letrix6 : TLetrix");
   EXPECT_EQ(list.topLevelItem(0)->text(0), "Form1 : TForm1") << "the window under its stored class";
 }
@@ -92,7 +92,7 @@ TEST_F(DesignerTest, WhatLiesOffTheWindowIsSeenAndReachedOnTheCanvas) {
 }
 
 TEST_F(DesignerTest, TheSelectionIsDrawnAroundThePictureNotOverIt) {
-  ClickAt({170, 135});
+  SelectLetrix6();
   Type("Titre", "Aide");
   const TBitmap& picture = *Letrix("Letrix6").Picture()->Graphic();
   const QImage shot = ClientShot();
@@ -119,7 +119,7 @@ TEST_F(DesignerTest, AHiddenAlignedListFollowsTheWindowsSize) {
 }
 
 TEST_F(DesignerTest, ArrowsMoveTheSelectionByAPixelAndWithShiftToTheGrid) {
-  ClickAt({170, 135});  // Letrix6 at (164, 128)
+  SelectLetrix6();  // at (164, 128)
   designer::DesignSurface& surface = Window().Surface();
   const struct {
     Qt::Key key;
@@ -157,7 +157,7 @@ TEST_F(DesignerTest, ArrowsMoveTheSelectionByAPixelAndWithShiftToTheGrid) {
 
 TEST_F(DesignerTest, NudgesJoinOnlyTheNudgeBeforeOfTheSameSelectionSinceTheLastSave) {
   designer::DesignSurface& surface = Window().Surface();
-  ClickAt({170, 135});  // Letrix6
+  SelectLetrix6();
   QTest::keyClick(&surface, Qt::Key_Right);
   QTest::keyClick(&surface, Qt::Key_Right);
   ASSERT_TRUE(Window().SaveFile());
@@ -180,7 +180,7 @@ TEST_F(DesignerTest, NudgesJoinOnlyTheNudgeBeforeOfTheSameSelectionSinceTheLastS
 TEST_F(DesignerTest, WithTheGridADragSnapsToItsNearestLine) {
   Action("&Snap to the grid").trigger();
   designer::DesignSurface& surface = Window().Surface();
-  QTest::mousePress(&surface, Qt::LeftButton, {}, OnCanvas({170, 135}));
+  QTest::mousePress(&surface, Qt::LeftButton, {}, OnCanvas(kOnLetrix6));
   QTest::mouseMove(&surface, OnCanvas({185, 145}));
   QTest::mouseMove(&surface, OnCanvas({200, 160}));
   QTest::mouseRelease(&surface, Qt::LeftButton, {}, OnCanvas({200, 160}));

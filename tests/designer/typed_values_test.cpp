@@ -7,7 +7,6 @@
 #include "file_io.h"
 
 namespace {
-const QPoint kOnLetrix6Only(170, 135);
 
 void TypeOnly(QLineEdit& line, const QString& text) {
   line.setFocus();
@@ -17,7 +16,7 @@ void TypeOnly(QLineEdit& line, const QString& text) {
 }  // namespace
 
 TEST_F(DesignerTest, SavingAppliesTheValueTypedWithoutReturn) {
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   TypeOnly(Line("Name"), "SavedQ");
   QTest::keyClick(&Line("Name"), Qt::Key_S, Qt::ControlModifier);
   EXPECT_NE(design::ReadFile(FFile).find("object SavedQ: TLetrix"), std::string::npos);
@@ -27,7 +26,7 @@ TEST_F(DesignerTest, SavingAppliesTheValueTypedWithoutReturn) {
 }
 
 TEST_F(DesignerTest, ClosingAppliesTheTypedValueAndThenAsksAboutTheChanges) {
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   TypeOnly(Line("Titre"), "Aide");
   int asked = 0;
   Window().SetSavePrompt([&](const QString&) {
@@ -41,7 +40,7 @@ TEST_F(DesignerTest, ClosingAppliesTheTypedValueAndThenAsksAboutTheChanges) {
 }
 
 TEST_F(DesignerTest, ARefusedValueIsAskedAboutBeforeSavingOrLeaving) {
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   const std::string before = design::ReadFile(FFile);
   TypeOnly(Line("DecalHor"), "deux");
   QString question;
