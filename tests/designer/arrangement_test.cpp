@@ -11,6 +11,8 @@ using designer::Box;
 
 const QPoint kOnLetrix8(300, 250);  // (236, 100) 178 × 164
 const QPoint kOnLetrix3(20, 160);   // (16, 152) 100 × 100
+
+class ArrangementTest : public DesignerTest {};
 }  // namespace
 
 TEST(Arranged, LinesUpAfterTheFirstAndSpreadsBetweenTheOutermost) {
@@ -43,7 +45,7 @@ TEST(Arranged, LinesUpAfterTheFirstAndSpreadsBetweenTheOutermost) {
             (std::vector<QPoint>{{5, 6}, {7, 8}}));
 }
 
-TEST_F(DesignerTest, CtrlClickGathersASelectionThatLinesUpInOneStep) {
+TEST_F(ArrangementTest, CtrlClickGathersASelectionThatLinesUpInOneStep) {
   SelectLetrix6();
   EXPECT_FALSE(Action("&Left edges").isEnabled());
   QTest::mouseClick(&Window().Surface(), Qt::LeftButton, Qt::ControlModifier, OnCanvas(kOnLetrix8));
@@ -70,7 +72,7 @@ TEST_F(DesignerTest, CtrlClickGathersASelectionThatLinesUpInOneStep) {
   EXPECT_EQ(Session().Selection().size(), 1u);
 }
 
-TEST_F(DesignerTest, TheWholeSelectionIsDraggedAndNudgedTogether) {
+TEST_F(ArrangementTest, TheWholeSelectionIsDraggedAndNudgedTogether) {
   SelectLetrix6();
   QTest::mouseClick(&Window().Surface(), Qt::LeftButton, Qt::ControlModifier, OnCanvas(kOnLetrix3));
   designer::DesignSurface& surface = Window().Surface();

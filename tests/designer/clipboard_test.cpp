@@ -7,7 +7,11 @@
 #include "component_text.h"
 #include "designer_fixture.h"
 
-TEST_F(DesignerTest, ACopiedPictureIsItsTextFormAndPastesBackWhole) {
+namespace {
+class ClipboardTest : public DesignerTest {};
+}  // namespace
+
+TEST_F(ClipboardTest, ACopiedPictureIsItsTextFormAndPastesBackWhole) {
   ASSERT_TRUE(Session().RenderAll());
   SelectLetrix6();
   QTest::keyClick(&Window().Surface(), Qt::Key_C, Qt::ControlModifier);
@@ -41,7 +45,7 @@ TEST_F(DesignerTest, ACopiedPictureIsItsTextFormAndPastesBackWhole) {
   EXPECT_EQ(Session().History().Index(), 1) << "back to the rendered window";
 }
 
-TEST_F(DesignerTest, APastedPictureWithAnEmptyTitreKeepsItsPictureAndIsOutOfDate) {
+TEST_F(ClipboardTest, APastedPictureWithAnEmptyTitreKeepsItsPictureAndIsOutOfDate) {
   ASSERT_TRUE(Session().RenderAll());
   SelectLetrix6();
   QTest::keyClick(&Window().Surface(), Qt::Key_C, Qt::ControlModifier);
@@ -55,7 +59,7 @@ TEST_F(DesignerTest, APastedPictureWithAnEmptyTitreKeepsItsPictureAndIsOutOfDate
   EXPECT_TRUE(Status().contains("Letrix10 pasted; its picture is out of date")) << Status().toStdString();
 }
 
-TEST_F(DesignerTest, DuplicateMakesACopyOneGridStepAway) {
+TEST_F(ClipboardTest, DuplicateMakesACopyOneGridStepAway) {
   SelectLetrix6();
   QTest::keyClick(&Window().Surface(), Qt::Key_D, Qt::ControlModifier);
   ASSERT_EQ(Selected(), "Letrix10");
@@ -65,7 +69,7 @@ TEST_F(DesignerTest, DuplicateMakesACopyOneGridStepAway) {
   EXPECT_EQ(Session().History().Count(), 1);
 }
 
-TEST_F(DesignerTest, PastingWhatIsNoComponentChangesNothingAndSaysWhy) {
+TEST_F(ClipboardTest, PastingWhatIsNoComponentChangesNothingAndSaysWhy) {
   const struct {
     const char* text;
     const char* said;
@@ -86,7 +90,7 @@ TEST_F(DesignerTest, PastingWhatIsNoComponentChangesNothingAndSaysWhy) {
   }
 }
 
-TEST_F(DesignerTest, APictureTooLargeForTheClipboardIsNotCopiedAndSaidSo) {
+TEST_F(ClipboardTest, APictureTooLargeForTheClipboardIsNotCopiedAndSaidSo) {
   SelectLetrix6();
   ASSERT_TRUE(Session().SetProperties(
       Letrix("Letrix6"), {{"DecalHor", stream::Value::Integer(2000)}, {"DecalVert", stream::Value::Integer(2000)}}));

@@ -12,7 +12,11 @@
 #include "file_io.h"
 #include <letrix/streaming/codecs.h>
 
-TEST_F(DesignerTest, WhatIsNotAFileWithinTheBoundIsRefusedAndTheOpenOneStays) {
+namespace {
+class FileSafetyTest : public DesignerTest {};
+}  // namespace
+
+TEST_F(FileSafetyTest, WhatIsNotAFileWithinTheBoundIsRefusedAndTheOpenOneStays) {
   const std::string fifo = Path("fifo.txt"), huge = Path("huge.txt");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   std::ofstream(huge).close();
@@ -31,7 +35,7 @@ TEST_F(DesignerTest, WhatIsNotAFileWithinTheBoundIsRefusedAndTheOpenOneStays) {
   }
 }
 
-TEST_F(DesignerTest, ASaveKeepsTheFilesModeAndLinksAndSaysTheFilesName) {
+TEST_F(FileSafetyTest, ASaveKeepsTheFilesModeAndLinksAndSaysTheFilesName) {
   const std::string target = Path("Form1.txt"), link = Path("link.txt");
   design::WriteFileSafely(target, design::ReadFile(FFile));
   ::chmod(target.c_str(), 0600);
@@ -54,7 +58,7 @@ TEST_F(DesignerTest, ASaveKeepsTheFilesModeAndLinksAndSaysTheFilesName) {
   EXPECT_TRUE(Session().IsModified());
 }
 
-TEST_F(DesignerTest, ABareBinaryStreamIsSavedBare) {
+TEST_F(FileSafetyTest, ABareBinaryStreamIsSavedBare) {
   const std::string bare = Path("bare.bin");
   design::WriteFileSafely(
       bare, stream::WriteBinary(stream::ReadBinary(design::ReadFile(LETRIX_SOURCE_DIR "/demo/Form1.bin"))));

@@ -12,7 +12,11 @@
 #include "file_io.h"
 #include <letrix/streaming/codecs.h>
 
-TEST_F(DesignerTest, ABinaryDescriptionIsSavedBinaryWithItsResourceHeader) {
+namespace {
+class FilesTest : public DesignerTest {};
+}  // namespace
+
+TEST_F(FilesTest, ABinaryDescriptionIsSavedBinaryWithItsResourceHeader) {
   const std::string binary = Path("Form1.bin");
   design::WriteFileSafely(binary, design::ReadFile(LETRIX_SOURCE_DIR "/demo/Form1.bin"));
   ASSERT_TRUE(Window().OpenFile(QString::fromStdString(binary)));
@@ -31,7 +35,7 @@ TEST_F(DesignerTest, ABinaryDescriptionIsSavedBinaryWithItsResourceHeader) {
       << "pictures left alone are kept exactly as they were stored";
 }
 
-TEST_F(DesignerTest, ABadFileIsRefusedWithWhereAndWhyAndTheOpenOneStays) {
+TEST_F(FilesTest, ABadFileIsRefusedWithWhereAndWhyAndTheOpenOneStays) {
   const std::string bad = Path("Bad.txt");
   std::ofstream(bad) << "object Form1: TForm1\n  Left = \n  object Letrix1: TLetrix\n  end\nend\n";
   SelectLetrix6();
@@ -45,7 +49,7 @@ TEST_F(DesignerTest, ABadFileIsRefusedWithWhereAndWhyAndTheOpenOneStays) {
   EXPECT_TRUE(Session().IsModified());
 }
 
-TEST_F(DesignerTest, AFailedSaveKeepsTheFileAndTheChanges) {
+TEST_F(FilesTest, AFailedSaveKeepsTheFileAndTheChanges) {
   SelectLetrix6();
   Type("Titre", "Aide");
   const std::string original = design::ReadFile(FFile);
@@ -57,7 +61,7 @@ TEST_F(DesignerTest, AFailedSaveKeepsTheFileAndTheChanges) {
 
 // The system's file names are bytes; the tool opens any of them, and so
 // must the designer, saving back to the same name.
-TEST_F(DesignerTest, AFileWhoseNameIsNotUtf8IsOpenedAndSavedUnderItsOwnName) {
+TEST_F(FilesTest, AFileWhoseNameIsNotUtf8IsOpenedAndSavedUnderItsOwnName) {
   const std::string latin1 = Path("Fen\xEAtre.txt");
   std::filesystem::copy_file(kDemoText, latin1);
   ASSERT_TRUE(Window().OpenFile(latin1)) << Status().toStdString();
@@ -70,7 +74,7 @@ TEST_F(DesignerTest, AFileWhoseNameIsNotUtf8IsOpenedAndSavedUnderItsOwnName) {
       << "no second file under a mangled name";
 }
 
-TEST_F(DesignerTest, AFailedSaveNamesTheDocument) {
+TEST_F(FilesTest, AFailedSaveNamesTheDocument) {
   SelectLetrix6();
   Type("Titre", "Aide");
   std::filesystem::remove(FFile);
@@ -81,7 +85,7 @@ TEST_F(DesignerTest, AFailedSaveNamesTheDocument) {
 
 // The name 'inline' is quoted in the exact notation only, so what is saved
 // shows the notation the file was read in, also after an undo.
-TEST_F(DesignerTest, TextIsSavedInTheNotationItWasReadIn) {
+TEST_F(FilesTest, TextIsSavedInTheNotationItWasReadIn) {
   for (const std::string name : {"inline", "'inline'"}) {
     SCOPED_TRACE(name);
     const std::string file = Path("Notation.txt");
@@ -98,7 +102,7 @@ TEST_F(DesignerTest, TextIsSavedInTheNotationItWasReadIn) {
 
 // A large description takes seconds to open: the pointer is busy while it
 // does, and the stages are shown.
-TEST_F(DesignerTest, OpeningShowsABusyPointerAndItsStages) {
+TEST_F(FilesTest, OpeningShowsABusyPointerAndItsStages) {
   std::vector<QString> seen;
   int cursor = -1;
   QObject::connect(&Session(), &designer::DesignSession::DocumentReplaced, &Window(), [&] {

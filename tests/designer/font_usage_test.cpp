@@ -15,10 +15,12 @@ const designer::FaceUse& Find(const std::vector<designer::FaceUse>& uses, const 
     if (use.face == face) return use;
   throw std::runtime_error("face not listed: " + face);
 }
+
+class FontUsageTest : public DesignerTest {};
 }  // namespace
 
 // The demo's faces all have their design fonts in the tests' font folder.
-TEST_F(DesignerTest, DesignFontsArePresentAndAFallbackIsASubstitute) {
+TEST_F(FontUsageTest, DesignFontsArePresentAndAFallbackIsASubstitute) {
   auto uses = designer::FacesInUse(*Session().Root());
   EXPECT_EQ(uses.size(), 9u);
   EXPECT_EQ(uses.front().face, "Transport MT");
@@ -40,7 +42,7 @@ TEST_F(DesignerTest, DesignFontsArePresentAndAFallbackIsASubstitute) {
   EXPECT_TRUE(designer::FaceInstalled("Monotype Corsiva")) << "a design font stands for it";
 }
 
-TEST_F(DesignerTest, ThePanelAndTheStatusBarFollowTheFacesAsTheyChange) {
+TEST_F(FontUsageTest, ThePanelAndTheStatusBarFollowTheFacesAsTheyChange) {
   QTreeWidget& panel = Window().Fonts();
   QLabel* warning = Window().statusBar()->findChild<QLabel*>("substitutes");
   ASSERT_NE(warning, nullptr);

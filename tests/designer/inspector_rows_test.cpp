@@ -15,9 +15,11 @@ QAction* Reset(QMenu& menu) {
     if (action->text().startsWith("Reset to the default")) return action;
   return nullptr;
 }
+
+class InspectorRowsTest : public DesignerTest {};
 }  // namespace
 
-TEST_F(DesignerTest, APicturesOwnPropertiesComeFirst) {
+TEST_F(InspectorRowsTest, APicturesOwnPropertiesComeFirst) {
   SelectLetrix6();
   const std::vector<std::string> rows = Window().Inspector().RowNames();
   ASSERT_GE(rows.size(), 8u);
@@ -28,7 +30,7 @@ TEST_F(DesignerTest, APicturesOwnPropertiesComeFirst) {
   EXPECT_LT(std::find(rows.begin(), rows.end(), "DecalVert"), std::find(rows.begin(), rows.end(), "Left"));
 }
 
-TEST_F(DesignerTest, ValuesWrittenToTheDescriptionAreBold) {
+TEST_F(InspectorRowsTest, ValuesWrittenToTheDescriptionAreBold) {
   SelectLetrix6();
   designer::PropertyInspector& inspector = Window().Inspector();
   EXPECT_TRUE(inspector.IsBold("Titre"));
@@ -42,7 +44,7 @@ TEST_F(DesignerTest, ValuesWrittenToTheDescriptionAreBold) {
   EXPECT_FALSE(inspector.IsBold("DecalHor"));
 }
 
-TEST_F(DesignerTest, TheFilterKeepsTheRowsWhoseNameHoldsIt) {
+TEST_F(InspectorRowsTest, TheFilterKeepsTheRowsWhoseNameHoldsIt) {
   SelectLetrix6();
   auto* filter = Window().findChild<QLineEdit*>("PropertyFilter");
   ASSERT_NE(filter, nullptr);
@@ -60,7 +62,7 @@ TEST_F(DesignerTest, TheFilterKeepsTheRowsWhoseNameHoldsIt) {
   EXPECT_TRUE(inspector.IsShown("Caption"));
 }
 
-TEST_F(DesignerTest, ARowsMenuPutsItsValueBackToTheDefaultAsOneStep) {
+TEST_F(InspectorRowsTest, ARowsMenuPutsItsValueBackToTheDefaultAsOneStep) {
   SelectLetrix6();
   designer::PropertyInspector& inspector = Window().Inspector();
   std::unique_ptr<QMenu> menu = inspector.MenuFor("DecalHor");
@@ -83,7 +85,7 @@ TEST_F(DesignerTest, ARowsMenuPutsItsValueBackToTheDefaultAsOneStep) {
   EXPECT_FALSE(Reset(*inspector.MenuFor("Name"))->isEnabled());
 }
 
-TEST_F(DesignerTest, TheCanvasMenuActsOnWhatTheRightButtonSelected) {
+TEST_F(InspectorRowsTest, TheCanvasMenuActsOnWhatTheRightButtonSelected) {
   QTest::mouseClick(&Window().Surface(), Qt::RightButton, {}, OnCanvas(kOnLetrix6));
   EXPECT_EQ(Selected(), "Letrix6");
   QStringList offered;
@@ -97,7 +99,7 @@ TEST_F(DesignerTest, TheCanvasMenuActsOnWhatTheRightButtonSelected) {
 
 // What a screen reader is told of each row: every part of its editor named
 // after the property, and the value cell's text, which follows the value.
-TEST_F(DesignerTest, EveryEditorIsNamedAfterItsPropertyAndEveryValueCellHasItsText) {
+TEST_F(InspectorRowsTest, EveryEditorIsNamedAfterItsPropertyAndEveryValueCellHasItsText) {
   SelectLetrix6();
   designer::PropertyInspector& inspector = Window().Inspector();
   for (const std::string& name : inspector.RowNames()) {

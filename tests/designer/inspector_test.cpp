@@ -55,9 +55,10 @@ QToolButton& DialogButton(designer::DesignerWindow& window, const std::string& p
   return *button;
 }
 
+class InspectorTest : public DesignerTest {};
 }  // namespace
 
-TEST_F(DesignerTest, NewTitreRendersAtOnceIsSavedAndReadBackAndExtracted) {
+TEST_F(InspectorTest, NewTitreRendersAtOnceIsSavedAndReadBackAndExtracted) {
   SelectLetrix6();
   TLetrix& help = Letrix("Letrix6");
   ASSERT_TRUE(help.Picture()->Empty());  // the text description stores no pictures
@@ -95,7 +96,7 @@ TEST_F(DesignerTest, NewTitreRendersAtOnceIsSavedAndReadBackAndExtracted) {
   EXPECT_FALSE(std::filesystem::exists(out + "/Letrix2.bmp")) << "pictures never rendered are not stored";
 }
 
-TEST_F(DesignerTest, UndoBringsBackTheFormerPictureExactlyAndRedoTheNewOne) {
+TEST_F(InspectorTest, UndoBringsBackTheFormerPictureExactlyAndRedoTheNewOne) {
   SelectLetrix6();
   Type("Titre", "[?] Aide");
   const std::string rendered = PictureBytes(Letrix("Letrix6"));
@@ -116,7 +117,7 @@ TEST_F(DesignerTest, UndoBringsBackTheFormerPictureExactlyAndRedoTheNewOne) {
   EXPECT_TRUE(Session().IsModified());
 }
 
-TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
+TEST_F(InspectorTest, NamesFollowTheIdentifierRulesAndStayUnique) {
   SelectLetrix6();
   const struct {
     QString name;
@@ -155,7 +156,7 @@ TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
   EXPECT_EQ(Selected(), "Letrix6");
 }
 
-TEST_F(DesignerTest, BadValuesAreRefusedWithTheirReasonAndChangeNothing) {
+TEST_F(InspectorTest, BadValuesAreRefusedWithTheirReasonAndChangeNothing) {
   SelectLetrix6();
   // The message names the property and the value; its reason is the
   // converting writer's own.
@@ -181,7 +182,7 @@ TEST_F(DesignerTest, BadValuesAreRefusedWithTheirReasonAndChangeNothing) {
 
 // The component keeps a value whose rendering failed; the designer does not
 // let it stand beside a picture that does not show it.
-TEST_F(DesignerTest, AFailedRenderingIsUndoneAtOnceAndSaid) {
+TEST_F(InspectorTest, AFailedRenderingIsUndoneAtOnceAndSaid) {
   SelectLetrix6();
   Type("Titre", "Aide");
   Type("DecalHor", "-5");
@@ -215,7 +216,7 @@ TEST_F(DesignerTest, AFailedRenderingIsUndoneAtOnceAndSaid) {
   EXPECT_NE(design::ReadFile(FFile).find("DecalHor = -5"), std::string::npos);
 }
 
-TEST_F(DesignerTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsks) {
+TEST_F(InspectorTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsks) {
   SelectLetrix6();
   Type("Titre", "Aide");
   const std::string picture = PictureBytes(Letrix("Letrix6"));
@@ -252,7 +253,7 @@ TEST_F(DesignerTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsk
   EXPECT_EQ(Window().Components().currentItem()->text(0), "Letrix6 : TLetrix");
 }
 
-TEST_F(DesignerTest, CadreComboAndColoursRenderWithThePictureRules) {
+TEST_F(InspectorTest, CadreComboAndColoursRenderWithThePictureRules) {
   SelectLetrix6();
   auto* combo = Window().Inspector().Editor("Cadre")->findChild<QComboBox*>();
   ASSERT_NE(combo, nullptr);
@@ -283,7 +284,7 @@ TEST_F(DesignerTest, CadreComboAndColoursRenderWithThePictureRules) {
   EXPECT_EQ(Session().History().Count(), 5);  // one step per key and per colour
 }
 
-TEST_F(DesignerTest, TheFontDialogChangesOnlyWhatIsPickedInOneStep) {
+TEST_F(InspectorTest, TheFontDialogChangesOnlyWhatIsPickedInOneStep) {
   SelectLetrix6();
   WhenOpen<designer::FontDialog>([](designer::FontDialog& d) {
     d.findChild<QSpinBox*>("height")->setValue(-40);
@@ -307,7 +308,7 @@ TEST_F(DesignerTest, TheFontDialogChangesOnlyWhatIsPickedInOneStep) {
 
 // Pictures are made where their faces are installed; where the designer
 // runs they mostly are not, and the dialog must not replace them.
-TEST_F(DesignerTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights) {
+TEST_F(InspectorTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights) {
   const struct {
     QPoint at;
     const char* property;
@@ -343,7 +344,7 @@ TEST_F(DesignerTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights)
   }
 }
 
-TEST_F(DesignerTest, TheFontDialogRefusesAFaceThatCannotBeStoredAndStaysOpen) {
+TEST_F(InspectorTest, TheFontDialogRefusesAFaceThatCannotBeStoredAndStaysOpen) {
   SelectLetrix6();
   const struct {
     QString face;
@@ -368,7 +369,7 @@ TEST_F(DesignerTest, TheFontDialogRefusesAFaceThatCannotBeStoredAndStaysOpen) {
   }
 }
 
-TEST_F(DesignerTest, TheWheelScrollsTheInspectorAndChangesNoValueWithoutTheFocus) {
+TEST_F(InspectorTest, TheWheelScrollsTheInspectorAndChangesNoValueWithoutTheFocus) {
   SelectLetrix6();
   designer::PropertyInspector& inspector = Window().Inspector();
   QScrollBar& scroll = *inspector.verticalScrollBar();
@@ -390,7 +391,7 @@ TEST_F(DesignerTest, TheWheelScrollsTheInspectorAndChangesNoValueWithoutTheFocus
   EXPECT_GT(scroll.value(), 0) << "the wheel scrolls the inspector instead";
 }
 
-TEST_F(DesignerTest, LongStringsAreEditedWholeAndCutValuesAreNotApplied) {
+TEST_F(InspectorTest, LongStringsAreEditedWholeAndCutValuesAreNotApplied) {
   SelectLetrix6();
   const std::string hint(40000, 'h');
   ASSERT_TRUE(Session().SetProperties(Letrix("Letrix6"), {{"Hint", stream::Value::Str(hint)}}));
@@ -414,7 +415,7 @@ TEST_F(DesignerTest, LongStringsAreEditedWholeAndCutValuesAreNotApplied) {
 }
 
 // Far places and sizes are the file's; showing them must not overflow.
-TEST_F(DesignerTest, ExtremeGeometryIsShownWithoutOverflow) {
+TEST_F(InspectorTest, ExtremeGeometryIsShownWithoutOverflow) {
   const struct {
     const char* component;
     const char* property;

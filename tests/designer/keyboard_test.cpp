@@ -6,7 +6,11 @@
 
 #include "designer_fixture.h"
 
-TEST_F(DesignerTest, UndoAndRedoKeysWorkInAFieldOnceItsValueIsApplied) {
+namespace {
+class InspectorKeyboardTest : public DesignerTest {};
+}  // namespace
+
+TEST_F(InspectorKeyboardTest, UndoAndRedoKeysWorkInAFieldOnceItsValueIsApplied) {
   SelectLetrix6();
   Type("Titre", "Aide");
   ASSERT_TRUE(Line("Titre").hasFocus());
@@ -30,7 +34,7 @@ TEST_F(DesignerTest, UndoAndRedoKeysWorkInAFieldOnceItsValueIsApplied) {
   }
 }
 
-TEST_F(DesignerTest, InsideATextBeingTypedUndoIsTheTextsOwn) {
+TEST_F(InspectorKeyboardTest, InsideATextBeingTypedUndoIsTheTextsOwn) {
   SelectLetrix6();
   Type("Titre", "Aide");
   QLineEdit& line = Line("Titre");
@@ -42,7 +46,7 @@ TEST_F(DesignerTest, InsideATextBeingTypedUndoIsTheTextsOwn) {
   EXPECT_EQ(Session().History().Index(), 1);
 }
 
-TEST_F(DesignerTest, LeavingAFieldAppliesItsValueAsOneStepAndEscapeRestores) {
+TEST_F(InspectorKeyboardTest, LeavingAFieldAppliesItsValueAsOneStepAndEscapeRestores) {
   ClickAt({340 + 5, 64 + 5});  // Letrix9
   ASSERT_EQ(Selected(), "Letrix9");
   const struct {
@@ -72,7 +76,7 @@ TEST_F(DesignerTest, LeavingAFieldAppliesItsValueAsOneStepAndEscapeRestores) {
   EXPECT_EQ(Letrix("Banner").Titre(), "Salut");
 }
 
-TEST_F(DesignerTest, AValueTypedForOnePictureGoesToItWhenAnotherIsPicked) {
+TEST_F(InspectorKeyboardTest, AValueTypedForOnePictureGoesToItWhenAnotherIsPicked) {
   SelectLetrix6();
   QLineEdit& line = Line("Titre");
   line.setFocus();
@@ -85,7 +89,7 @@ TEST_F(DesignerTest, AValueTypedForOnePictureGoesToItWhenAnotherIsPicked) {
   EXPECT_EQ(Session().History().Count(), 1);
 }
 
-TEST_F(DesignerTest, ARefusedValueStaysRedWithItsReasonUntilCorrectedOrEscaped) {
+TEST_F(InspectorKeyboardTest, ARefusedValueStaysRedWithItsReasonUntilCorrectedOrEscaped) {
   SelectLetrix6();
   for (const Qt::Key ending : {Qt::Key_Return, Qt::Key_Tab}) {
     Type("DecalHor", "deux");
@@ -103,7 +107,7 @@ TEST_F(DesignerTest, ARefusedValueStaysRedWithItsReasonUntilCorrectedOrEscaped) 
   EXPECT_EQ(Session().History().Count(), 0);
 }
 
-TEST_F(DesignerTest, UndoKeepsTheInspectorWhereItWas) {
+TEST_F(InspectorKeyboardTest, UndoKeepsTheInspectorWhereItWas) {
   SelectLetrix6();
   QScrollBar& scroll = *Window().Inspector().verticalScrollBar();
   ASSERT_GT(scroll.maximum(), 0);

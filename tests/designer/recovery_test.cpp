@@ -7,7 +7,11 @@
 #include "file_io.h"
 #include "files/recovery_file.h"
 
-TEST_F(DesignerTest, UnsavedChangesAreKeptBesideTheDocumentAndToldOfNextTime) {
+namespace {
+class RecoveryTest : public DesignerTest {};
+}  // namespace
+
+TEST_F(RecoveryTest, UnsavedChangesAreKeptBesideTheDocumentAndToldOfNextTime) {
   const std::string saved = design::ReadFile(FFile);
   const std::string recovery = designer::RecoveryPath(FFile);
   EXPECT_FALSE(designer::KeepForRecovery(Session()));

@@ -16,9 +16,11 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   text.replace(text.find(from), from.size(), to);
   return text;
 }
+
+class SavingTest : public DesignerTest {};
 }  // namespace
 
-TEST_F(DesignerTest, AChangeOnDiskIsSaidAtOnceAndAskedAboutBeforeSaving) {
+TEST_F(SavingTest, AChangeOnDiskIsSaidAtOnceAndAskedAboutBeforeSaving) {
   const std::string outside = Replaced(design::ReadFile(FFile), "Titre = '[+] Help'", "Titre = 'Dehors'");
   // Written in place, as an editor may, or renamed over the file, as the tool does.
   const struct {
@@ -61,7 +63,7 @@ TEST_F(DesignerTest, AChangeOnDiskIsSaidAtOnceAndAskedAboutBeforeSaving) {
   }
 }
 
-TEST_F(DesignerTest, ReloadingReadsWhatTheOtherProgramWrote) {
+TEST_F(SavingTest, ReloadingReadsWhatTheOtherProgramWrote) {
   design::WriteFileSafely(FFile, Replaced(design::ReadFile(FFile), "Titre = '[+] Help'", "Titre = 'Dehors'"));
   SelectLetrix6();
   Type("DecalHor", "5");
@@ -72,7 +74,7 @@ TEST_F(DesignerTest, ReloadingReadsWhatTheOtherProgramWrote) {
   EXPECT_FALSE(Session().IsModified());
 }
 
-TEST_F(DesignerTest, TheSameBytesWrittenAgainAreNoChange) {
+TEST_F(SavingTest, TheSameBytesWrittenAgainAreNoChange) {
   design::WriteFileSafely(FFile, design::ReadFile(FFile));
   EXPECT_EQ(Session().OnDisk(), designer::DiskState::Same);
   ::unlink(FFile.c_str());
@@ -86,7 +88,7 @@ TEST_F(DesignerTest, TheSameBytesWrittenAgainAreNoChange) {
   EXPECT_TRUE(Window().SaveFile());
 }
 
-TEST_F(DesignerTest, SaveAsWritesTheFormTheNameSays) {
+TEST_F(SavingTest, SaveAsWritesTheFormTheNameSays) {
   using design::Encoding;
   const struct {
     const char* typed;

@@ -12,9 +12,11 @@ QAccessibleInterface* ChildNamed(QAccessibleInterface& canvas, const QString& na
     if (canvas.child(i)->text(QAccessible::Name) == name) return canvas.child(i);
   return nullptr;
 }
+
+class SurfaceAccessibleTest : public DesignerTest {};
 }  // namespace
 
-TEST_F(DesignerTest, TheCanvasListsWhatItShowsWithNameRolePlaceAndSelection) {
+TEST_F(SurfaceAccessibleTest, TheCanvasListsWhatItShowsWithNameRolePlaceAndSelection) {
   designer::DesignSurface& surface = Window().Surface();
   QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(&surface);
   ASSERT_NE(canvas, nullptr);

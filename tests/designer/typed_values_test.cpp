@@ -13,9 +13,11 @@ void TypeOnly(QLineEdit& line, const QString& text) {
   line.selectAll();
   QTest::keyClicks(&line, text);
 }
+
+class TypedValuesTest : public DesignerTest {};
 }  // namespace
 
-TEST_F(DesignerTest, SavingAppliesTheValueTypedWithoutReturn) {
+TEST_F(TypedValuesTest, SavingAppliesTheValueTypedWithoutReturn) {
   SelectLetrix6();
   TypeOnly(Line("Name"), "SavedQ");
   QTest::keyClick(&Line("Name"), Qt::Key_S, Qt::ControlModifier);
@@ -25,7 +27,7 @@ TEST_F(DesignerTest, SavingAppliesTheValueTypedWithoutReturn) {
   EXPECT_TRUE(Status().endsWith("saved")) << Status().toStdString();
 }
 
-TEST_F(DesignerTest, ClosingAppliesTheTypedValueAndThenAsksAboutTheChanges) {
+TEST_F(TypedValuesTest, ClosingAppliesTheTypedValueAndThenAsksAboutTheChanges) {
   SelectLetrix6();
   TypeOnly(Line("Titre"), "Aide");
   int asked = 0;
@@ -39,7 +41,7 @@ TEST_F(DesignerTest, ClosingAppliesTheTypedValueAndThenAsksAboutTheChanges) {
   EXPECT_TRUE(Session().IsModified());
 }
 
-TEST_F(DesignerTest, ARefusedValueIsAskedAboutBeforeSavingOrLeaving) {
+TEST_F(TypedValuesTest, ARefusedValueIsAskedAboutBeforeSavingOrLeaving) {
   SelectLetrix6();
   const std::string before = design::ReadFile(FFile);
   TypeOnly(Line("DecalHor"), "deux");
