@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <letrix/designing/design_host.h>
+#include "../unit/missing_face.h"
 #include "designer_fixture.h"
 #include "file_io.h"
 #include "inspector/font_dialog.h"
@@ -312,14 +313,14 @@ TEST_F(InspectorTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights
   const struct {
     QPoint at;
     const char* property;
-    const char* value;
+    std::string value;
     bool installed;  // as the faces panel counts it, design fonts included
-  } cases[] = {{kOnLetrix6, "Font.Name", "'Zapfino Fancy Nope'", false},
+  } cases[] = {{kOnLetrix6, "Font.Name", "'" + std::string(kMissingFace) + "'", false},
                {{5, 5}, "Font.Height", "-2147483648", false},  // the form's MS Sans Serif
                {kOnLetrix6, "Font.Name", "'Arial'", true},
                {{100, 100}, "Font.Name", "'Monotype Corsiva'", true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.property) + " " + c.value);
+    SCOPED_TRACE(c.property + (" " + c.value));
     ClickAt(c.at);
     TComponent& component = *Session().Selected();
     ASSERT_TRUE(Session().SetPropertyText(component, c.property, c.value));
@@ -339,7 +340,7 @@ TEST_F(InspectorTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights
     EXPECT_EQ(face.toStdString(), Win1252ToUtf8(before.Name()));
     EXPECT_EQ(height, before.Height());
     EXPECT_EQ(note.contains("Not installed"), !c.installed) << note.toStdString();
-    EXPECT_EQ(Shown(component, c.property), QString(c.value).remove('\''));
+    EXPECT_EQ(Shown(component, c.property), QString::fromStdString(c.value).remove('\''));
     EXPECT_EQ(Session().History().Count(), steps) << "an unchanged dialog makes no step";
   }
 }
