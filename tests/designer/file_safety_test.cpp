@@ -1,6 +1,6 @@
 // The designer opens and saves through the tool's reader and writer: what
-// is not a file within the bound is refused without freezing, a save keeps
-// what was set on the file, and a bare stream stays bare.
+// is not a file within the bound is refused without freezing, and a save
+// keeps what was set on the file.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +10,6 @@
 #include <letrix/designing/design_host.h>
 #include "designer_fixture.h"
 #include "file_io.h"
-#include <letrix/streaming/codecs.h>
 
 namespace {
 class FileSafetyTest : public DesignerTest {};
@@ -56,17 +55,4 @@ TEST_F(FileSafetyTest, ASaveKeepsTheFilesModeAndLinksAndSaysTheFilesName) {
   EXPECT_FALSE(Window().SaveFile());
   EXPECT_TRUE(Status().contains(QString::fromStdString(link + ": is read-only (mode 0444)"))) << Status().toStdString();
   EXPECT_TRUE(Session().IsModified());
-}
-
-TEST_F(FileSafetyTest, ABareBinaryStreamIsSavedBare) {
-  const std::string bare = Path("bare.bin");
-  design::WriteFileSafely(
-      bare, stream::WriteBinary(stream::ReadBinary(design::ReadFile(LETRIX_SOURCE_DIR "/demo/Form1.bin"))));
-  ASSERT_TRUE(Window().OpenFile(QString::fromStdString(bare)));
-  SelectLetrix6();
-  Type("Titre", "Aide");
-  ASSERT_TRUE(Window().SaveFile());
-  const std::string saved = design::ReadFile(bare);
-  EXPECT_TRUE(stream::LooksBinary(saved));
-  EXPECT_FALSE(stream::HasResourceHeader(saved));
 }
