@@ -9,9 +9,10 @@ namespace {
 using designer::Arrangement;
 using designer::Box;
 
-const QPoint kOnLetrix6(170, 135);  // (164, 128) 99 × 36
 const QPoint kOnLetrix8(300, 250);  // (236, 100) 178 × 164
 const QPoint kOnLetrix3(20, 160);   // (16, 152) 100 × 100
+
+class ArrangementTest : public DesignerTest {};
 }  // namespace
 
 TEST(Arranged, LinesUpAfterTheFirstAndSpreadsBetweenTheOutermost) {
@@ -44,8 +45,8 @@ TEST(Arranged, LinesUpAfterTheFirstAndSpreadsBetweenTheOutermost) {
             (std::vector<QPoint>{{5, 6}, {7, 8}}));
 }
 
-TEST_F(DesignerTest, CtrlClickGathersASelectionThatLinesUpInOneStep) {
-  ClickAt(kOnLetrix6);
+TEST_F(ArrangementTest, CtrlClickGathersASelectionThatLinesUpInOneStep) {
+  SelectLetrix6();
   EXPECT_FALSE(Action("&Left edges").isEnabled());
   QTest::mouseClick(&Window().Surface(), Qt::LeftButton, Qt::ControlModifier, OnCanvas(kOnLetrix8));
   QTest::mouseClick(&Window().Surface(), Qt::LeftButton, Qt::ControlModifier, OnCanvas(kOnLetrix3));
@@ -71,8 +72,8 @@ TEST_F(DesignerTest, CtrlClickGathersASelectionThatLinesUpInOneStep) {
   EXPECT_EQ(Session().Selection().size(), 1u);
 }
 
-TEST_F(DesignerTest, TheWholeSelectionIsDraggedAndNudgedTogether) {
-  ClickAt(kOnLetrix6);
+TEST_F(ArrangementTest, TheWholeSelectionIsDraggedAndNudgedTogether) {
+  SelectLetrix6();
   QTest::mouseClick(&Window().Surface(), Qt::LeftButton, Qt::ControlModifier, OnCanvas(kOnLetrix3));
   designer::DesignSurface& surface = Window().Surface();
   QTest::mousePress(&surface, Qt::LeftButton, {}, OnCanvas(kOnLetrix3));

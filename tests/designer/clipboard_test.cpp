@@ -7,9 +7,13 @@
 #include "component_text.h"
 #include "designer_fixture.h"
 
-TEST_F(DesignerTest, ACopiedPictureIsItsTextFormAndPastesBackWhole) {
+namespace {
+class ClipboardTest : public DesignerTest {};
+}  // namespace
+
+TEST_F(ClipboardTest, ACopiedPictureIsItsTextFormAndPastesBackWhole) {
   ASSERT_TRUE(Session().RenderAll());
-  ClickAt({170, 135});  // Letrix6
+  SelectLetrix6();
   QTest::keyClick(&Window().Surface(), Qt::Key_C, Qt::ControlModifier);
   const QString text = QApplication::clipboard()->text();
   EXPECT_TRUE(text.startsWith("object Letrix6: TLetrix")) << text.left(80).toStdString();
@@ -41,9 +45,9 @@ TEST_F(DesignerTest, ACopiedPictureIsItsTextFormAndPastesBackWhole) {
   EXPECT_EQ(Session().History().Index(), 1) << "back to the rendered window";
 }
 
-TEST_F(DesignerTest, APastedPictureWithAnEmptyTitreKeepsItsPictureAndIsOutOfDate) {
+TEST_F(ClipboardTest, APastedPictureWithAnEmptyTitreKeepsItsPictureAndIsOutOfDate) {
   ASSERT_TRUE(Session().RenderAll());
-  ClickAt({170, 135});  // Letrix6
+  SelectLetrix6();
   QTest::keyClick(&Window().Surface(), Qt::Key_C, Qt::ControlModifier);
   QString text = QApplication::clipboard()->text();
   text.replace("Titre = '[+] Help'", "Titre = ''");
@@ -55,8 +59,8 @@ TEST_F(DesignerTest, APastedPictureWithAnEmptyTitreKeepsItsPictureAndIsOutOfDate
   EXPECT_TRUE(Status().contains("Letrix10 pasted; its picture is out of date")) << Status().toStdString();
 }
 
-TEST_F(DesignerTest, DuplicateMakesACopyOneGridStepAway) {
-  ClickAt({170, 135});
+TEST_F(ClipboardTest, DuplicateMakesACopyOneGridStepAway) {
+  SelectLetrix6();
   QTest::keyClick(&Window().Surface(), Qt::Key_D, Qt::ControlModifier);
   ASSERT_EQ(Selected(), "Letrix10");
   EXPECT_EQ(Letrix("Letrix10").Left(), 164 + 8);
@@ -65,7 +69,7 @@ TEST_F(DesignerTest, DuplicateMakesACopyOneGridStepAway) {
   EXPECT_EQ(Session().History().Count(), 1);
 }
 
-TEST_F(DesignerTest, PastingWhatIsNoComponentChangesNothingAndSaysWhy) {
+TEST_F(ClipboardTest, PastingWhatIsNoComponentChangesNothingAndSaysWhy) {
   const struct {
     const char* text;
     const char* said;
@@ -86,8 +90,8 @@ TEST_F(DesignerTest, PastingWhatIsNoComponentChangesNothingAndSaysWhy) {
   }
 }
 
-TEST_F(DesignerTest, APictureTooLargeForTheClipboardIsNotCopiedAndSaidSo) {
-  ClickAt({170, 135});
+TEST_F(ClipboardTest, APictureTooLargeForTheClipboardIsNotCopiedAndSaidSo) {
+  SelectLetrix6();
   ASSERT_TRUE(Session().SetProperties(
       Letrix("Letrix6"), {{"DecalHor", stream::Value::Integer(2000)}, {"DecalVert", stream::Value::Integer(2000)}}));
   QApplication::clipboard()->setText("before");

@@ -52,6 +52,11 @@ void DesignerTest::ClickAt(QPoint point) {
   QTest::mouseClick(&Window().Surface(), Qt::LeftButton, {}, OnCanvas(point));
 }
 
+void DesignerTest::SelectLetrix6() {
+  ClickAt(kOnLetrix6);
+  ASSERT_EQ(Selected(), "Letrix6");
+}
+
 QPoint DesignerTest::OnCanvas(QPoint client) { return Window().Surface().ToWidget(client).toPoint(); }
 
 QImage DesignerTest::ClientShot() {

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QPoint>
 #include <QTemporaryDir>
 
 #include <letrix/component/Letrix.h>
@@ -26,8 +27,12 @@ class DesignerTest : public ::testing::Test {
   TLetrix& Letrix(const std::string& name);
   std::string Selected() { return Session().Selected()->Name(); }
 
+  // A spot of the demo window on the picture Letrix6 and on no other.
+  static constexpr QPoint kOnLetrix6{170, 135};
   // A click on the design surface, in the form's client coordinates.
   void ClickAt(QPoint point);
+  // Letrix6 alone selected, by a click on it.
+  void SelectLetrix6();
   // A point of the form's client area on the canvas, which shows what lies
   // off the form too.
   QPoint OnCanvas(QPoint client);

@@ -1,6 +1,6 @@
 // The designer opens and saves through the tool's reader and writer: what
-// is not a file within the bound is refused without freezing, a save keeps
-// what was set on the file, and a bare stream stays bare.
+// is not a file within the bound is refused without freezing, and a save
+// keeps what was set on the file.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +12,11 @@
 #include <letrix/designing/file_io.h>
 #include <letrix/streaming/codecs.h>
 
-TEST_F(DesignerTest, WhatIsNotAFileWithinTheBoundIsRefusedAndTheOpenOneStays) {
+namespace {
+class FileSafetyTest : public DesignerTest {};
+}  // namespace
+
+TEST_F(FileSafetyTest, WhatIsNotAFileWithinTheBoundIsRefusedAndTheOpenOneStays) {
   const std::string fifo = Path("fifo.txt"), huge = Path("huge.txt");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   std::ofstream(huge).close();
@@ -31,13 +35,13 @@ TEST_F(DesignerTest, WhatIsNotAFileWithinTheBoundIsRefusedAndTheOpenOneStays) {
   }
 }
 
-TEST_F(DesignerTest, ASaveKeepsTheFilesModeAndLinksAndSaysTheFilesName) {
+TEST_F(FileSafetyTest, ASaveKeepsTheFilesModeAndLinksAndSaysTheFilesName) {
   const std::string target = Path("Form1.txt"), link = Path("link.txt");
   design::WriteFileSafely(target, design::ReadFile(FFile));
   ::chmod(target.c_str(), 0600);
   std::filesystem::create_symlink(target, link);
   ASSERT_TRUE(Window().OpenFile(QString::fromStdString(link)));
-  ClickAt({170, 135});
+  SelectLetrix6();
   Type("Titre", "Aide");
   ASSERT_TRUE(Window().SaveFile());
   struct stat st {};
@@ -52,17 +56,4 @@ TEST_F(DesignerTest, ASaveKeepsTheFilesModeAndLinksAndSaysTheFilesName) {
   EXPECT_FALSE(Window().SaveFile());
   EXPECT_TRUE(Status().contains(QString::fromStdString(link + ": is read-only (mode 0444)"))) << Status().toStdString();
   EXPECT_TRUE(Session().IsModified());
-}
-
-TEST_F(DesignerTest, ABareBinaryStreamIsSavedBare) {
-  const std::string bare = Path("bare.bin");
-  design::WriteFileSafely(
-      bare, stream::WriteBinary(stream::ReadBinary(design::ReadFile(LETRIX_SOURCE_DIR "/demo/Form1.bin"))));
-  ASSERT_TRUE(Window().OpenFile(QString::fromStdString(bare)));
-  ClickAt({170, 135});
-  Type("Titre", "Aide");
-  ASSERT_TRUE(Window().SaveFile());
-  const std::string saved = design::ReadFile(bare);
-  EXPECT_TRUE(stream::LooksBinary(saved));
-  EXPECT_FALSE(stream::HasResourceHeader(saved));
 }

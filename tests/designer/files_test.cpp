@@ -3,6 +3,7 @@
 // nothing, and a long open shows that it is busy.
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <QApplication>
 #include <QProgressDialog>
@@ -12,29 +13,72 @@
 #include <letrix/designing/file_io.h>
 #include <letrix/streaming/codecs.h>
 
-TEST_F(DesignerTest, ABinaryDescriptionIsSavedBinaryWithItsResourceHeader) {
-  const std::string binary = Path("Form1.bin");
-  design::WriteFileSafely(binary, design::ReadFile(LETRIX_SOURCE_DIR "/demo/Form1.bin"));
-  ASSERT_TRUE(Window().OpenFile(QString::fromStdString(binary)));
-  ASSERT_FALSE(Letrix("Letrix6").Picture()->Empty()) << "the built description stores its pictures";
-  const std::string stored = PictureBytes(Letrix("Letrix2"));
+namespace {
+class FilesTest : public DesignerTest {};
+}  // namespace
 
-  ClickAt({170, 135});
-  Type("Titre", "[?] Aide");
-  ASSERT_TRUE(Window().SaveFile());
+// Text stays text in the notation it was read in ('inline' is quoted in the
+// exact notation only), also after an undo; binary stays binary, with its
+// resource header or bare; pictures left alone stay exactly as stored.
+TEST_F(FilesTest, ASaveKeepsTheFormTheDescriptionWasReadIn) {
+  using design::Encoding;
+  const std::string built = design::ReadFile(LETRIX_SOURCE_DIR "/demo/Form1.bin");
+  const auto named = [](const std::string& name) {
+    return "object Form1: TForm1\n  object " + name + ": TLetrix\n    Left = 8\n  end\nend\n";
+  };
+  const struct {
+    const char* file;
+    std::string bytes;
+    const char* edited;
+    size_t stored;  // pictures of the others, stored in the file
+    Encoding form;
+    bool header;
+    std::string notation;  // what the saved text holds
+  } cases[] = {
+      {"Plain.txt", named("inline"), "inline", 0, Encoding::Text, false, "  object inline: TLetrix\n    Left = 20\n"},
+      {"Exact.txt", named("'inline'"), "inline", 0, Encoding::Text, false,
+       "  object 'inline': TLetrix\n    Left = 20\n"},
+      {"Form1.bin", built, "Letrix6", 8, Encoding::Binary, true, ""},
+      {"bare.bin", stream::WriteBinary(stream::ReadBinary(built)), "Letrix6", 8, Encoding::Binary, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string file = Path(c.file);
+    design::WriteFileSafely(file, c.bytes);
+    ASSERT_TRUE(Window().OpenFile(file)) << Status().toStdString();
+    std::map<std::string, std::string> stored;
+    for (TComponent* component : Session().Root()->Components())
+      if (const auto* letrix = dynamic_cast<const TLetrix*>(component); letrix != nullptr && letrix->Name() != c.edited)
+        if (!letrix->Picture()->Empty()) stored[letrix->Name()] = PictureBytes(*letrix);
+    ASSERT_EQ(stored.size(), c.stored);
 
-  const std::string saved = design::ReadFile(binary);
-  EXPECT_TRUE(stream::HasResourceHeader(saved));
-  const design::Document reopened = design::OpenDocument(saved, binary);
-  EXPECT_EQ(dynamic_cast<const TLetrix&>(*reopened.root->FindComponent("Letrix6")).Titre(), "[?] Aide");
-  EXPECT_EQ(PictureBytes(dynamic_cast<const TLetrix&>(*reopened.root->FindComponent("Letrix2"))), stored)
-      << "pictures left alone are kept exactly as they were stored";
+    TComponent& edited = Component(c.edited);
+    ASSERT_TRUE(Session().SetPropertyText(edited, "Titre", "'[?] Aide'"));
+    ASSERT_TRUE(Session().MoveTo(edited, 20, 30));
+    ASSERT_TRUE(Session().MoveTo(edited, 40, 30));
+    Session().History().Undo();
+    ASSERT_TRUE(Window().SaveFile()) << Status().toStdString();
+
+    const std::string saved = design::ReadFile(file);
+    EXPECT_EQ(design::DetectEncoding(saved), c.form);
+    EXPECT_EQ(stream::HasResourceHeader(saved), c.header);
+    if (c.form == Encoding::Text) {
+      EXPECT_NE(saved.find(c.notation), std::string::npos) << saved;
+    }
+    const design::Document reopened = design::OpenDocument(saved, file);
+    const auto& again = dynamic_cast<const TLetrix&>(*reopened.root->FindComponent(c.edited));
+    EXPECT_EQ(again.Titre(), "[?] Aide");
+    EXPECT_EQ(again.Left(), 20);
+    for (const auto& [name, picture] : stored)
+      EXPECT_TRUE(PictureBytes(dynamic_cast<const TLetrix&>(*reopened.root->FindComponent(name))) == picture)
+          << name << " was left alone";
+  }
 }
 
-TEST_F(DesignerTest, ABadFileIsRefusedWithWhereAndWhyAndTheOpenOneStays) {
+TEST_F(FilesTest, ABadFileIsRefusedWithWhereAndWhyAndTheOpenOneStays) {
   const std::string bad = Path("Bad.txt");
   std::ofstream(bad) << "object Form1: TForm1\n  Left = \n  object Letrix1: TLetrix\n  end\nend\n";
-  ClickAt({170, 135});
+  SelectLetrix6();
   Type("Titre", "Aide");
 
   EXPECT_FALSE(Window().OpenFile(QString::fromStdString(bad)));
@@ -45,8 +89,8 @@ TEST_F(DesignerTest, ABadFileIsRefusedWithWhereAndWhyAndTheOpenOneStays) {
   EXPECT_TRUE(Session().IsModified());
 }
 
-TEST_F(DesignerTest, AFailedSaveKeepsTheFileAndTheChanges) {
-  ClickAt({170, 135});
+TEST_F(FilesTest, AFailedSaveKeepsTheFileAndTheChanges) {
+  SelectLetrix6();
   Type("Titre", "Aide");
   const std::string original = design::ReadFile(FFile);
   EXPECT_THROW(Session().SaveAs(Path("missing/Form1.txt"), design::Encoding::Text), Exception);
@@ -57,12 +101,12 @@ TEST_F(DesignerTest, AFailedSaveKeepsTheFileAndTheChanges) {
 
 // The system's file names are bytes; the tool opens any of them, and so
 // must the designer, saving back to the same name.
-TEST_F(DesignerTest, AFileWhoseNameIsNotUtf8IsOpenedAndSavedUnderItsOwnName) {
+TEST_F(FilesTest, AFileWhoseNameIsNotUtf8IsOpenedAndSavedUnderItsOwnName) {
   const std::string latin1 = Path("Fen\xEAtre.txt");
   std::filesystem::copy_file(kDemoText, latin1);
   ASSERT_TRUE(Window().OpenFile(latin1)) << Status().toStdString();
   EXPECT_EQ(Session().Path(), latin1);
-  ClickAt({170, 135});
+  SelectLetrix6();
   Type("Titre", "Aide");
   ASSERT_TRUE(Window().SaveFile()) << Status().toStdString();
   EXPECT_NE(design::ReadFile(latin1).find("Titre = 'Aide'"), std::string::npos);
@@ -70,8 +114,8 @@ TEST_F(DesignerTest, AFileWhoseNameIsNotUtf8IsOpenedAndSavedUnderItsOwnName) {
       << "no second file under a mangled name";
 }
 
-TEST_F(DesignerTest, AFailedSaveNamesTheDocument) {
-  ClickAt({170, 135});
+TEST_F(FilesTest, AFailedSaveNamesTheDocument) {
+  SelectLetrix6();
   Type("Titre", "Aide");
   std::filesystem::remove(FFile);
   std::filesystem::create_directory(FFile);  // a folder cannot be replaced by the document
@@ -79,26 +123,9 @@ TEST_F(DesignerTest, AFailedSaveNamesTheDocument) {
   EXPECT_TRUE(Status().startsWith(QString::fromStdString("Cannot save " + FFile + ":"))) << Status().toStdString();
 }
 
-// The name 'inline' is quoted in the exact notation only, so what is saved
-// shows the notation the file was read in, also after an undo.
-TEST_F(DesignerTest, TextIsSavedInTheNotationItWasReadIn) {
-  for (const std::string name : {"inline", "'inline'"}) {
-    SCOPED_TRACE(name);
-    const std::string file = Path("Notation.txt");
-    std::ofstream(file) << "object Form1: TForm1\n  object " << name << ": TLetrix\n    Left = 8\n  end\nend\n";
-    ASSERT_TRUE(Window().OpenFile(file)) << Status().toStdString();
-    ASSERT_TRUE(Session().MoveTo(Component("inline"), 20, 30));
-    ASSERT_TRUE(Session().MoveTo(Component("inline"), 40, 30));
-    Session().History().Undo();
-    ASSERT_TRUE(Window().SaveFile());
-    const std::string saved = design::ReadFile(file);
-    EXPECT_NE(saved.find("  object " + name + ": TLetrix\n    Left = 20\n"), std::string::npos) << saved;
-  }
-}
-
 // A large description takes seconds to open: the pointer is busy while it
 // does, and the stages are shown.
-TEST_F(DesignerTest, OpeningShowsABusyPointerAndItsStages) {
+TEST_F(FilesTest, OpeningShowsABusyPointerAndItsStages) {
   std::vector<QString> seen;
   int cursor = -1;
   QObject::connect(&Session(), &designer::DesignSession::DocumentReplaced, &Window(), [&] {

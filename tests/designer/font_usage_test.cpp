@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include "missing_face.h"
 #include "designer_fixture.h"
 #include "font_usage.h"
 
@@ -15,10 +16,12 @@ const designer::FaceUse& Find(const std::vector<designer::FaceUse>& uses, const 
     if (use.face == face) return use;
   throw std::runtime_error("face not listed: " + face);
 }
+
+class FontUsageTest : public DesignerTest {};
 }  // namespace
 
 // The demo's faces all have their design fonts in the tests' font folder.
-TEST_F(DesignerTest, DesignFontsArePresentAndAFallbackIsASubstitute) {
+TEST_F(FontUsageTest, DesignFontsArePresentAndAFallbackIsASubstitute) {
   auto uses = designer::FacesInUse(*Session().Root());
   EXPECT_EQ(uses.size(), 9u);
   EXPECT_EQ(uses.front().face, "Transport MT");
@@ -29,18 +32,19 @@ TEST_F(DesignerTest, DesignFontsArePresentAndAFallbackIsASubstitute) {
   EXPECT_NE(Find(uses, "Arial").file.find("letrix-design-sans"), std::string::npos);
   EXPECT_EQ(designer::SubstituteWarning(uses), "");
 
-  Letrix("Letrix2").Font()->SetName("Zapfino Fancy Nope");
+  Letrix("Letrix2").Font()->SetName(kMissingFace);
   uses = designer::FacesInUse(*Session().Root());
-  EXPECT_TRUE(Find(uses, "Zapfino Fancy Nope").substitute);
-  EXPECT_EQ(Find(uses, "Zapfino Fancy Nope").pictures, std::vector<std::string>{"Letrix2"});
+  EXPECT_TRUE(Find(uses, kMissingFace).substitute);
+  EXPECT_EQ(Find(uses, kMissingFace).pictures, std::vector<std::string>{"Letrix2"});
   // The warning names the face asked for and the file it is drawn with.
-  const std::string file = std::filesystem::path(Find(uses, "Zapfino Fancy Nope").file).filename().string();
-  EXPECT_EQ(designer::SubstituteWarning(uses), "Not installed here: Zapfino Fancy Nope drawn with " + file);
-  EXPECT_FALSE(designer::FaceInstalled("Zapfino Fancy Nope"));
+  const std::string file = std::filesystem::path(Find(uses, kMissingFace).file).filename().string();
+  EXPECT_EQ(designer::SubstituteWarning(uses),
+            std::string("Not installed here: ") + kMissingFace + " drawn with " + file);
+  EXPECT_FALSE(designer::FaceInstalled(kMissingFace));
   EXPECT_TRUE(designer::FaceInstalled("Monotype Corsiva")) << "a design font stands for it";
 }
 
-TEST_F(DesignerTest, ThePanelAndTheStatusBarFollowTheFacesAsTheyChange) {
+TEST_F(FontUsageTest, ThePanelAndTheStatusBarFollowTheFacesAsTheyChange) {
   QTreeWidget& panel = Window().Fonts();
   QLabel* warning = Window().statusBar()->findChild<QLabel*>("substitutes");
   ASSERT_NE(warning, nullptr);
@@ -51,16 +55,16 @@ TEST_F(DesignerTest, ThePanelAndTheStatusBarFollowTheFacesAsTheyChange) {
   EXPECT_EQ(arial.front()->text(2), "present");
 
   ClickAt({100, 100});  // Letrix2, in Monotype Corsiva
-  Type("Font.Name", "Zapfino Fancy Nope");
+  Type("Font.Name", kMissingFace);
   ASSERT_EQ(panel.topLevelItemCount(), 9);
-  const QList<QTreeWidgetItem*> missing = panel.findItems("Zapfino Fancy Nope", Qt::MatchExactly, 0);
+  const QList<QTreeWidgetItem*> missing = panel.findItems(kMissingFace, Qt::MatchExactly, 0);
   ASSERT_EQ(missing.size(), 1);
   EXPECT_EQ(missing.front()->text(2), "substitute");
   EXPECT_FALSE(missing.front()->text(1).isEmpty());
   EXPECT_EQ(missing.front()->text(3), "Letrix2");
   EXPECT_TRUE(panel.findItems("Monotype Corsiva", Qt::MatchExactly, 0).isEmpty());
   EXPECT_FALSE(warning->isHidden());
-  EXPECT_TRUE(warning->text().contains("Zapfino Fancy Nope")) << warning->text().toStdString();
+  EXPECT_TRUE(warning->text().contains(kMissingFace)) << warning->text().toStdString();
 
   Type("Font.Name", "Arial");
   ASSERT_EQ(panel.topLevelItemCount(), 8);

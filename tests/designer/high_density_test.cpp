@@ -6,7 +6,11 @@
 
 #include "designer_fixture.h"
 
-TEST_F(DesignerTest, HighDensityAtOneHundredPercentAPictureIsShownPixelForPixel) {
+namespace {
+class HighDensityTest : public DesignerTest {};
+}  // namespace
+
+TEST_F(HighDensityTest, AtOneHundredPercentAPictureIsShownPixelForPixel) {
   designer::DesignSurface& surface = Window().Surface();
   const double ratio = surface.devicePixelRatioF();
   if (ratio != 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2 (ctest -R designer_high_density)";
@@ -23,7 +27,7 @@ TEST_F(DesignerTest, HighDensityAtOneHundredPercentAPictureIsShownPixelForPixel)
           shot.pixelColor(client + QPoint(164 + x, 128 + y)) != QColor(GetRValue(c), GetGValue(c), GetBValue(c));
     }
   EXPECT_EQ(differing, 0);
-  ClickAt({170, 135});  // in the window's pixels, whatever the density
+  ClickAt(kOnLetrix6);  // in the window's pixels, whatever the density
   EXPECT_EQ(Selected(), "Letrix6");
 
   const QSize actual = surface.size();
@@ -35,7 +39,7 @@ TEST_F(DesignerTest, HighDensityAtOneHundredPercentAPictureIsShownPixelForPixel)
 
 // A 1280x1024 screen at scale factor 2 is 640x512 to the window: all of it,
 // the inspector and the status bar included, must be reachable there.
-TEST_F(DesignerTest, HighDensityTheWindowFitsA1280By1024Screen) {
+TEST_F(HighDensityTest, TheWindowFitsA1280By1024Screen) {
   const double ratio = Window().devicePixelRatioF();
   if (ratio != 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2 (ctest -R designer_high_density)";
   const QSize screen = QSize(1280, 1024) / ratio;

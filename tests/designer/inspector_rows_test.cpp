@@ -10,17 +10,17 @@
 #include "designer_fixture.h"
 
 namespace {
-const QPoint kOnLetrix6(170, 135);
-
 QAction* Reset(QMenu& menu) {
   for (QAction* action : menu.actions())
     if (action->text().startsWith("Reset to the default")) return action;
   return nullptr;
 }
+
+class InspectorRowsTest : public DesignerTest {};
 }  // namespace
 
-TEST_F(DesignerTest, APicturesOwnPropertiesComeFirst) {
-  ClickAt(kOnLetrix6);
+TEST_F(InspectorRowsTest, APicturesOwnPropertiesComeFirst) {
+  SelectLetrix6();
   const std::vector<std::string> rows = Window().Inspector().RowNames();
   ASSERT_GE(rows.size(), 8u);
   EXPECT_EQ(rows[0], "Name");
@@ -30,8 +30,8 @@ TEST_F(DesignerTest, APicturesOwnPropertiesComeFirst) {
   EXPECT_LT(std::find(rows.begin(), rows.end(), "DecalVert"), std::find(rows.begin(), rows.end(), "Left"));
 }
 
-TEST_F(DesignerTest, ValuesWrittenToTheDescriptionAreBold) {
-  ClickAt(kOnLetrix6);
+TEST_F(InspectorRowsTest, ValuesWrittenToTheDescriptionAreBold) {
+  SelectLetrix6();
   designer::PropertyInspector& inspector = Window().Inspector();
   EXPECT_TRUE(inspector.IsBold("Titre"));
   EXPECT_TRUE(inspector.IsBold("Font")) << "one of its values is stored";
@@ -44,8 +44,8 @@ TEST_F(DesignerTest, ValuesWrittenToTheDescriptionAreBold) {
   EXPECT_FALSE(inspector.IsBold("DecalHor"));
 }
 
-TEST_F(DesignerTest, TheFilterKeepsTheRowsWhoseNameHoldsIt) {
-  ClickAt(kOnLetrix6);
+TEST_F(InspectorRowsTest, TheFilterKeepsTheRowsWhoseNameHoldsIt) {
+  SelectLetrix6();
   auto* filter = Window().findChild<QLineEdit*>("PropertyFilter");
   ASSERT_NE(filter, nullptr);
   QTest::keyClicks(filter, "HEIGHT");
@@ -62,8 +62,8 @@ TEST_F(DesignerTest, TheFilterKeepsTheRowsWhoseNameHoldsIt) {
   EXPECT_TRUE(inspector.IsShown("Caption"));
 }
 
-TEST_F(DesignerTest, ARowsMenuPutsItsValueBackToTheDefaultAsOneStep) {
-  ClickAt(kOnLetrix6);
+TEST_F(InspectorRowsTest, ARowsMenuPutsItsValueBackToTheDefaultAsOneStep) {
+  SelectLetrix6();
   designer::PropertyInspector& inspector = Window().Inspector();
   std::unique_ptr<QMenu> menu = inspector.MenuFor("DecalHor");
   ASSERT_NE(menu, nullptr);
@@ -85,7 +85,7 @@ TEST_F(DesignerTest, ARowsMenuPutsItsValueBackToTheDefaultAsOneStep) {
   EXPECT_FALSE(Reset(*inspector.MenuFor("Name"))->isEnabled());
 }
 
-TEST_F(DesignerTest, TheCanvasMenuActsOnWhatTheRightButtonSelected) {
+TEST_F(InspectorRowsTest, TheCanvasMenuActsOnWhatTheRightButtonSelected) {
   QTest::mouseClick(&Window().Surface(), Qt::RightButton, {}, OnCanvas(kOnLetrix6));
   EXPECT_EQ(Selected(), "Letrix6");
   QStringList offered;
@@ -99,8 +99,8 @@ TEST_F(DesignerTest, TheCanvasMenuActsOnWhatTheRightButtonSelected) {
 
 // What a screen reader is told of each row: every part of its editor named
 // after the property, and the value cell's text, which follows the value.
-TEST_F(DesignerTest, EveryEditorIsNamedAfterItsPropertyAndEveryValueCellHasItsText) {
-  ClickAt(kOnLetrix6);
+TEST_F(InspectorRowsTest, EveryEditorIsNamedAfterItsPropertyAndEveryValueCellHasItsText) {
+  SelectLetrix6();
   designer::PropertyInspector& inspector = Window().Inspector();
   for (const std::string& name : inspector.RowNames()) {
     SCOPED_TRACE(name);

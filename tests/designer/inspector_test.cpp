@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <letrix/designing/design_host.h>
+#include "missing_face.h"
 #include "designer_fixture.h"
 #include <letrix/designing/file_io.h>
 #include "inspector/font_dialog.h"
@@ -21,8 +22,6 @@
 #include "inspector/value_text.h"
 
 namespace {
-
-const QPoint kOnLetrix6Only(170, 135);
 
 // What the writer alone makes of the same properties, as an oracle.
 std::string ReferencePicture(const TLetrix& like) {
@@ -57,11 +56,11 @@ QToolButton& DialogButton(designer::DesignerWindow& window, const std::string& p
   return *button;
 }
 
+class InspectorTest : public DesignerTest {};
 }  // namespace
 
-TEST_F(DesignerTest, NewTitreRendersAtOnceIsSavedAndReadBackAndExtracted) {
-  ClickAt(kOnLetrix6Only);
-  ASSERT_EQ(Selected(), "Letrix6");
+TEST_F(InspectorTest, NewTitreRendersAtOnceIsSavedAndReadBackAndExtracted) {
+  SelectLetrix6();
   TLetrix& help = Letrix("Letrix6");
   ASSERT_TRUE(help.Picture()->Empty());  // the text description stores no pictures
   const std::string oldTextPicture = ReferencePicture(help);
@@ -98,8 +97,8 @@ TEST_F(DesignerTest, NewTitreRendersAtOnceIsSavedAndReadBackAndExtracted) {
   EXPECT_FALSE(std::filesystem::exists(out + "/Letrix2.bmp")) << "pictures never rendered are not stored";
 }
 
-TEST_F(DesignerTest, UndoBringsBackTheFormerPictureExactlyAndRedoTheNewOne) {
-  ClickAt(kOnLetrix6Only);
+TEST_F(InspectorTest, UndoBringsBackTheFormerPictureExactlyAndRedoTheNewOne) {
+  SelectLetrix6();
   Type("Titre", "[?] Aide");
   const std::string rendered = PictureBytes(Letrix("Letrix6"));
 
@@ -119,8 +118,8 @@ TEST_F(DesignerTest, UndoBringsBackTheFormerPictureExactlyAndRedoTheNewOne) {
   EXPECT_TRUE(Session().IsModified());
 }
 
-TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
-  ClickAt(kOnLetrix6Only);
+TEST_F(InspectorTest, NamesFollowTheIdentifierRulesAndStayUnique) {
+  SelectLetrix6();
   const struct {
     QString name;
     const char* reason;
@@ -158,8 +157,8 @@ TEST_F(DesignerTest, NamesFollowTheIdentifierRulesAndStayUnique) {
   EXPECT_EQ(Selected(), "Letrix6");
 }
 
-TEST_F(DesignerTest, BadValuesAreRefusedWithTheirReasonAndChangeNothing) {
-  ClickAt(kOnLetrix6Only);
+TEST_F(InspectorTest, BadValuesAreRefusedWithTheirReasonAndChangeNothing) {
+  SelectLetrix6();
   // The message names the property and the value; its reason is the
   // converting writer's own.
   const struct {
@@ -184,8 +183,8 @@ TEST_F(DesignerTest, BadValuesAreRefusedWithTheirReasonAndChangeNothing) {
 
 // The component keeps a value whose rendering failed; the designer does not
 // let it stand beside a picture that does not show it.
-TEST_F(DesignerTest, AFailedRenderingIsUndoneAtOnceAndSaid) {
-  ClickAt(kOnLetrix6Only);
+TEST_F(InspectorTest, AFailedRenderingIsUndoneAtOnceAndSaid) {
+  SelectLetrix6();
   Type("Titre", "Aide");
   Type("DecalHor", "-5");
   const std::string picture = PictureBytes(Letrix("Letrix6"));
@@ -218,8 +217,8 @@ TEST_F(DesignerTest, AFailedRenderingIsUndoneAtOnceAndSaid) {
   EXPECT_NE(design::ReadFile(FFile).find("DecalHor = -5"), std::string::npos);
 }
 
-TEST_F(DesignerTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsks) {
-  ClickAt(kOnLetrix6Only);
+TEST_F(InspectorTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsks) {
+  SelectLetrix6();
   Type("Titre", "Aide");
   const std::string picture = PictureBytes(Letrix("Letrix6"));
   Type("Titre", "");
@@ -255,8 +254,8 @@ TEST_F(DesignerTest, AClearedTitreMarksThePictureOutOfDateEverywhereAndSavingAsk
   EXPECT_EQ(Window().Components().currentItem()->text(0), "Letrix6 : TLetrix");
 }
 
-TEST_F(DesignerTest, CadreComboAndColoursRenderWithThePictureRules) {
-  ClickAt(kOnLetrix6Only);
+TEST_F(InspectorTest, CadreComboAndColoursRenderWithThePictureRules) {
+  SelectLetrix6();
   auto* combo = Window().Inspector().Editor("Cadre")->findChild<QComboBox*>();
   ASSERT_NE(combo, nullptr);
   ASSERT_EQ(combo->currentText(), "caStandard");
@@ -286,8 +285,8 @@ TEST_F(DesignerTest, CadreComboAndColoursRenderWithThePictureRules) {
   EXPECT_EQ(Session().History().Count(), 5);  // one step per key and per colour
 }
 
-TEST_F(DesignerTest, TheFontDialogChangesOnlyWhatIsPickedInOneStep) {
-  ClickAt(kOnLetrix6Only);
+TEST_F(InspectorTest, TheFontDialogChangesOnlyWhatIsPickedInOneStep) {
+  SelectLetrix6();
   WhenOpen<designer::FontDialog>([](designer::FontDialog& d) {
     d.findChild<QSpinBox*>("height")->setValue(-40);
     d.findChild<QCheckBox*>("fsBold")->setChecked(true);
@@ -310,18 +309,18 @@ TEST_F(DesignerTest, TheFontDialogChangesOnlyWhatIsPickedInOneStep) {
 
 // Pictures are made where their faces are installed; where the designer
 // runs they mostly are not, and the dialog must not replace them.
-TEST_F(DesignerTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights) {
+TEST_F(InspectorTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights) {
   const struct {
     QPoint at;
     const char* property;
-    const char* value;
+    std::string value;
     bool installed;  // as the faces panel counts it, design fonts included
-  } cases[] = {{kOnLetrix6Only, "Font.Name", "'Zapfino Fancy Nope'", false},
+  } cases[] = {{kOnLetrix6, "Font.Name", "'" + std::string(kMissingFace) + "'", false},
                {{5, 5}, "Font.Height", "-2147483648", false},  // the form's MS Sans Serif
-               {kOnLetrix6Only, "Font.Name", "'Arial'", true},
+               {kOnLetrix6, "Font.Name", "'Arial'", true},
                {{100, 100}, "Font.Name", "'Monotype Corsiva'", true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.property) + " " + c.value);
+    SCOPED_TRACE(c.property + (" " + c.value));
     ClickAt(c.at);
     TComponent& component = *Session().Selected();
     ASSERT_TRUE(Session().SetPropertyText(component, c.property, c.value));
@@ -341,13 +340,13 @@ TEST_F(DesignerTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights)
     EXPECT_EQ(face.toStdString(), Win1252ToUtf8(before.Name()));
     EXPECT_EQ(height, before.Height());
     EXPECT_EQ(note.contains("Not installed"), !c.installed) << note.toStdString();
-    EXPECT_EQ(Shown(component, c.property), QString(c.value).remove('\''));
+    EXPECT_EQ(Shown(component, c.property), QString::fromStdString(c.value).remove('\''));
     EXPECT_EQ(Session().History().Count(), steps) << "an unchanged dialog makes no step";
   }
 }
 
-TEST_F(DesignerTest, TheFontDialogRefusesAFaceThatCannotBeStoredAndStaysOpen) {
-  ClickAt(kOnLetrix6Only);
+TEST_F(InspectorTest, TheFontDialogRefusesAFaceThatCannotBeStoredAndStaysOpen) {
+  SelectLetrix6();
   const struct {
     QString face;
     const char* reason;
@@ -371,8 +370,8 @@ TEST_F(DesignerTest, TheFontDialogRefusesAFaceThatCannotBeStoredAndStaysOpen) {
   }
 }
 
-TEST_F(DesignerTest, TheWheelScrollsTheInspectorAndChangesNoValueWithoutTheFocus) {
-  ClickAt(kOnLetrix6Only);
+TEST_F(InspectorTest, TheWheelScrollsTheInspectorAndChangesNoValueWithoutTheFocus) {
+  SelectLetrix6();
   designer::PropertyInspector& inspector = Window().Inspector();
   QScrollBar& scroll = *inspector.verticalScrollBar();
   scroll.setValue(0);
@@ -393,8 +392,8 @@ TEST_F(DesignerTest, TheWheelScrollsTheInspectorAndChangesNoValueWithoutTheFocus
   EXPECT_GT(scroll.value(), 0) << "the wheel scrolls the inspector instead";
 }
 
-TEST_F(DesignerTest, LongStringsAreEditedWholeAndCutValuesAreNotApplied) {
-  ClickAt(kOnLetrix6Only);
+TEST_F(InspectorTest, LongStringsAreEditedWholeAndCutValuesAreNotApplied) {
+  SelectLetrix6();
   const std::string hint(40000, 'h');
   ASSERT_TRUE(Session().SetProperties(Letrix("Letrix6"), {{"Hint", stream::Value::Str(hint)}}));
   QLineEdit& line = Line("Hint");
@@ -417,7 +416,7 @@ TEST_F(DesignerTest, LongStringsAreEditedWholeAndCutValuesAreNotApplied) {
 }
 
 // Far places and sizes are the file's; showing them must not overflow.
-TEST_F(DesignerTest, ExtremeGeometryIsShownWithoutOverflow) {
+TEST_F(InspectorTest, ExtremeGeometryIsShownWithoutOverflow) {
   const struct {
     const char* component;
     const char* property;

@@ -7,11 +7,11 @@
 #include "designer_fixture.h"
 
 namespace {
-const QPoint kOnLetrix6Only(170, 135);
-}
+class InspectorKeyboardTest : public DesignerTest {};
+}  // namespace
 
-TEST_F(DesignerTest, UndoAndRedoKeysWorkInAFieldOnceItsValueIsApplied) {
-  ClickAt(kOnLetrix6Only);
+TEST_F(InspectorKeyboardTest, UndoAndRedoKeysWorkInAFieldOnceItsValueIsApplied) {
+  SelectLetrix6();
   Type("Titre", "Aide");
   ASSERT_TRUE(Line("Titre").hasFocus());
   const struct {
@@ -34,8 +34,8 @@ TEST_F(DesignerTest, UndoAndRedoKeysWorkInAFieldOnceItsValueIsApplied) {
   }
 }
 
-TEST_F(DesignerTest, InsideATextBeingTypedUndoIsTheTextsOwn) {
-  ClickAt(kOnLetrix6Only);
+TEST_F(InspectorKeyboardTest, InsideATextBeingTypedUndoIsTheTextsOwn) {
+  SelectLetrix6();
   Type("Titre", "Aide");
   QLineEdit& line = Line("Titre");
   QTest::keyClick(&line, Qt::Key_End);
@@ -46,7 +46,7 @@ TEST_F(DesignerTest, InsideATextBeingTypedUndoIsTheTextsOwn) {
   EXPECT_EQ(Session().History().Index(), 1);
 }
 
-TEST_F(DesignerTest, LeavingAFieldAppliesItsValueAsOneStepAndEscapeRestores) {
+TEST_F(InspectorKeyboardTest, LeavingAFieldAppliesItsValueAsOneStepAndEscapeRestores) {
   ClickAt({340 + 5, 64 + 5});  // Letrix9
   ASSERT_EQ(Selected(), "Letrix9");
   const struct {
@@ -76,8 +76,8 @@ TEST_F(DesignerTest, LeavingAFieldAppliesItsValueAsOneStepAndEscapeRestores) {
   EXPECT_EQ(Letrix("Banner").Titre(), "Salut");
 }
 
-TEST_F(DesignerTest, AValueTypedForOnePictureGoesToItWhenAnotherIsPicked) {
-  ClickAt(kOnLetrix6Only);
+TEST_F(InspectorKeyboardTest, AValueTypedForOnePictureGoesToItWhenAnotherIsPicked) {
+  SelectLetrix6();
   QLineEdit& line = Line("Titre");
   line.setFocus();
   line.selectAll();
@@ -89,8 +89,8 @@ TEST_F(DesignerTest, AValueTypedForOnePictureGoesToItWhenAnotherIsPicked) {
   EXPECT_EQ(Session().History().Count(), 1);
 }
 
-TEST_F(DesignerTest, ARefusedValueStaysRedWithItsReasonUntilCorrectedOrEscaped) {
-  ClickAt(kOnLetrix6Only);
+TEST_F(InspectorKeyboardTest, ARefusedValueStaysRedWithItsReasonUntilCorrectedOrEscaped) {
+  SelectLetrix6();
   for (const Qt::Key ending : {Qt::Key_Return, Qt::Key_Tab}) {
     Type("DecalHor", "deux");
     QLineEdit& line = Line("DecalHor");
@@ -107,8 +107,8 @@ TEST_F(DesignerTest, ARefusedValueStaysRedWithItsReasonUntilCorrectedOrEscaped) 
   EXPECT_EQ(Session().History().Count(), 0);
 }
 
-TEST_F(DesignerTest, UndoKeepsTheInspectorWhereItWas) {
-  ClickAt(kOnLetrix6Only);
+TEST_F(InspectorKeyboardTest, UndoKeepsTheInspectorWhereItWas) {
+  SelectLetrix6();
   QScrollBar& scroll = *Window().Inspector().verticalScrollBar();
   ASSERT_GT(scroll.maximum(), 0);
   Type("Font.Height", "-30");

@@ -184,8 +184,12 @@ TEST_F(PlaceholderDesignTest, AKnownComponentsUnknownPropertiesAreEditedInPlace)
   EXPECT_TRUE(design::ReadFile(FFile) == FInput);
 }
 
+namespace {
+class NestedPictureTest : public DesignerTest {};
+}  // namespace
+
 // A picture inside a list box: drawn and picked inside it, clipped by it.
-TEST_F(DesignerTest, APictureInsideAListBoxIsDrawnInItAndClippedByIt) {
+TEST_F(NestedPictureTest, APictureInsideAListBoxIsDrawnInItAndClippedByIt) {
   const std::string file = Path("nested.txt");
   std::ofstream(file, std::ios::binary)
       << "object Form1: TForm1\n  ClientHeight = 200\n  ClientWidth = 300\n  Color = clWhite\n"

@@ -5,7 +5,11 @@
 #include <letrix/controls/listbox.h>
 #include "designer_fixture.h"
 
-TEST_F(DesignerTest, ThePreviewShowsACopyAtRunTimeWithItsEventsInert) {
+namespace {
+class PreviewTest : public DesignerTest {};
+}  // namespace
+
+TEST_F(PreviewTest, ThePreviewShowsACopyAtRunTimeWithItsEventsInert) {
   ASSERT_TRUE(Session().RenderAll());
   Action("Run-time &preview").trigger();
   TForm* preview = Window().Preview();

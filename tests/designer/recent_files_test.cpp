@@ -36,9 +36,11 @@ bool Drop(QWidget& window, const QList<QUrl>& urls) {
   QApplication::sendEvent(&window, &drop);
   return true;
 }
+
+class RecentFilesTest : public DesignerTest {};
 }  // namespace
 
-TEST_F(DesignerTest, OpenedAndSavedFilesAreOfferedAgainNewestFirst) {
+TEST_F(RecentFilesTest, OpenedAndSavedFilesAreOfferedAgainNewestFirst) {
   QMenu* recent = RecentMenu(Window());
   ASSERT_NE(recent, nullptr);
   EXPECT_EQ(Entries(*recent), (QStringList{"&1 " + QString::fromStdString(FFile), "", "&Clear the list"}));
@@ -68,7 +70,7 @@ TEST_F(DesignerTest, OpenedAndSavedFilesAreOfferedAgainNewestFirst) {
   EXPECT_EQ(files.Paths().front(), Path("f11.txt"));
 }
 
-TEST_F(DesignerTest, AFileDroppedOnTheWindowIsOpenedOnceTheChangesAreDealtWith) {
+TEST_F(RecentFilesTest, AFileDroppedOnTheWindowIsOpenedOnceTheChangesAreDealtWith) {
   const std::string other = Path("Dropped.txt");
   std::filesystem::copy_file(kDemoText, other);
   ASSERT_TRUE(Session().SetPropertyText(*Session().Root(), "Caption", "'changed'"));

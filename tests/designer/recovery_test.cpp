@@ -7,14 +7,18 @@
 #include <letrix/designing/file_io.h>
 #include "files/recovery_file.h"
 
-TEST_F(DesignerTest, UnsavedChangesAreKeptBesideTheDocumentAndToldOfNextTime) {
+namespace {
+class RecoveryTest : public DesignerTest {};
+}  // namespace
+
+TEST_F(RecoveryTest, UnsavedChangesAreKeptBesideTheDocumentAndToldOfNextTime) {
   const std::string saved = design::ReadFile(FFile);
   const std::string recovery = designer::RecoveryPath(FFile);
   EXPECT_FALSE(designer::KeepForRecovery(Session()));
   EXPECT_FALSE(std::filesystem::exists(recovery));
   EXPECT_TRUE(designer::RecoveryNotice(FFile).isEmpty());
 
-  ClickAt({170, 135});
+  SelectLetrix6();
   Type("Titre", "Aide");
   ASSERT_TRUE(Session().IsModified());
   EXPECT_TRUE(designer::KeepForRecovery(Session()));

@@ -11,15 +11,16 @@
 
 namespace {
 using Outside = designer::DesignerWindow::OutsideChange;
-const QPoint kOnLetrix6Only(170, 135);
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   text.replace(text.find(from), from.size(), to);
   return text;
 }
+
+class SavingTest : public DesignerTest {};
 }  // namespace
 
-TEST_F(DesignerTest, AChangeOnDiskIsSaidAtOnceAndAskedAboutBeforeSaving) {
+TEST_F(SavingTest, AChangeOnDiskIsSaidAtOnceAndAskedAboutBeforeSaving) {
   const std::string outside = Replaced(design::ReadFile(FFile), "Titre = '[+] Help'", "Titre = 'Dehors'");
   // Written in place, as an editor may, or renamed over the file, as the tool does.
   const struct {
@@ -36,7 +37,7 @@ TEST_F(DesignerTest, AChangeOnDiskIsSaidAtOnceAndAskedAboutBeforeSaving) {
     writer.write(FFile, outside);
     QTRY_VERIFY_WITH_TIMEOUT(Status().contains("was changed on disk by another program"), 5000);
 
-    ClickAt(kOnLetrix6Only);
+    SelectLetrix6();
     Type("DecalHor", "5");
     int asked = 0;
     Outside answer = Outside::Cancel;
@@ -62,9 +63,9 @@ TEST_F(DesignerTest, AChangeOnDiskIsSaidAtOnceAndAskedAboutBeforeSaving) {
   }
 }
 
-TEST_F(DesignerTest, ReloadingReadsWhatTheOtherProgramWrote) {
+TEST_F(SavingTest, ReloadingReadsWhatTheOtherProgramWrote) {
   design::WriteFileSafely(FFile, Replaced(design::ReadFile(FFile), "Titre = '[+] Help'", "Titre = 'Dehors'"));
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   Type("DecalHor", "5");
   Window().SetOutsideChangePrompt([](const QString&) { return Outside::Reload; });
   EXPECT_FALSE(Window().SaveFile());
@@ -73,12 +74,12 @@ TEST_F(DesignerTest, ReloadingReadsWhatTheOtherProgramWrote) {
   EXPECT_FALSE(Session().IsModified());
 }
 
-TEST_F(DesignerTest, TheSameBytesWrittenAgainAreNoChange) {
+TEST_F(SavingTest, TheSameBytesWrittenAgainAreNoChange) {
   design::WriteFileSafely(FFile, design::ReadFile(FFile));
   EXPECT_EQ(Session().OnDisk(), designer::DiskState::Same);
   ::unlink(FFile.c_str());
   EXPECT_EQ(Session().OnDisk(), designer::DiskState::Gone);
-  ClickAt(kOnLetrix6Only);
+  SelectLetrix6();
   Type("DecalHor", "5");
   Window().SetOutsideChangePrompt([](const QString&) {
     ADD_FAILURE() << "a removed file is written anew without asking";
@@ -87,7 +88,7 @@ TEST_F(DesignerTest, TheSameBytesWrittenAgainAreNoChange) {
   EXPECT_TRUE(Window().SaveFile());
 }
 
-TEST_F(DesignerTest, SaveAsWritesTheFormTheNameSays) {
+TEST_F(SavingTest, SaveAsWritesTheFormTheNameSays) {
   using design::Encoding;
   const struct {
     const char* typed;

@@ -14,7 +14,6 @@
 namespace {
 const QPoint kOnLetrix2(30, 66);  // where no copy of it lies
 const QPoint kOnLetrix3(30, 230);
-const QPoint kOnLetrix6(170, 135);
 const QPoint kOnLetrix9(400, 70);
 const QPoint kLowerThird(200, 350);  // only the hidden, bottom-aligned ListBox1 is there
 
@@ -66,7 +65,7 @@ TEST_F(SelectionTest, AHiddenControlIsClickedThroughAndAnAlignedOneIsNotDragged)
 }
 
 TEST_F(SelectionTest, AClickOnAnotherSelectedPictureMakesItCurrentAndKeepsTheOthers) {
-  ClickAt(kOnLetrix6);
+  SelectLetrix6();
   CtrlClick(kOnLetrix2);
   CtrlClick(kOnLetrix3);
   ASSERT_EQ(SelectionNames(), (std::vector<std::string>{"Letrix6", "Letrix2", "Letrix3"}));
@@ -78,7 +77,7 @@ TEST_F(SelectionTest, AClickOnAnotherSelectedPictureMakesItCurrentAndKeepsTheOth
 }
 
 TEST_F(SelectionTest, RemoveCutCopyAndPasteTakeTheWholeSelectionInOneStep) {
-  ClickAt(kOnLetrix6);
+  SelectLetrix6();
   CtrlClick(kOnLetrix2);
   Key(Qt::Key_C, Qt::ControlModifier);
   const QString copied = QApplication::clipboard()->text();
@@ -101,7 +100,7 @@ TEST_F(SelectionTest, RemoveCutCopyAndPasteTakeTheWholeSelectionInOneStep) {
   EXPECT_EQ(Session().Root()->Components().size(), 15u) << "both back in one step";
   EXPECT_EQ(SelectionNames(), (std::vector<std::string>{"Letrix12", "Letrix13"})) << "and selected as they were";
 
-  ClickAt(kOnLetrix6);
+  SelectLetrix6();
   CtrlClick(kOnLetrix2);
   Key(Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(Session().Root()->FindComponent("Letrix6"), nullptr);
@@ -174,7 +173,7 @@ TEST_F(SelectionTest, BringToFrontAndSendToBackChangeWhatAClickPicks) {
 
 TEST_F(SelectionTest, TheInspectorEditsWhatTheSelectedShareAndMarksWhereTheyDiffer) {
   designer::PropertyInspector& inspector = Window().Inspector();
-  ClickAt(kOnLetrix6);
+  SelectLetrix6();
   CtrlClick(kOnLetrix2);
   EXPECT_EQ(inspector.Editor("Name"), nullptr) << "a name is each one's own";
   EXPECT_TRUE(inspector.IsMixed("Left"));

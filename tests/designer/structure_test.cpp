@@ -5,7 +5,11 @@
 #include "designer_fixture.h"
 #include <letrix/designing/file_io.h>
 
-TEST_F(DesignerTest, ANewPictureTakesTheNextFreeNameAndRendersOnceItHasATitre) {
+namespace {
+class StructureTest : public DesignerTest {};
+}  // namespace
+
+TEST_F(StructureTest, ANewPictureTakesTheNextFreeNameAndRendersOnceItHasATitre) {
   Action("&Insert a picture").trigger();
   ASSERT_EQ(Selected(), "Letrix10");
   TLetrix& added = Letrix("Letrix10");
@@ -26,7 +30,7 @@ TEST_F(DesignerTest, ANewPictureTakesTheNextFreeNameAndRendersOnceItHasATitre) {
   EXPECT_EQ(Selected(), "Letrix3") << "the smallest free number comes first";
 }
 
-TEST_F(DesignerTest, UndoingARemovalPutsThePictureBackInItsPlace) {
+TEST_F(StructureTest, UndoingARemovalPutsThePictureBackInItsPlace) {
   ClickAt({130, 200});  // Letrix7, fourth in component order
   ASSERT_EQ(Selected(), "Letrix7");
   Action("&Remove").trigger();
@@ -39,17 +43,17 @@ TEST_F(DesignerTest, UndoingARemovalPutsThePictureBackInItsPlace) {
   EXPECT_FALSE(Session().IsModified());
 }
 
-TEST_F(DesignerTest, TheWindowCannotRemoveItself) {
+TEST_F(StructureTest, TheWindowCannotRemoveItself) {
   ClickAt({5, 5});
   EXPECT_FALSE(Action("&Remove").isEnabled());
   EXPECT_FALSE(Session().Remove(*Session().Root()));
   EXPECT_TRUE(Status().startsWith("Form1")) << Status().toStdString();
   EXPECT_EQ(Session().Root()->Components().size(), 11u);
-  ClickAt({170, 135});
+  SelectLetrix6();
   EXPECT_TRUE(Action("&Remove").isEnabled());
 }
 
-TEST_F(DesignerTest, ASmallMainWindowKeepsTheWindowBeingDesignedInSight) {
+TEST_F(StructureTest, ASmallMainWindowKeepsTheWindowBeingDesignedInSight) {
   Window().resize(640, 420);
   QApplication::processEvents();
   const QWidget& canvas = *Window().centralWidget();
@@ -59,7 +63,7 @@ TEST_F(DesignerTest, ASmallMainWindowKeepsTheWindowBeingDesignedInSight) {
   EXPECT_GT(canvas.height(), faces->height());
 }
 
-TEST_F(DesignerTest, ClosingWithUnsavedChangesAsksFirst) {
+TEST_F(StructureTest, ClosingWithUnsavedChangesAsksFirst) {
   const struct {
     QMessageBox::StandardButton answer;
     bool closes;
@@ -79,7 +83,7 @@ TEST_F(DesignerTest, ClosingWithUnsavedChangesAsksFirst) {
       EXPECT_EQ(fileName.toStdString(), "case" + std::to_string(n) + ".txt");
       return c.answer;
     });
-    ClickAt({170, 135});
+    SelectLetrix6();
     Type("Titre", "Aide");
     EXPECT_EQ(Window().close(), c.closes);
     EXPECT_EQ(asked, 1);
@@ -87,7 +91,7 @@ TEST_F(DesignerTest, ClosingWithUnsavedChangesAsksFirst) {
   }
 }
 
-TEST_F(DesignerTest, ClosingWithNothingChangedAsksNothing) {
+TEST_F(StructureTest, ClosingWithNothingChangedAsksNothing) {
   int asked = 0;
   Window().SetSavePrompt([&](const QString&) {
     ++asked;

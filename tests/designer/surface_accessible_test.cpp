@@ -12,9 +12,11 @@ QAccessibleInterface* ChildNamed(QAccessibleInterface& canvas, const QString& na
     if (canvas.child(i)->text(QAccessible::Name) == name) return canvas.child(i);
   return nullptr;
 }
+
+class SurfaceAccessibleTest : public DesignerTest {};
 }  // namespace
 
-TEST_F(DesignerTest, TheCanvasListsWhatItShowsWithNameRolePlaceAndSelection) {
+TEST_F(SurfaceAccessibleTest, TheCanvasListsWhatItShowsWithNameRolePlaceAndSelection) {
   designer::DesignSurface& surface = Window().Surface();
   QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(&surface);
   ASSERT_NE(canvas, nullptr);
@@ -43,8 +45,8 @@ TEST_F(DesignerTest, TheCanvasListsWhatItShowsWithNameRolePlaceAndSelection) {
     EXPECT_TRUE(child->state().selectable);
     EXPECT_FALSE(child->state().selected);
   }
-  ClickAt({170, 135});
+  SelectLetrix6();
   EXPECT_TRUE(ChildNamed(*canvas, "Letrix6 : TLetrix")->state().selected);
-  const QPoint onHelp = surface.mapToGlobal(OnCanvas({170, 135}));
+  const QPoint onHelp = surface.mapToGlobal(OnCanvas(kOnLetrix6));
   EXPECT_EQ(canvas->childAt(onHelp.x(), onHelp.y())->text(QAccessible::Name), "Letrix6 : TLetrix");
 }

@@ -4,7 +4,11 @@
 
 #include "designer_fixture.h"
 
-TEST_F(DesignerTest, AClickSelectsTheTopmostThingUnderIt) {
+namespace {
+class SurfaceTest : public DesignerTest {};
+}  // namespace
+
+TEST_F(SurfaceTest, AClickSelectsTheTopmostThingUnderIt) {
   const struct {
     QPoint at;
     const char* expected;
@@ -23,22 +27,22 @@ TEST_F(DesignerTest, AClickSelectsTheTopmostThingUnderIt) {
   }
 }
 
-TEST_F(DesignerTest, TheSurfaceShowsTheWindowAsItWillLook) {
+TEST_F(SurfaceTest, TheSurfaceShowsTheWindowAsItWillLook) {
   ASSERT_TRUE(Session().RenderAll());
   const QImage shot = ClientShot();
   EXPECT_EQ(shot.size(), QSize(427, 397));
   EXPECT_EQ(shot.pixelColor(5, 5), QColor(0, 0, 255));  // the form's clBlue
   // Pictures are painted in component order: Letrix6 over Letrix8.
-  for (const QPoint at : {QPoint(240, 150), QPoint(170, 135)}) {
+  for (const QPoint at : {QPoint(240, 150), kOnLetrix6}) {
     const TBitmap& help = *Letrix("Letrix6").Picture()->Graphic();
     const TColor expected = help.Pixel(at.x() - 164, at.y() - 128);
     EXPECT_EQ(shot.pixelColor(at), QColor(GetRValue(expected), GetGValue(expected), GetBValue(expected)));
   }
 }
 
-TEST_F(DesignerTest, DraggingMovesAPictureInOneUndoableStep) {
+TEST_F(SurfaceTest, DraggingMovesAPictureInOneUndoableStep) {
   designer::DesignSurface& surface = Window().Surface();
-  QTest::mousePress(&surface, Qt::LeftButton, {}, OnCanvas({170, 135}));
+  QTest::mousePress(&surface, Qt::LeftButton, {}, OnCanvas(kOnLetrix6));
   QTest::mouseMove(&surface, OnCanvas({185, 145}));
   QTest::mouseMove(&surface, OnCanvas({200, 160}));
   EXPECT_EQ(Letrix("Letrix6").Left(), 164) << "nothing moves before the button is released";
@@ -53,14 +57,14 @@ TEST_F(DesignerTest, DraggingMovesAPictureInOneUndoableStep) {
   EXPECT_EQ(Letrix("Letrix6").Top(), 128);
 }
 
-TEST_F(DesignerTest, AClickWithoutMovingMovesNothing) {
-  ClickAt({170, 135});
+TEST_F(SurfaceTest, AClickWithoutMovingMovesNothing) {
+  ClickAt(kOnLetrix6);
   EXPECT_EQ(Selected(), "Letrix6");
   EXPECT_EQ(Session().History().Count(), 0);
   EXPECT_FALSE(Session().IsModified());
 }
 
-TEST_F(DesignerTest, TheComponentListSelectsAsTheSurfaceDoes) {
+TEST_F(SurfaceTest, TheComponentListSelectsAsTheSurfaceDoes) {
   designer::ComponentList& list = Window().Components();
   const QList<QTreeWidgetItem*> banner = list.findItems("Letrix1 : TLetrix", Qt::MatchExactly | Qt::MatchRecursive);
   ASSERT_EQ(banner.size(), 1);
@@ -68,12 +72,12 @@ TEST_F(DesignerTest, TheComponentListSelectsAsTheSurfaceDoes) {
   EXPECT_EQ(Selected(), "Letrix1");
   EXPECT_EQ(Line("Left").text(), "-1027");
 
-  ClickAt({170, 135});
+  SelectLetrix6();
   EXPECT_EQ(list.currentItem()->text(0), "Letrix6 : TLetrix");
   EXPECT_EQ(list.topLevelItem(0)->text(0), "Form1 : TForm1") << "the window under its stored class";
 }
 
-TEST_F(DesignerTest, WhatLiesOffTheWindowIsSeenAndReachedOnTheCanvas) {
+TEST_F(SurfaceTest, WhatLiesOffTheWindowIsSeenAndReachedOnTheCanvas) {
   // The banner starts 1,027 pixels left of the window and ends 68 before it.
   EXPECT_EQ(Window().Surface().FormOrigin(), QPoint(1027 + designer::kCanvasMargin, designer::kCanvasMargin));
   ClickAt({-500, 30});
@@ -91,8 +95,8 @@ TEST_F(DesignerTest, WhatLiesOffTheWindowIsSeenAndReachedOnTheCanvas) {
   EXPECT_EQ(Window().Surface().FormOrigin(), QPoint(designer::kCanvasMargin, designer::kCanvasMargin));
 }
 
-TEST_F(DesignerTest, TheSelectionIsDrawnAroundThePictureNotOverIt) {
-  ClickAt({170, 135});
+TEST_F(SurfaceTest, TheSelectionIsDrawnAroundThePictureNotOverIt) {
+  SelectLetrix6();
   Type("Titre", "Aide");
   const TBitmap& picture = *Letrix("Letrix6").Picture()->Graphic();
   const QImage shot = ClientShot();
@@ -108,7 +112,7 @@ TEST_F(DesignerTest, TheSelectionIsDrawnAroundThePictureNotOverIt) {
   EXPECT_GT(outline, 0) << "the outline lies outside";
 }
 
-TEST_F(DesignerTest, AHiddenAlignedListFollowsTheWindowsSize) {
+TEST_F(SurfaceTest, AHiddenAlignedListFollowsTheWindowsSize) {
   auto& list = dynamic_cast<TControl&>(Component("ListBox1"));
   ASSERT_FALSE(list.Visible());
   ASSERT_TRUE(Session().SetPropertyText(*Session().Root(), "ClientWidth", "300"));
@@ -118,8 +122,8 @@ TEST_F(DesignerTest, AHiddenAlignedListFollowsTheWindowsSize) {
   EXPECT_EQ(Line("ClientWidth").text(), "300");
 }
 
-TEST_F(DesignerTest, ArrowsMoveTheSelectionByAPixelAndWithShiftToTheGrid) {
-  ClickAt({170, 135});  // Letrix6 at (164, 128)
+TEST_F(SurfaceTest, ArrowsMoveTheSelectionByAPixelAndWithShiftToTheGrid) {
+  SelectLetrix6();  // at (164, 128)
   designer::DesignSurface& surface = Window().Surface();
   const struct {
     Qt::Key key;
@@ -155,9 +159,9 @@ TEST_F(DesignerTest, ArrowsMoveTheSelectionByAPixelAndWithShiftToTheGrid) {
   EXPECT_TRUE(Status().contains("not applied")) << Status().toStdString();
 }
 
-TEST_F(DesignerTest, NudgesJoinOnlyTheNudgeBeforeOfTheSameSelectionSinceTheLastSave) {
+TEST_F(SurfaceTest, NudgesJoinOnlyTheNudgeBeforeOfTheSameSelectionSinceTheLastSave) {
   designer::DesignSurface& surface = Window().Surface();
-  ClickAt({170, 135});  // Letrix6
+  SelectLetrix6();
   QTest::keyClick(&surface, Qt::Key_Right);
   QTest::keyClick(&surface, Qt::Key_Right);
   ASSERT_TRUE(Window().SaveFile());
@@ -177,10 +181,10 @@ TEST_F(DesignerTest, NudgesJoinOnlyTheNudgeBeforeOfTheSameSelectionSinceTheLastS
   EXPECT_EQ(Letrix("Letrix2").Top(), 64);
 }
 
-TEST_F(DesignerTest, WithTheGridADragSnapsToItsNearestLine) {
+TEST_F(SurfaceTest, WithTheGridADragSnapsToItsNearestLine) {
   Action("&Snap to the grid").trigger();
   designer::DesignSurface& surface = Window().Surface();
-  QTest::mousePress(&surface, Qt::LeftButton, {}, OnCanvas({170, 135}));
+  QTest::mousePress(&surface, Qt::LeftButton, {}, OnCanvas(kOnLetrix6));
   QTest::mouseMove(&surface, OnCanvas({185, 145}));
   QTest::mouseMove(&surface, OnCanvas({200, 160}));
   QTest::mouseRelease(&surface, Qt::LeftButton, {}, OnCanvas({200, 160}));

@@ -7,17 +7,18 @@
 #include <letrix/designing/file_io.h>
 
 namespace {
-const QPoint kOnLetrix6Only(170, 135);
 
 void TypeOnly(QLineEdit& line, const QString& text) {
   line.setFocus();
   line.selectAll();
   QTest::keyClicks(&line, text);
 }
+
+class TypedValuesTest : public DesignerTest {};
 }  // namespace
 
-TEST_F(DesignerTest, SavingAppliesTheValueTypedWithoutReturn) {
-  ClickAt(kOnLetrix6Only);
+TEST_F(TypedValuesTest, SavingAppliesTheValueTypedWithoutReturn) {
+  SelectLetrix6();
   TypeOnly(Line("Name"), "SavedQ");
   QTest::keyClick(&Line("Name"), Qt::Key_S, Qt::ControlModifier);
   EXPECT_NE(design::ReadFile(FFile).find("object SavedQ: TLetrix"), std::string::npos);
@@ -26,8 +27,8 @@ TEST_F(DesignerTest, SavingAppliesTheValueTypedWithoutReturn) {
   EXPECT_TRUE(Status().endsWith("saved")) << Status().toStdString();
 }
 
-TEST_F(DesignerTest, ClosingAppliesTheTypedValueAndThenAsksAboutTheChanges) {
-  ClickAt(kOnLetrix6Only);
+TEST_F(TypedValuesTest, ClosingAppliesTheTypedValueAndThenAsksAboutTheChanges) {
+  SelectLetrix6();
   TypeOnly(Line("Titre"), "Aide");
   int asked = 0;
   Window().SetSavePrompt([&](const QString&) {
@@ -40,8 +41,8 @@ TEST_F(DesignerTest, ClosingAppliesTheTypedValueAndThenAsksAboutTheChanges) {
   EXPECT_TRUE(Session().IsModified());
 }
 
-TEST_F(DesignerTest, ARefusedValueIsAskedAboutBeforeSavingOrLeaving) {
-  ClickAt(kOnLetrix6Only);
+TEST_F(TypedValuesTest, ARefusedValueIsAskedAboutBeforeSavingOrLeaving) {
+  SelectLetrix6();
   const std::string before = design::ReadFile(FFile);
   TypeOnly(Line("DecalHor"), "deux");
   QString question;

@@ -22,9 +22,11 @@ QDockWidget* Dock(designer::DesignerWindow& window, const QString& title) {
     if (dock->windowTitle() == title) return dock;
   return nullptr;
 }
+
+class WindowHabitsTest : public DesignerTest {};
 }  // namespace
 
-TEST_F(DesignerTest, NewCloseAndRevertAskBeforeDroppingChanges) {
+TEST_F(WindowHabitsTest, NewCloseAndRevertAskBeforeDroppingChanges) {
   ASSERT_TRUE(Session().SetPropertyText(*Session().Root(), "Caption", "'changed'"));
   Window().SetSavePrompt([](const QString&) { return QMessageBox::Cancel; });
   Action("New").trigger();
@@ -49,7 +51,7 @@ TEST_F(DesignerTest, NewCloseAndRevertAskBeforeDroppingChanges) {
   EXPECT_TRUE(Window().windowTitle().startsWith("no document"));
 }
 
-TEST_F(DesignerTest, TheWindowsLayoutIsKeptBetweenRuns) {
+TEST_F(WindowHabitsTest, TheWindowsLayoutIsKeptBetweenRuns) {
   Window().resize(700, 500);  // within the offscreen screen of 800 x 600
   Dock(Window(), "Faces of the pictures")->hide();
   ASSERT_TRUE(Window().close());
@@ -61,7 +63,7 @@ TEST_F(DesignerTest, TheWindowsLayoutIsKeptBetweenRuns) {
   EXPECT_TRUE(Dock(again, "Properties")->isVisible());
 }
 
-TEST_F(DesignerTest, TheUndoHistoryListShowsTheStepsAndGoesToTheOneChosen) {
+TEST_F(WindowHabitsTest, TheUndoHistoryListShowsTheStepsAndGoesToTheOneChosen) {
   auto* view = Window().findChild<designer::UndoView*>();
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(Session().SetPropertyText(Letrix("Letrix6"), "DecalHor", "3"));
@@ -79,7 +81,7 @@ TEST_F(DesignerTest, TheUndoHistoryListShowsTheStepsAndGoesToTheOneChosen) {
   EXPECT_EQ(view->currentRow(), 1) << "the list follows Undo";
 }
 
-TEST_F(DesignerTest, TabGoesFromTheComponentListToTheCanvasAndOnToTheInspector) {
+TEST_F(WindowHabitsTest, TabGoesFromTheComponentListToTheCanvasAndOnToTheInspector) {
   Window().activateWindow();
   Window().Components().setFocus();
   ASSERT_TRUE(Window().Components().hasFocus());
@@ -92,7 +94,7 @@ TEST_F(DesignerTest, TabGoesFromTheComponentListToTheCanvasAndOnToTheInspector) 
   EXPECT_TRUE(Window().Components().hasFocus()) << "and back, the canvas's frame not in between";
 }
 
-TEST_F(DesignerTest, EveryMenuGivesEachEntryALetterOfItsOwn) {
+TEST_F(WindowHabitsTest, EveryMenuGivesEachEntryALetterOfItsOwn) {
   for (QMenu* menu : Window().menuBar()->findChildren<QMenu*>()) {
     emit menu->aboutToShow();
     SCOPED_TRACE(menu->title().toStdString());
@@ -109,7 +111,7 @@ TEST_F(DesignerTest, EveryMenuGivesEachEntryALetterOfItsOwn) {
   EXPECT_EQ(Action("Save as").shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 }
 
-TEST_F(DesignerTest, TabGoesThroughTheFontDialogAsItsRowsRead) {
+TEST_F(WindowHabitsTest, TabGoesThroughTheFontDialogAsItsRowsRead) {
   designer::FontDialog dialog(*Letrix("Letrix6").Font(), "Font", &Window());
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -132,7 +134,7 @@ TEST_F(DesignerTest, TabGoesThroughTheFontDialogAsItsRowsRead) {
         << chain[i]->metaObject()->className() << " " << chain[i]->objectName().toStdString();
 }
 
-TEST_F(DesignerTest, AboutNamesTheVersion) {
+TEST_F(WindowHabitsTest, AboutNamesTheVersion) {
   QString shown;
   QTimer::singleShot(0, [&shown] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
