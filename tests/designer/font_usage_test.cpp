@@ -3,6 +3,7 @@
 // substitute, which the panel and the status bar say.
 #include <filesystem>
 
+#include <QLabel>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -70,4 +71,17 @@ TEST_F(FontUsageTest, ThePanelAndTheStatusBarFollowTheFacesAsTheyChange) {
   ASSERT_EQ(panel.topLevelItemCount(), 8);
   EXPECT_EQ(panel.findItems("Arial", Qt::MatchExactly, 0).value(0)->text(3), "Letrix6, Letrix2");
   EXPECT_TRUE(warning->isHidden());
+}
+
+// A face without a glyph for a character of a Titre draws an empty box in
+// its place: the faces panel and the status bar say which, never in silence.
+TEST_F(FontUsageTest, AGlyphTheFaceLacksIsSaid) {
+  EXPECT_EQ(designer::MissingGlyphWarning(designer::FacesInUse(*Session().Root())), "");
+  ASSERT_TRUE(Session().SetPropertyText(Letrix("Letrix1"), "Titre", "'qfa'"));
+  const auto uses = designer::FacesInUse(*Session().Root());
+  EXPECT_EQ(Find(uses, "Transport MT").missing, "a");
+  EXPECT_EQ(designer::MissingGlyphWarning(uses), "Drawn as an empty box: Transport MT has no glyph for 'a'");
+  const auto* status = Window().findChild<QLabel*>("substitutes");
+  ASSERT_NE(status, nullptr);
+  EXPECT_TRUE(status->text().contains("Transport MT has no glyph for 'a'")) << status->text().toStdString();
 }

@@ -49,7 +49,9 @@ void FontPanel::Rebuild() {
   const std::vector<FaceUse> uses = FSession.HasDocument() ? FacesInUse(*FSession.Root()) : std::vector<FaceUse>{};
   for (const FaceUse& use : uses) AddRow(*this, use);
   if (FWarning.isNull()) return;
-  const QString warning = QString::fromStdString(SubstituteWarning(uses));
+  const std::string substitutes = SubstituteWarning(uses), missing = MissingGlyphWarning(uses);
+  const QString warning =
+      QString::fromStdString(substitutes + (substitutes.empty() || missing.empty() ? "" : ". ") + missing);
   FWarning->setText(warning);
   FWarning->setVisible(!warning.isEmpty() && FWarning->parentWidget() != this);
 }

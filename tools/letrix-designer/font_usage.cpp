@@ -17,8 +17,10 @@ std::vector<FaceUse> FacesInUse(const TComponent& root) {
       return u.face == picture.face && u.file == picture.file && u.error == picture.error;
     });
     if (use == uses.end())
-      use = uses.insert(uses.end(), FaceUse{picture.face, picture.file, picture.substitute, picture.error, {}});
+      use = uses.insert(uses.end(), FaceUse{picture.face, picture.file, picture.substitute, picture.error, {}, {}});
     use->pictures.push_back(std::move(picture.picture));
+    for (const char c : picture.missing)
+      if (use->missing.find(c) == AnsiString::npos) use->missing += c;
   }
   return uses;
 }
@@ -31,6 +33,16 @@ std::string SubstituteWarning(const std::vector<FaceUse>& uses) {
              (use.error.empty() ? std::filesystem::path(use.file).filename().string() : "no face (" + use.error + ")");
   }
   return faces.empty() ? faces : "Not installed here: " + faces;
+}
+
+std::string MissingGlyphWarning(const std::vector<FaceUse>& uses) {
+  std::string faces;
+  for (const FaceUse& use : uses) {
+    if (use.missing.empty()) continue;
+    faces += (faces.empty() ? "" : "; ") + Win1252ToUtf8(use.face) + " has no glyph for";
+    for (const char c : use.missing) faces += " '" + Win1252ToUtf8(AnsiString(1, c)) + "'";
+  }
+  return faces.empty() ? faces : "Drawn as an empty box: " + faces;
 }
 
 bool FaceInstalled(const AnsiString& face) {

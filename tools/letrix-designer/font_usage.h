@@ -16,6 +16,7 @@ struct FaceUse {
   bool substitute = false;            // fontconfig's fallback for a face it lacks
   std::string error;                  // why the face cannot be used here
   std::vector<std::string> pictures;  // component names, in component order
+  AnsiString missing;                 // characters of their Titres the face has no glyph for, each once
 };
 
 // One entry per face and file, in the order of first use.
@@ -25,6 +26,9 @@ std::vector<FaceUse> FacesInUse(const TComponent& root);
 // the file it is drawn with, or not drawn at all; empty when every face is
 // there.
 std::string SubstituteWarning(const std::vector<FaceUse>& uses);
+// A line naming each face that lacks glyphs its pictures' Titres need, and
+// which; empty when none does.
+std::string MissingGlyphWarning(const std::vector<FaceUse>& uses);
 
 // Whether pictures asking for face are drawn with it or the design font
 // standing for it, as the faces panel counts it: the font dialog says the
