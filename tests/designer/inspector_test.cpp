@@ -310,12 +310,15 @@ TEST_F(InspectorTest, TheFontDialogChangesOnlyWhatIsPickedInOneStep) {
 // Pictures are made where their faces are installed; where the designer
 // runs they mostly are not, and the dialog must not replace them.
 TEST_F(InspectorTest, TheFontDialogKeepsAFaceThatIsNotInstalledAndExtremeHeights) {
+  std::string missingFace = kMissingFace;  // as the text form quotes it
+  missingFace.insert(missingFace.begin(), '\'');
+  missingFace.push_back('\'');
   const struct {
     QPoint at;
     const char* property;
     std::string value;
     bool installed;  // as the faces panel counts it, design fonts included
-  } cases[] = {{kOnLetrix6, "Font.Name", "'" + std::string(kMissingFace) + "'", false},
+  } cases[] = {{kOnLetrix6, "Font.Name", missingFace, false},
                {{5, 5}, "Font.Height", "-2147483648", false},  // the form's MS Sans Serif
                {kOnLetrix6, "Font.Name", "'Arial'", true},
                {{100, 100}, "Font.Name", "'Monotype Corsiva'", true}};
