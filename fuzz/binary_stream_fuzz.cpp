@@ -20,7 +20,16 @@ std::string_view StreamPart(std::string_view input) {
   return input.substr(input.find('\0', 3) + 1 + 2 + 4);
 }
 
-void ExpectSame(std::string_view expected, const std::string& written, const char* path) {
+// NUL bytes after the stream's end, as files copied through old tools carry
+// them, are dropped by the reader: what comes back is the stream without them.
+std::string_view WithoutPadding(std::string_view stream, const std::string& written) {
+  const bool padded = written.size() < stream.size() && stream.starts_with(written) &&
+                      stream.find_first_not_of('\0', written.size()) == std::string_view::npos;
+  return padded ? stream.substr(0, written.size()) : stream;
+}
+
+void ExpectSame(std::string_view stream, const std::string& written, const char* path) {
+  const std::string_view expected = WithoutPadding(stream, written);
   if (written == expected) return;
   const auto diff = std::mismatch(expected.begin(), expected.end(), written.begin(), written.end());
   std::fprintf(stderr, "%s: %zu stream bytes read, %zu written, first difference at offset %td\n", path,
