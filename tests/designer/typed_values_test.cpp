@@ -69,3 +69,18 @@ TEST_F(TypedValuesTest, ARefusedValueIsAskedAboutBeforeSavingOrLeaving) {
   EXPECT_EQ(Line("DecalHor").text(), "2");
   EXPECT_EQ(Session().History().Count(), 0);
 }
+
+// Undo from the menu while a value is typed takes back that value, as if
+// the field had been left first; Redo gives it again.
+TEST_F(TypedValuesTest, UndoFromTheMenuTakesBackTheValueBeingTyped) {
+  SelectLetrix6();
+  const AnsiString before = Letrix("Letrix6").Titre();
+  ASSERT_TRUE(Session().SetPropertyText(Letrix("Letrix6"), "DecalHor", "3"));
+  TypeOnly(Line("Titre"), "Aide");
+  Action("Undo").trigger();
+  EXPECT_EQ(Letrix("Letrix6").Titre(), before);
+  EXPECT_EQ(Letrix("Letrix6").DecalHor(), 3) << "only the typed value's step is taken back";
+  EXPECT_EQ(Line("Titre").text().toStdString(), Win1252ToUtf8(before));
+  Action("Redo").trigger();
+  EXPECT_EQ(Letrix("Letrix6").Titre(), "Aide");
+}

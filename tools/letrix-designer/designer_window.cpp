@@ -164,8 +164,14 @@ QAction* DesignerWindow::AddSelectionAction(QMenu& menu, const QString& text, co
 
 void DesignerWindow::BuildEditMenu(QMenu& edit) {
   UndoHistory* history = &FSession.History();
-  QAction* undo = edit.addAction("&Undo", QKeySequence::Undo, history, &UndoHistory::Undo);
-  QAction* redo = edit.addAction("&Redo", history, &UndoHistory::Redo);
+  // What a field holds is applied first, as on leaving it, so that undoing
+  // from the menu takes back the last step, that value's included.
+  QAction* undo = edit.addAction("&Undo", QKeySequence::Undo, this, [this, history] {
+    if (SettleEdits()) history->Undo();
+  });
+  QAction* redo = edit.addAction("&Redo", this, [this, history] {
+    if (SettleEdits()) history->Redo();
+  });
   redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   const auto showSteps = [history, undo, redo] {
     undo->setEnabled(history->CanUndo());
