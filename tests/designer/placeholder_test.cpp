@@ -128,7 +128,15 @@ TEST_F(PlaceholderDesignTest, ItsPropertiesAreEditedInTheTextFormAndABadValueIsR
   Type("BevelOuter", "'unterminated");
   EXPECT_EQ(Text(), before);
   EXPECT_TRUE(Status().contains("BevelOuter")) << Status().toStdString();
+  // Undo asks about the refused text first, as leaving does; dropped, the
+  // last accepted step is taken back.
+  int asked = 0;
+  Window().SetRefusedPrompt([&](const QString&) {
+    ++asked;
+    return QMessageBox::Discard;
+  });
   Action("Undo").trigger();
+  EXPECT_EQ(asked, 1);
   EXPECT_EQ(Placeholder("Panel1").Kept()->Find("BorderWidth")->value.integer, 2);
 }
 
