@@ -15,7 +15,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import a11ybus  # noqa: E402
 from xsession import XSession, wait_for  # noqa: E402
 
-SKIPPED = 77
 # Name, role and place in the window's client coordinates.
 EXPECTED = [
     ("Letrix6 : TLetrix", "ROLE_IMAGE", (164, 128, 99, 36)),
@@ -44,10 +43,8 @@ def main():
     parser.add_argument("--description", required=True)
     parser.add_argument("--fonts", required=True)
     args = parser.parse_args()
-    missing = a11ybus.missing_components()
-    if missing:
-        print("skipped: no accessibility bus here; missing " + ", ".join(missing))
-        return SKIPPED
+    if a11ybus.skipped_here():
+        return a11ybus.SKIPPED
     with tempfile.TemporaryDirectory(prefix="letrix-designer-a11y-") as work, XSession() as session:
         description = os.path.join(work, "Form1.bin")
         shutil.copyfile(args.description, description)
@@ -57,9 +54,7 @@ def main():
         process = session.start([args.designer, "--fonts", args.fonts, description])
         window = session.find_window(f"{description} — letrix-designer")
         session.xdotool("windowactivate", "--sync", window)
-        desktop = pyatspi.Registry.getDesktop(0)
-        app = wait_for(lambda: next((a for a in desktop if a is not None and a.name == "letrix-designer"), None), 30,
-                       "the designer on the accessibility bus")
+        app = a11ybus.application(pyatspi, args.designer)
         canvas = wait_for(lambda: next((c for c in descendants(app) if c.getRole() == pyatspi.ROLE_CANVAS), None),
                           30, "the canvas in the tree")
         check(canvas.name == "The window Form1 being designed", f"the canvas is named ({canvas.name!r})")

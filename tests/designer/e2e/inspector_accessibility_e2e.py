@@ -18,7 +18,6 @@ from xsession import XSession, wait_for  # noqa: E402
 
 from designer_e2e import ON_HELP, Designer, check  # noqa: E402
 
-SKIPPED = 77
 # Letrix6's rows, each kind of editor: the property cell's text and the value cell's.
 ROWS = [("Name", "Letrix6"), ("Titre", "[+] Help"), ("Font", "Arial, -27"), ("Color", "clRed"), ("Height", "-27"),
         ("Cadre", "caStandard"), ("DecalHor", "2"), ("AutoSize", "False"), ("Style", "[]"),
@@ -30,10 +29,7 @@ class Reader:
 
     def __init__(self, pyatspi, program):
         self.pyatspi = pyatspi
-        desktop = pyatspi.Registry.getDesktop(0)
-        name = program.rsplit("/", 1)[-1]
-        self.app = wait_for(lambda: next((a for a in desktop if a is not None and a.name == name), None), 30,
-                            f"the application {name!r} on the accessibility bus")
+        self.app = a11ybus.application(pyatspi, program)
         self.focused = []
         pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
 
@@ -101,10 +97,8 @@ def main():
     parser.add_argument("--fonts", required=True)
     parser.add_argument("--artefacts", required=True)
     args = parser.parse_args()
-    missing = a11ybus.missing_components()
-    if missing:
-        print("skipped: no accessibility bus here; missing " + ", ".join(missing))
-        return SKIPPED
+    if a11ybus.skipped_here():
+        return a11ybus.SKIPPED
     os.makedirs(args.artefacts, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix="letrix-designer-a11y-") as work:
         description = os.path.join(work, "Form1.bin")

@@ -10,6 +10,8 @@ import shutil
 from xsession import wait_for
 
 LAUNCHER_PLACES = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+# The exit code by which a test says it was skipped (ctest's SKIP_RETURN_CODE).
+SKIPPED = 77
 
 
 def missing_components():
@@ -24,6 +26,22 @@ def missing_components():
     if importlib.util.find_spec("pyatspi") is None:
         missing.append("pyatspi (python3-pyatspi)")
     return missing
+
+
+def skipped_here():
+    """True, having said why, on a machine that cannot run the buses."""
+    missing = missing_components()
+    if missing:
+        print("skipped: no accessibility bus here; missing " + ", ".join(missing))
+    return bool(missing)
+
+
+def application(pyatspi, program):
+    """The program's application object once it is on the accessibility bus."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    name = program.rsplit("/", 1)[-1]
+    return wait_for(lambda: next((a for a in desktop if a is not None and a.name == name), None), 30,
+                    f"the application {name!r} on the accessibility bus")
 
 
 def launcher():

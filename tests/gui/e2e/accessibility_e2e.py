@@ -14,7 +14,6 @@ import sys
 import a11ybus
 from xsession import XSession, wait_for
 
-SKIPPED = 77
 CAPTION = "Cliquez sur chacune des images"
 CLIENT = (427, 397)
 # The pictures in paint order: name, text shown, font, place and size, clickable.
@@ -81,10 +80,7 @@ class Tree:
         self.session = session
         self.process = session.start([program])
         self.x_window = session.find_window(CAPTION)
-        desktop = pyatspi.Registry.getDesktop(0)
-        name = program.rsplit("/", 1)[-1]
-        self.app = wait_for(lambda: next((a for a in desktop if a is not None and a.name == name), None), 30,
-                            f"the application {name!r} on the accessibility bus")
+        self.app = a11ybus.application(pyatspi, program)
         self.window = wait_for(lambda: next((w for w in self.app if w.name == CAPTION), None), 30,
                                "the window in the tree")
 
@@ -223,10 +219,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     args = parser.parse_args()
-    missing = a11ybus.missing_components()
-    if missing:
-        print("skipped: no accessibility bus here; missing " + ", ".join(missing))
-        return SKIPPED
+    if a11ybus.skipped_here():
+        return a11ybus.SKIPPED
     with XSession() as session:
         a11ybus.start_buses(session)
         import pyatspi
