@@ -117,6 +117,20 @@ TEST(Placeholder, MovingItWritesItsBoundsWhereTheyWereRead) {
   EXPECT_NE(text.find("    Left = 30\n    Top = 40\n    Width = 200\n"), std::string::npos) << text;
 }
 
+// Once read, too, its children keep the places its own class gave them:
+// neither its resizing nor a child's new alignment lays them out by ours.
+TEST(Placeholder, ItsAlignedChildrenAreNotLaidOutAgain) {
+  design::Document doc = design::OpenDocument(kKept[6].text, "in.txt");
+  auto* panel = dynamic_cast<design::TPlaceholder*>(doc.root->FindComponent("Panel1"));
+  auto* list = dynamic_cast<TControl*>(doc.root->FindComponent("ListBox1"));
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(list, nullptr);
+  panel->SetBounds(0, 0, 300, 200);
+  list->SetAlign(TAlign::alTop);
+  EXPECT_EQ((std::array<int, 4>{list->Left(), list->Top(), list->Width(), list->Height()}),
+            (std::array<int, 4>{4, 4, 92, 42}));
+}
+
 TEST(Placeholder, AFormsOuterSizeStaysAsRead) {
   const std::string text = Resaved("object Form1: TForm1\n  Width = 400\n  Height = 300\nend\n");
   EXPECT_NE(text.find("  Width = 400\n  Height = 300\n"), std::string::npos) << text;
