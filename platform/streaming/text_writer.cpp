@@ -358,7 +358,7 @@ class TextWriter {
 
   const bool FExact;
   ByteOutput& FOutput;
-  std::string FOut;  // made and not yet handed on
+  std::string FOut;                        // made and not yet handed on
   std::vector<std::string_view> FObjects;  // the entries being written, for messages
   std::string FProperty;
 };

@@ -115,8 +115,8 @@ TEST(StreamedOutput, EachWriterHandsOnInPiecesWhatItWritesWhole) {
 // raised: not taken for the input's fault, with its position, nor dropped.
 TEST(StreamedOutput, AWriteThatFailsPartWayStopsTheWritingAndReachesTheCaller) {
   const std::string text = LargeWindowText();
-  const std::string binary = stream::WriteBinaryWithHeader(
-      [&](stream::EntrySink& sink) { stream::ReadTextEntries(text, sink); }, text.size());
+  const std::string binary =
+      stream::WriteBinaryWithHeader([&](stream::EntrySink& sink) { stream::ReadTextEntries(text, sink); }, text.size());
   const design::Document doc =
       design::OpenDocument(stream::WriteText(LargeWindow(false), stream::TextNotation::Format), "large.txt");
   using Write = std::function<void(stream::ByteOutput&)>;
@@ -125,10 +125,8 @@ TEST(StreamedOutput, AWriteThatFailsPartWayStopsTheWritingAndReachesTheCaller) {
        [&](auto& out) { design::ConvertDescription(text, "large.txt", design::Encoding::Binary, {}, out); }},
       {"convert binary to text",
        [&](auto& out) { design::ConvertDescription(binary, "large.bin", design::Encoding::Text, {}, out); }},
-      {"resave as text",
-       [&](auto& out) { design::SaveDocument(doc, design::Encoding::Text, false, {}, out); }},
-      {"resave as binary",
-       [&](auto& out) { design::SaveDocument(doc, design::Encoding::Binary, true, {}, out); }},
+      {"resave as text", [&](auto& out) { design::SaveDocument(doc, design::Encoding::Text, false, {}, out); }},
+      {"resave as binary", [&](auto& out) { design::SaveDocument(doc, design::Encoding::Binary, true, {}, out); }},
   };
   for (const auto& [name, write] : cases) {
     SCOPED_TRACE(name);
