@@ -56,6 +56,12 @@ class FileOutput final : public stream::ByteOutput {
   const std::string& FPath;
 };
 
+std::string Held(const PendingFile::Producer& produce) {
+  stream::StringOutput held;
+  produce(held);
+  return held.Take();
+}
+
 // The whole of one file into another, from its start.
 void CopyAll(int from, int to, const std::string& path) {
   std::string piece(stream::kOutputPieceBytes, '\0');
@@ -219,13 +225,7 @@ struct PendingFile::State {
   void Prepare(const Producer& produce, std::string* given = nullptr) {
     CheckTarget();
     if (kind == Kind::Direct) {
-      if (given != nullptr) {
-        bytes = std::move(*given);
-        return;
-      }
-      stream::StringOutput held;
-      produce(held);
-      bytes = held.Take();
+      bytes = given != nullptr ? std::move(*given) : Held(produce);
       return;
     }
     Descriptor unnamed(OpenUnnamed());
