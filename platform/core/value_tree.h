@@ -59,7 +59,7 @@ struct Value {
   Tag tag = Tag::Null;
   int64_t integer = 0;  // Int8/16/32/64; Currency as the raw ×10000 integer
   std::string bytes;    // String, LString, Ident, Binary, Utf8String (raw bytes)
-  // Binary data read in place (ReadBinaryInPlace): the payload inside the
+  // Binary data read in place (ReadBinaryEntriesInPlace): the payload inside the
   // stream, which outlives the value; bytes is then empty. Data() reads either.
   std::string_view inPlace;
   std::u16string wide;                 // WString

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <letrix/core/exceptions.h>
 #include "stream_fixtures.h"
 #include "stream_tree_diff.h"
@@ -103,17 +105,25 @@ TEST(StreamBinary, ReadingEntryByEntryGivesWhatTheTreeGives) {
 }
 
 // Read in place, binary data stays inside the stream and is not copied;
-// the tree means and writes the same.
+// the entries mean and write the same.
 TEST(StreamBinary, BinaryDataReadInPlaceStaysInTheStream) {
   const std::string bytes = streamtest::AllTagsStream();
-  const ObjectNode tree = ReadBinaryInPlace(bytes);
-  const std::string_view data = Find(tree, "Bin").value.inPlace;
+  class RootEntry final : public EntrySink {
+   public:
+    void Begin(const ObjectNode& entry) override {
+      if (!root) root = entry;
+    }
+    void End() override {}
+    std::optional<ObjectNode> root;
+  } sink;
+  ReadBinaryEntriesInPlace(bytes, sink);
+  const std::string_view data = Find(*sink.root, "Bin").value.inPlace;
   EXPECT_EQ(data, Hex("01 02 03"));
   EXPECT_TRUE(data.data() >= bytes.data() && data.data() + data.size() <= bytes.data() + bytes.size());
-  EXPECT_TRUE(Find(tree, "Bin").value.bytes.empty());
-  EXPECT_EQ(streamtest::FirstDifference(tree, ReadBinary(bytes)), "");
-  EXPECT_EQ(WriteBinary(tree), bytes);
-  EXPECT_EQ(WriteText(tree), WriteText(ReadBinary(bytes)));
+  EXPECT_TRUE(Find(*sink.root, "Bin").value.bytes.empty());
+  const EntrySource inPlace = [&](EntrySink& to) { ReadBinaryEntriesInPlace(bytes, to); };
+  EXPECT_EQ(WriteBinary(inPlace), bytes);
+  EXPECT_EQ(WriteText(inPlace), WriteText(ReadBinary(bytes)));
 }
 
 TEST(StreamBinary, ResourceHeaderNamesTheRootClassInUpperCase) {
