@@ -78,6 +78,10 @@ struct Value {
   static Value SetOf(std::vector<std::string> names);
   static Value ListOf(std::vector<Value> values);
 
+  // Back to a fresh value, keeping the room its members made, for a reader
+  // that reads one value after another into the same place.
+  void Reset();
+
   std::string_view Data() const { return inPlace.data() != nullptr ? inPlace : std::string_view(bytes); }
 
   bool IsInteger() const;

@@ -159,25 +159,25 @@ class BinaryReader {
   // room is made once, not for every object of a large window.
   void SendObject(EntrySink& sink, size_t level = 0) {
     const NestingLevel nesting(*this);
-    if (level == FEntries.size()) FEntries.emplace_back();
+    if (level == FEntries.size()) MakeRoom(FEntries.emplace_back().properties);
     ObjectNode& entry = FEntries[level];
     entry.flags = 0;
     entry.position.reset();
-    entry.properties.clear();
     ReadEntry(entry, false);
     sink.BeginTaking(entry);
     while (!AtEndOfChildren()) SendObject(sink, level + 1);
     sink.End();
   }
 
-  // fitted: the properties in a list of their own size, as in a tree.
+  // fitted: the properties in a list of their own size, as in a tree;
+  // else in those node held, reused.
   void ReadEntry(ObjectNode& node, bool fitted = true) {
     node.where.offset = FPos;
     if ((Peek("an object") & 0xF0) == 0xF0) ReadPrefix(node);
     node.className = ShortString("class name");
     node.name = ShortString("object name");
     if (fitted) ReadProperties(node.properties);
-    else ReadPropertiesInto(node.properties);
+    else ReadReusedProperties(node.properties);
   }
 
   bool AtEndOfChildren() {
@@ -199,29 +199,44 @@ class BinaryReader {
       Fail(positionAt, "the child position is " + node.position->KindName() + ", not an integer");
   }
 
-  void ReadProperties(std::vector<Property>& properties) {
-    // Room is made for what most objects store, as growing the list moves
-    // its large entries. All the room made stays within the most properties
-    // the stream could hold, so many small objects cannot make the reader
-    // allocate far past what the stream's own contents would need.
+  // Room is made for what most objects store, as growing the list moves
+  // its large entries. All the room made stays within the most properties
+  // the stream could hold, so many small objects cannot make the reader
+  // allocate far past what the stream's own contents would need.
+  void MakeRoom(std::vector<Property>& properties) {
     const size_t room = std::min(kUsualPropertyCount, FPropertyRoom);
     properties.reserve(room);
     FPropertyRoom -= room;
-    ReadPropertiesInto(properties);
+  }
+
+  void ReadProperties(std::vector<Property>& properties) {
+    MakeRoom(properties);
+    while (Peek("a property or the end of the property list") != 0) ReadProperty(properties.emplace_back());
+    ++FPos;
     // Kept at its size: the room made is given back at once, and the next
     // object's list takes its place, rather than every object of a large
     // window holding slots it does not use.
     properties.shrink_to_fit();
   }
 
-  void ReadPropertiesInto(std::vector<Property>& properties) {
+  // Each property read over one of the last entry's at its place, so that
+  // the room its name and value made serves again.
+  void ReadReusedProperties(std::vector<Property>& properties) {
+    size_t count = 0;
     while (Peek("a property or the end of the property list") != 0) {
-      Property& property = properties.emplace_back();
-      property.where.offset = FPos;
-      property.name = ShortString("property name");
-      ReadValue(property.value);
+      if (count == properties.size()) properties.emplace_back();
+      Property& property = properties[count++];
+      property.value.Reset();
+      ReadProperty(property);
     }
     ++FPos;
+    properties.resize(count);
+  }
+
+  void ReadProperty(Property& property) {
+    property.where.offset = FPos;
+    property.name = ShortString("property name");
+    ReadValue(property.value);
   }
 
   void ReadValue(Value& value) {
