@@ -126,6 +126,43 @@ TEST(StreamBinary, BinaryDataReadInPlaceStaysInTheStream) {
   EXPECT_EQ(WriteText(inPlace), WriteText(ReadBinary(bytes)));
 }
 
+// Entries are read over the last one read at their level: an entry of
+// fewer properties, or of other kinds of value under the same names, keeps
+// nothing of the one before, nor does a child of its parent's sibling's.
+TEST(StreamBinary, EntriesReadOneAfterAnotherKeepNothingOfEachOther) {
+  const std::string bytes = WriteBinary(ReadText(R"(object F: TF
+  object A: TA
+    P = (1 'x' [a])
+    Q = {0102}
+    R = <item Z = 1 end>
+    S = [b, c]
+    T = 'a string longer than the room kept in place'
+    object A1: TB
+      P = 2
+      Q = 'q'
+    end
+  end
+  object B: TB
+    P = 'y'
+    Q = 3
+  end
+  object C: TC
+    object C1: TD
+    end
+  end
+  object D: TD
+    P = ()
+    R = <>
+  end
+end
+)"));
+  const std::string expected = WriteText(ReadBinary(bytes), TextNotation::Exact);
+  EXPECT_EQ(WriteText([&](EntrySink& sink) { ReadBinaryEntries(bytes, sink); }, TextNotation::Exact), expected);
+  EXPECT_EQ(WriteText([&](EntrySink& sink) { ReadBinaryEntriesInPlace(bytes, sink); }, TextNotation::Exact),
+            expected);
+  EXPECT_EQ(WriteBinary([&](EntrySink& sink) { ReadBinaryEntriesInPlace(bytes, sink); }), bytes);
+}
+
 TEST(StreamBinary, ResourceHeaderNamesTheRootClassInUpperCase) {
   ObjectNode root;
   root.className = "TForm1";
