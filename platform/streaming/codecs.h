@@ -64,8 +64,8 @@ enum class TextNotation { Format, Exact };
 ObjectNode ReadText(std::string_view text);
 // Entry by entry, as ReadBinaryEntries.
 void ReadTextEntries(std::string_view text, EntrySink& sink);
+// These also say which notation the text was written in.
 void ReadTextEntries(std::string_view text, EntrySink& sink, TextNotation& notation);
-// Also says which notation the text was written in.
 ObjectNode ReadText(std::string_view text, TextNotation& notation);
 // Format writes a value that has no notation in the format as none of ours:
 // it throws EConvertError naming the property.

@@ -95,7 +95,7 @@ class Reader final : public EntrySink {
     }
     if (FOptions.designing) FRoot->SetDesigning(true);
     if (FRoot->Name().empty()) FRoot->SetName(node.name);
-    Begin(*FRoot);
+    BeginLoading(*FRoot);
     KeepEntry(*FRoot, node);
     ApplyAll(*FRoot, node, {});
     // The root owns every component read, and at least its children follow
@@ -111,7 +111,7 @@ class Reader final : public EntrySink {
     return std::unique_ptr<TComponent>(cls->Create(nullptr));
   }
 
-  void Begin(TComponent& c) {
+  void BeginLoading(TComponent& c) {
     c.SetLoading(true);
     FRead.push_back(&c);
   }
@@ -165,7 +165,7 @@ class Reader final : public EntrySink {
     if (!known && !(FOptions.designing && FOptions.placeholder))
       throw EReadError(Where(FOptions, node.where) + EClassNotFound(node.className).Message());
     TComponent* c = known ? cls->Create(&owner) : FOptions.placeholder(&owner);
-    Begin(*c);
+    BeginLoading(*c);
     try {
       c->SetName(node.name);
     } catch (const Exception& e) {

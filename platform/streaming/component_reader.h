@@ -26,7 +26,9 @@ struct ReadOptions {
 
 // Reads the entries a reader gives (ReadBinaryEntries, ReadTextEntries)
 // into the existing root, each component made as its entry is read, so that
-// no tree is held; a read error is named by options.sourceName.
+// no tree is held; a read error is named by options.sourceName. Such an
+// error may come after some components were made: they stay in root, as
+// after a property's error, and ReadRoot frees them with its root.
 void ReadInto(const EntrySource& entries, TComponent& root, const ReadOptions& options);
 
 // Reads node into the existing root (its class may be a descendant of the
