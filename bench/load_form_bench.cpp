@@ -24,7 +24,8 @@ namespace {
 void LoadForm1(benchmark::State& state, const std::string& bytes) {
   for (auto _ : state) {
     TForm1 form(nullptr);
-    stream::ReadInto(stream::ReadBinaryInPlace(bytes), form, {false, "Form1.bin"});
+    stream::ReadInto([&](stream::EntrySink& sink) { stream::ReadBinaryEntriesInPlace(bytes, sink); }, form,
+                     {false, "Form1.bin"});
     benchmark::DoNotOptimize(form.Letrix1);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));

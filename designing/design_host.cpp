@@ -28,10 +28,12 @@ Encoding DetectEncoding(const std::string& bytes) {
 }
 
 namespace {
-stream::ObjectNode Parse(const std::string& bytes, const std::string& sourceName, stream::TextNotation& notation) {
+// A description's entries one by one, from the reader of its encoding; the
+// notation a text is written in is told once it is read.
+void ReadEntries(std::string_view bytes, stream::EntrySink& sink, stream::TextNotation& notation) {
   notation = stream::TextNotation::Format;
-  if (DetectEncoding(bytes) == Encoding::Binary) return stream::ReadNamed(bytes, sourceName, stream::ReadBinary);
-  return stream::ReadNamed(bytes, sourceName, [&](std::string_view text) { return stream::ReadText(text, notation); });
+  if (stream::LooksBinary(bytes)) stream::ReadBinaryEntries(bytes, sink);
+  else stream::ReadTextEntries(bytes, sink, notation);
 }
 
 void Encode(const stream::EntrySource& entries, Encoding encoding, bool withHeader, stream::TextNotation notation,
@@ -60,11 +62,10 @@ std::string ConvertDescription(const std::string& bytes, const std::string& sour
 void ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to,
                         stream::TextNotation notation, stream::ByteOutput& output) {
   const bool withHeader = !stream::LooksBinary(bytes) || stream::HasResourceHeader(bytes);
-  const bool binary = DetectEncoding(bytes) == Encoding::Binary;
   const auto entries = [&](stream::EntrySink& sink) {
     stream::ReadNamed(bytes, sourceName, [&](std::string_view input) {
-      if (binary) stream::ReadBinaryEntries(input, sink);
-      else stream::ReadTextEntries(input, sink);
+      stream::TextNotation notationRead;
+      ReadEntries(input, sink, notationRead);
       return stream::ObjectNode{};
     });
   };
@@ -77,9 +78,11 @@ stream::ReadOptions DesignReadOptions(const std::string& sourceName) {
 
 Document OpenDocument(const std::string& bytes, const std::string& sourceName) {
   RegisterDesignClasses();
+  // Each component is made as its entry is read: the window is never held
+  // as a tree beside its components.
   stream::TextNotation notation;
-  auto result =
-      stream::ReadRoot(Parse(bytes, sourceName, notation), TForm::StaticClass(), DesignReadOptions(sourceName));
+  auto result = stream::ReadRoot([&](stream::EntrySink& sink) { ReadEntries(bytes, sink, notation); },
+                                 TForm::StaticClass(), DesignReadOptions(sourceName));
   const Encoding encoding = DetectEncoding(bytes);
   return {std::move(result.root), std::move(result.className), encoding, notation,
           encoding == Encoding::Text || stream::HasResourceHeader(bytes)};

@@ -67,6 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::string_view expected = StreamPart(input);
   ExpectSame(expected, stream::WriteBinary(root), "binary -> binary");
+  // Entry by entry, each read over the last one of its level, in place.
+  ExpectSame(expected,
+             stream::WriteBinary([&](stream::EntrySink& sink) { stream::ReadBinaryEntriesInPlace(input, sink); }),
+             "binary entries in place -> binary");
   const std::string text = stream::WriteText(root);
   stream::ObjectNode fromText;
   try {

@@ -71,6 +71,19 @@ Value Value::ListOf(std::vector<Value> values) {
   return value;
 }
 
+void Value::Reset() {
+  tag = Tag::Null;
+  integer = 0;
+  bytes.clear();
+  inPlace = {};
+  wide.clear();
+  extended = {};
+  real = 0;
+  set.clear();
+  list.clear();
+  items.clear();
+}
+
 bool Value::IsInteger() const {
   return tag == Tag::Int8 || tag == Tag::Int16 || tag == Tag::Int32 || tag == Tag::Int64;
 }

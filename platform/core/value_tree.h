@@ -59,7 +59,7 @@ struct Value {
   Tag tag = Tag::Null;
   int64_t integer = 0;  // Int8/16/32/64; Currency as the raw ×10000 integer
   std::string bytes;    // String, LString, Ident, Binary, Utf8String (raw bytes)
-  // Binary data read in place (ReadBinaryInPlace): the payload inside the
+  // Binary data read in place (ReadBinaryEntriesInPlace): the payload inside the
   // stream, which outlives the value; bytes is then empty. Data() reads either.
   std::string_view inPlace;
   std::u16string wide;                 // WString
@@ -77,6 +77,10 @@ struct Value {
   static Value Bytes(std::string data);
   static Value SetOf(std::vector<std::string> names);
   static Value ListOf(std::vector<Value> values);
+
+  // Back to a fresh value, keeping the room its members made, for a reader
+  // that reads one value after another into the same place.
+  void Reset();
 
   std::string_view Data() const { return inPlace.data() != nullptr ? inPlace : std::string_view(bytes); }
 

@@ -2,6 +2,7 @@
 // left of the input, so a bad length or a cut-off stream is an error that
 // names the offset, never an oversized allocation or a read past the end.
 #include <algorithm>
+#include <deque>
 #include <string>
 
 #include <letrix/core/exceptions.h>
@@ -154,21 +155,29 @@ class BinaryReader {
   }
 
   // Each entry is given to the sink and dropped before the next is read.
-  void SendObject(EntrySink& sink) {
-    const NestingLevel level(*this);
-    ObjectNode entry;
-    ReadEntry(entry);
-    sink.Begin(entry);
-    while (!AtEndOfChildren()) SendObject(sink);
+  // One entry per level of objects serves them all in turn, so that its
+  // room is made once, not for every object of a large window.
+  void SendObject(EntrySink& sink, size_t level = 0) {
+    const NestingLevel nesting(*this);
+    if (level == FEntries.size()) MakeRoom(FEntries.emplace_back().properties);
+    ObjectNode& entry = FEntries[level];
+    entry.flags = 0;
+    entry.position.reset();
+    ReadEntry(entry, false);
+    sink.BeginTaking(entry);
+    while (!AtEndOfChildren()) SendObject(sink, level + 1);
     sink.End();
   }
 
-  void ReadEntry(ObjectNode& node) {
+  // fitted: the properties in a list of their own size, as in a tree;
+  // else in those node held, reused.
+  void ReadEntry(ObjectNode& node, bool fitted = true) {
     node.where.offset = FPos;
     if ((Peek("an object") & 0xF0) == 0xF0) ReadPrefix(node);
     node.className = ShortString("class name");
     node.name = ShortString("object name");
-    ReadProperties(node.properties);
+    if (fitted) ReadProperties(node.properties);
+    else ReadReusedProperties(node.properties);
   }
 
   bool AtEndOfChildren() {
@@ -190,25 +199,44 @@ class BinaryReader {
       Fail(positionAt, "the child position is " + node.position->KindName() + ", not an integer");
   }
 
-  void ReadProperties(std::vector<Property>& properties) {
-    // Room is made for what most objects store, as growing the list moves
-    // its large entries. All the room made stays within the most properties
-    // the stream could hold, so many small objects cannot make the reader
-    // allocate far past what the stream's own contents would need.
+  // Room is made for what most objects store, as growing the list moves
+  // its large entries. All the room made stays within the most properties
+  // the stream could hold, so many small objects cannot make the reader
+  // allocate far past what the stream's own contents would need.
+  void MakeRoom(std::vector<Property>& properties) {
     const size_t room = std::min(kUsualPropertyCount, FPropertyRoom);
     properties.reserve(room);
     FPropertyRoom -= room;
-    while (Peek("a property or the end of the property list") != 0) {
-      Property& property = properties.emplace_back();
-      property.where.offset = FPos;
-      property.name = ShortString("property name");
-      ReadValue(property.value);
-    }
+  }
+
+  void ReadProperties(std::vector<Property>& properties) {
+    MakeRoom(properties);
+    while (Peek("a property or the end of the property list") != 0) ReadProperty(properties.emplace_back());
     ++FPos;
     // Kept at its size: the room made is given back at once, and the next
     // object's list takes its place, rather than every object of a large
     // window holding slots it does not use.
     properties.shrink_to_fit();
+  }
+
+  // Each property read over one of the last entry's at its place, so that
+  // the room its name and value made serves again.
+  void ReadReusedProperties(std::vector<Property>& properties) {
+    size_t count = 0;
+    while (Peek("a property or the end of the property list") != 0) {
+      if (count == properties.size()) properties.emplace_back();
+      Property& property = properties[count++];
+      property.value.Reset();
+      ReadProperty(property);
+    }
+    ++FPos;
+    properties.resize(count);
+  }
+
+  void ReadProperty(Property& property) {
+    property.where.offset = FPos;
+    property.name = ShortString("property name");
+    ReadValue(property.value);
   }
 
   void ReadValue(Value& value) {
@@ -287,6 +315,7 @@ class BinaryReader {
   const bool FInPlace;   // binary data as views into FBytes
   size_t FPos = 0;
   int FDepth = 0;
+  std::deque<ObjectNode> FEntries;  // the entry being sent at each level
 };
 
 }  // namespace
@@ -299,8 +328,8 @@ bool LooksBinary(std::string_view bytes) {
 
 ObjectNode ReadBinary(std::string_view bytes) { return BinaryReader(bytes).ReadStream(); }
 
-ObjectNode ReadBinaryInPlace(std::string_view bytes) { return BinaryReader(bytes, true).ReadStream(); }
-
 void ReadBinaryEntries(std::string_view bytes, EntrySink& sink) { BinaryReader(bytes).ReadStream(sink); }
+
+void ReadBinaryEntriesInPlace(std::string_view bytes, EntrySink& sink) { BinaryReader(bytes, true).ReadStream(sink); }
 
 }  // namespace stream

@@ -20,6 +20,9 @@ constexpr int kMaxNestingDepth = 64;  // objects, lists and collections together
 class EntrySink {
  public:
   virtual void Begin(const ObjectNode& entry) = 0;
+  // The same for an entry whose properties the sink may take, as readers
+  // give theirs; by default only looked at.
+  virtual void BeginTaking(ObjectNode& entry) { Begin(entry); }
   virtual void End() = 0;
 
  protected:
@@ -32,14 +35,14 @@ void SendEntries(const ObjectNode& root, EntrySink& sink);
 
 // "TPF0" + object. Accepts a bare stream or one behind the resource header.
 ObjectNode ReadBinary(std::string_view bytes);
-// The same with binary data (pictures) left in bytes rather than copied
-// (Value::inPlace): for a tree used and dropped while bytes live, as when a
-// window is made from its description.
-ObjectNode ReadBinaryInPlace(std::string_view bytes);
 // The same, each entry given to sink without its children as soon as it is
 // read, and dropped after: no tree is ever held. A read error may come after
 // some entries were given.
 void ReadBinaryEntries(std::string_view bytes, EntrySink& sink);
+// The same with binary data (pictures) left in bytes rather than copied
+// (Value::inPlace), for a sink that uses each entry while bytes live, as
+// when a window is made from its description.
+void ReadBinaryEntriesInPlace(std::string_view bytes, EntrySink& sink);
 
 // Writes "TPF0" + object, without a resource header. sizeHint is room made
 // for the output at once; pages of it never written cost no memory.
@@ -67,7 +70,8 @@ enum class TextNotation { Format, Exact };
 ObjectNode ReadText(std::string_view text);
 // Entry by entry, as ReadBinaryEntries.
 void ReadTextEntries(std::string_view text, EntrySink& sink);
-// Also says which notation the text was written in.
+// These also say which notation the text was written in.
+void ReadTextEntries(std::string_view text, EntrySink& sink, TextNotation& notation);
 ObjectNode ReadText(std::string_view text, TextNotation& notation);
 // Format writes a value that has no notation in the format as none of ours:
 // it throws EConvertError naming the property.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <letrix/core/exceptions.h>
+#include <letrix/streaming/codecs.h>
 #include <letrix/streaming/kept_reading.h>
 
 namespace stream {
@@ -36,43 +37,81 @@ struct Target {
 };
 Target Resolve(TPersistent& start, std::string_view path);
 
-class Reader {
+// Made one entry at a time, from a reader (ReadBinaryEntries,
+// ReadTextEntries) or a tree: each component is made and its properties set
+// as its entry arrives, so that what is read is never held whole beside the
+// components made from it. The first entry is the root's.
+class Reader final : public EntrySink {
  public:
-  Reader(TComponent& root, const ReadOptions& options) : FRoot(root), FOptions(options) {}
+  // root: the component to read into, or null for one made from the root's
+  // class (unregisteredAs when that class is not registered).
+  Reader(TComponent* root, const ClassInfo* unregisteredAs, const ReadOptions& options)
+      : FRoot(root), FUnregisteredAs(unregisteredAs), FOptions(options) {}
 
-  void Read(const ObjectNode& node) {
-    ReadRootEntry(node);
-    ReadChildren(node, FRoot, FRoot);
-    Finish();
-  }
+  void Begin(const ObjectNode& entry) override { Enter(entry, nullptr); }
+  void BeginTaking(ObjectNode& entry) override { Enter(entry, &entry); }
+  void End() override { FOpen.pop_back(); }
 
-  // The same, letting each child's entries go once read, so that the tree
-  // is not held whole beside the components made from it.
-  void Consume(ObjectNode& node) {
-    FConsuming = true;
-    ReadRootEntry(node);
-    for (ObjectNode& child : node.children) {
-      ReadChild(child, FRoot, FRoot);
-      child = ObjectNode();
-    }
-    Finish();
-  }
-
- private:
-  void ReadRootEntry(const ObjectNode& node) {
-    Begin(FRoot);
-    KeepEntry(FRoot, node);
-    ApplyAll(FRoot, node, {});
-    // The root owns every component read, and at least its children follow.
-    FRoot.ReserveComponents(node.children.size());
-    FRead.reserve(node.children.size() + 1);
-  }
-
+  // Once the whole description is read: every component is told loading
+  // has ended, in the order read.
   void Finish() {
     for (TComponent* c : FRead) c->Loaded();
   }
 
-  void Begin(TComponent& c) {
+  // Whether an error came from making the components rather than from
+  // reading the stream: those already name where they were read.
+  bool Failed() const { return FFailed; }
+
+  // The root made, with its class as stored, to be written back unchanged.
+  ReadResult Result() { return {std::move(FMade), std::move(FClassName)}; }
+
+ private:
+  // An entry being read, its children still to come.
+  struct Open {
+    TComponent* component;
+    TComponent* owner;  // of its children
+  };
+
+  // taking: the entry, when its values are the reader's to take.
+  void Enter(const ObjectNode& entry, ObjectNode* taking) {
+    try {
+      if (FOpen.empty()) {
+        ReadRootEntry(entry);
+        FOpen.push_back({FRoot, FRoot});
+      } else {
+        FOpen.push_back(ReadChild(entry, taking, *FOpen.back().component, *FOpen.back().owner));
+      }
+    } catch (...) {
+      FFailed = true;
+      throw;
+    }
+  }
+
+  void ReadRootEntry(const ObjectNode& node) {
+    if (FRoot == nullptr) {
+      FMade = NewRoot(node);
+      FRoot = FMade.get();
+      FClassName = node.className;
+    }
+    if (FOptions.designing) FRoot->SetDesigning(true);
+    if (FRoot->Name().empty()) FRoot->SetName(node.name);
+    BeginLoading(*FRoot);
+    KeepEntry(*FRoot, node);
+    ApplyAll(*FRoot, node, {});
+    // The root owns every component read, and at least its children follow
+    // (known when read from a tree).
+    FRoot->ReserveComponents(node.children.size());
+    FRead.reserve(node.children.size() + 1);
+  }
+
+  std::unique_ptr<TComponent> NewRoot(const ObjectNode& node) const {
+    const ClassInfo* cls = ClassRegistry::Find(node.className);
+    if (cls == nullptr) cls = FUnregisteredAs;
+    if (!cls->CanCreate()) throw EReadError(Where(FOptions, node.where) + EClassNotFound(node.className).Message());
+    return std::unique_ptr<TComponent>(cls->Create(nullptr));
+  }
+
+  void BeginLoading(TComponent& c) {
     c.SetLoading(true);
     FRead.push_back(&c);
   }
@@ -80,7 +119,7 @@ class Reader {
   // className: as read, for a child; the root's is kept by its reader.
   void ApplyAll(TComponent& c, const ObjectNode& node, const std::string& className) {
     if (!FOptions.designing) {
-      for (const Property& p : node.properties) ApplyTo(c, p, FOptions, FRoot);
+      for (const Property& p : node.properties) ApplyTo(c, p, FOptions, *FRoot);
       return;
     }
     FKept.Begin();
@@ -91,7 +130,7 @@ class Reader {
         continue;
       }
       try {
-        ApplyTo(c, p, FOptions, FRoot);
+        ApplyTo(c, p, FOptions, *FRoot);
       } catch (const EReadError&) {
         if (!NamesWhatTheClassDoesNotKnow(*target.prop, p.value)) throw;
         FKept.Unknown(p);
@@ -103,35 +142,30 @@ class Reader {
     FKept.Finish(c, className);
   }
 
-  // A component of a class not registered keeps its entry whole; from a
-  // tree that is the reader's own, its values are taken, not copied.
-  void KeepWhole(TComponent& c, const ObjectNode& node) {
+  // A component of a class not registered keeps its entry whole; from an
+  // entry that is the reader's to take, its values are taken, not copied.
+  static void KeepWhole(TComponent& c, const ObjectNode& node, ObjectNode* taking) {
     auto kept = std::make_unique<KeptProperties>();
     kept->className = node.className;
     kept->whole = true;
     kept->properties.reserve(node.properties.size());
-    if (FConsuming) {
-      for (Property& p : const_cast<ObjectNode&>(node).properties)
-        kept->properties.push_back({std::move(p), KeptProperty::Kind::Unknown});
+    if (taking != nullptr) {
+      for (Property& p : taking->properties) kept->properties.push_back({std::move(p), KeptProperty::Kind::Unknown});
     } else {
       for (const Property& p : node.properties) kept->properties.push_back({p, KeptProperty::Kind::Unknown});
     }
     c.SetKept(std::move(kept));
   }
 
-  void ReadChildren(const ObjectNode& node, TComponent& parent, TComponent& owner) {
-    for (const ObjectNode& child : node.children) ReadChild(child, parent, owner);
-  }
-
   // owner: the root, or the inline entry of an unknown class (a frame) the
   // component is read in, whose names are its own.
-  void ReadChild(const ObjectNode& node, TComponent& parent, TComponent& owner) {
-    const ClassInfo* cls = FindChildClass(FRoot, node.className);
+  Open ReadChild(const ObjectNode& node, ObjectNode* taking, TComponent& parent, TComponent& owner) {
+    const ClassInfo* cls = FindChildClass(*FRoot, node.className);
     const bool known = cls != nullptr && cls->CanCreate();
     if (!known && !(FOptions.designing && FOptions.placeholder))
       throw EReadError(Where(FOptions, node.where) + EClassNotFound(node.className).Message());
     TComponent* c = known ? cls->Create(&owner) : FOptions.placeholder(&owner);
-    Begin(*c);
+    BeginLoading(*c);
     try {
       c->SetName(node.name);
     } catch (const Exception& e) {
@@ -143,9 +177,9 @@ class Reader {
       AssignField(*c, node);
       ApplyAll(*c, node, node.className);
     } else {
-      KeepWhole(*c, node);
+      KeepWhole(*c, node, taking);
     }
-    ReadChildren(node, *c, !known && (node.flags & kInline) != 0 ? *c : owner);
+    return {c, !known && (node.flags & kInline) != 0 ? c : &owner};
   }
 
   static void KeepEntry(TComponent& c, const ObjectNode& node) {
@@ -159,18 +193,22 @@ class Reader {
   }
 
   void AssignField(TComponent& c, const ObjectNode& node) {
-    const FieldInfo* field = FRoot.ClassType().FindField(c.Name());
+    const FieldInfo* field = FRoot->ClassType().FindField(c.Name());
     if (field == nullptr) return;
     if (!c.ClassType().InheritsFrom(field->fieldClass()))
       throw EReadError(Where(FOptions, node.where) + "the field " + field->name + " is not of class " + c.ClassName());
-    field->assign(FRoot, &c);
+    field->assign(*FRoot, &c);
   }
 
-  TComponent& FRoot;
+  TComponent* FRoot;
+  std::unique_ptr<TComponent> FMade;  // the root, when made here
+  std::string FClassName;             // the made root's, as stored
+  const ClassInfo* FUnregisteredAs;
   const ReadOptions& FOptions;
+  std::vector<Open> FOpen;
   std::vector<TComponent*> FRead;
   KeptCollector FKept;
-  bool FConsuming = false;  // the tree is the reader's to take from
+  bool FFailed = false;
 };
 
 // Walks "Font.Height" down through sub-object properties to the leaf.
@@ -230,39 +268,54 @@ void AssignProperty(TComponent& component, const Property& property, const ReadO
 }
 
 namespace {
-void BeginRoot(const ObjectNode& node, TComponent& root, const ReadOptions& options) {
-  if (options.designing) root.SetDesigning(true);
-  if (root.Name().empty()) root.SetName(node.name);
+// A tree that is the reader's own: each child is let go once read.
+void SendTaking(ObjectNode& node, EntrySink& sink) {
+  sink.BeginTaking(node);
+  for (ObjectNode& child : node.children) {
+    SendTaking(child, sink);
+    child = ObjectNode();
+  }
+  sink.End();
 }
 
-ReadResult NewRoot(const ObjectNode& node, const ClassInfo& unregisteredAs, const ReadOptions& options) {
-  const ClassInfo* cls = ClassRegistry::Find(node.className);
-  if (cls == nullptr) cls = &unregisteredAs;
-  if (!cls->CanCreate()) throw EReadError(Where(options, node.where) + EClassNotFound(node.className).Message());
-  return {std::unique_ptr<TComponent>(cls->Create(nullptr)), node.className};
+// The components' errors name where they were read; the stream's are named
+// here (a tree's were when it was read).
+ReadResult Read(const EntrySource& entries, TComponent* root, const ClassInfo* unregisteredAs,
+                const ReadOptions& options) {
+  Reader reader(root, unregisteredAs, options);
+  try {
+    entries(reader);
+  } catch (const EReadError& e) {
+    if (reader.Failed()) throw;
+    throw EReadError(Where(options, {}) + e.Message());
+  }
+  reader.Finish();
+  return reader.Result();
 }
 }  // namespace
 
 void ReadInto(const ObjectNode& node, TComponent& root, const ReadOptions& options) {
-  BeginRoot(node, root, options);
-  Reader(root, options).Read(node);
+  Read([&](EntrySink& sink) { SendEntries(node, sink); }, &root, nullptr, options);
 }
 
 void ReadInto(ObjectNode&& node, TComponent& root, const ReadOptions& options) {
-  BeginRoot(node, root, options);
-  Reader(root, options).Consume(node);
+  Read([&](EntrySink& sink) { SendTaking(node, sink); }, &root, nullptr, options);
+}
+
+void ReadInto(const EntrySource& entries, TComponent& root, const ReadOptions& options) {
+  Read(entries, &root, nullptr, options);
 }
 
 ReadResult ReadRoot(const ObjectNode& node, const ClassInfo& unregisteredAs, const ReadOptions& options) {
-  ReadResult result = NewRoot(node, unregisteredAs, options);
-  ReadInto(node, *result.root, options);
-  return result;
+  return Read([&](EntrySink& sink) { SendEntries(node, sink); }, nullptr, &unregisteredAs, options);
 }
 
 ReadResult ReadRoot(ObjectNode&& node, const ClassInfo& unregisteredAs, const ReadOptions& options) {
-  ReadResult result = NewRoot(node, unregisteredAs, options);
-  ReadInto(std::move(node), *result.root, options);
-  return result;
+  return Read([&](EntrySink& sink) { SendTaking(node, sink); }, nullptr, &unregisteredAs, options);
+}
+
+ReadResult ReadRoot(const EntrySource& entries, const ClassInfo& unregisteredAs, const ReadOptions& options) {
+  return Read(entries, nullptr, &unregisteredAs, options);
 }
 
 }  // namespace stream

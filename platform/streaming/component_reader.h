@@ -1,5 +1,5 @@
 #pragma once
-// Applies a value tree to components: creates the children in stored order,
+// Applies a description to components: creates the children in stored order,
 // marks each loading while its properties arrive, sets fields and binds
 // events by name on the root, then tells every component loading has ended.
 #include <functional>
@@ -8,6 +8,7 @@
 
 #include <letrix/core/component.h>
 #include <letrix/core/value_tree.h>
+#include <letrix/streaming/codecs.h>
 
 namespace stream {
 
@@ -22,6 +23,13 @@ struct ReadOptions {
   // property its class does not publish is kept while designing, in any case.
   std::function<TComponent*(TComponent* owner)> placeholder{};
 };
+
+// Reads the entries a reader gives (ReadBinaryEntries, ReadTextEntries)
+// into the existing root, each component made as its entry is read, so that
+// no tree is held; a read error is named by options.sourceName. Such an
+// error may come after some components were made: they stay in root, as
+// after a property's error, and ReadRoot frees them with its root.
+void ReadInto(const EntrySource& entries, TComponent& root, const ReadOptions& options);
 
 // Reads node into the existing root (its class may be a descendant of the
 // stored one, as for a program's own form class).
@@ -39,6 +47,7 @@ struct ReadResult {
 };
 ReadResult ReadRoot(const ObjectNode& node, const ClassInfo& unregisteredAs, const ReadOptions& options);
 ReadResult ReadRoot(ObjectNode&& node, const ClassInfo& unregisteredAs, const ReadOptions& options);
+ReadResult ReadRoot(const EntrySource& entries, const ClassInfo& unregisteredAs, const ReadOptions& options);
 
 // Applies one property value by its possibly dotted name, as reading does;
 // throws EReadError naming the component and the property.

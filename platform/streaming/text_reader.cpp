@@ -90,7 +90,7 @@ class TextParser {
       if (propertiesRead) return;
       propertiesRead = true;
       TakeProperties(node);
-      if (FSink != nullptr) FSink->Begin(node);
+      if (FSink != nullptr) FSink->BeginTaking(node);
     };
     while (true) {
       const Token token = FLexer.Next();
@@ -300,6 +300,12 @@ ObjectNode ReadText(std::string_view text, TextNotation& notation) {
 }
 
 void ReadTextEntries(std::string_view text, EntrySink& sink) { TextParser(text, &sink).ReadDocument(); }
+
+void ReadTextEntries(std::string_view text, EntrySink& sink, TextNotation& notation) {
+  TextParser parser(text, &sink);
+  parser.ReadDocument();
+  notation = parser.Notation();
+}
 
 Value ReadTextValue(std::string_view text) { return TextParser(text).ReadLoneValue(); }
 

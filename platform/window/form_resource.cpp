@@ -6,8 +6,9 @@
 #include <letrix/window/resource_bytes.h>
 
 void ReadFormDescription(TForm& form, std::string_view bytes, const std::string& sourceName) {
-  // The tree lives only while the form is made from it, within the bytes' life.
-  stream::ReadInto(stream::ReadNamed(bytes, sourceName, stream::ReadBinaryInPlace), form, {false, sourceName});
+  // Each entry is applied as it is read, within the bytes' life.
+  stream::ReadInto([&](stream::EntrySink& sink) { stream::ReadBinaryEntriesInPlace(bytes, sink); }, form,
+                   {false, sourceName});
 }
 
 // Raw-data resources live under ":/RCDATA/", named in upper case.

@@ -29,7 +29,9 @@ class TTestWindow : public TWinControl {
 std::unique_ptr<TTestWindow> Read(const std::string& text, bool designing) {
   ClassRegistry::Register(TLetrix::StaticClass());
   auto window = std::make_unique<TTestWindow>(nullptr);
-  stream::ReadInto(stream::ReadText(text), *window, {designing, "test.txt"});
+  // As the program reads: each component made as the reader gives its entry.
+  stream::ReadInto([&](stream::EntrySink& sink) { stream::ReadTextEntries(text, sink); }, *window,
+                   {designing, "test.txt"});
   return window;
 }
 
@@ -149,5 +151,46 @@ INSTANTIATE_TEST_SUITE_P(
         if (c == ' ' || c == '-') c = '_';
       return name;
     });
+
+// Made entry by entry, a window can fail after some of its components were
+// made: the error names the source once, with the place, whether the stream
+// or a component failed, and what was made is freed (the sanitizers see).
+TEST(ComponentReading, AnErrorAfterSomeComponentsNamesTheSourceOnceAndWhere) {
+  ClassRegistry::Register(TLetrix::StaticClass());
+  const std::string good = "object W: TTestWindow\n  object Letrix1: TLetrix\n    Left = 1\n  end\n";
+  const std::string binary = stream::WriteBinary(stream::ReadText(good + "end\n"));
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* source;
+    const char* message;
+    bool alsoDesigning;  // a property unknown is kept while designing
+  } cases[] = {
+      {"text cut", good + "  object Letrix2: TLetrix\n    Left = \n", "w.txt",
+       "w.txt: line 7, column 1: expected a value, found the end of the text", true},
+      {"unknown property after a component", good + "  object Letrix2: TLetrix\n    Titles = 1\n  end\nend\n",
+       "w.txt", "w.txt: line 6, column 5: Erreur de lecture de Letrix2.Titles : no property Titles in TLetrix", false},
+      {"binary cut", binary.substr(0, binary.size() - 2), "w.bin", "w.bin: offset ", true},
+      {"bytes after the end", binary + "xyz", "w.bin", "3 bytes follow the end of the stream", true},
+  };
+  for (const auto& c : cases) {
+    const std::string bytes = c.bytes;
+    const stream::EntrySource entries = [&](stream::EntrySink& sink) {
+      if (stream::LooksBinary(bytes)) stream::ReadBinaryEntries(bytes, sink);
+      else stream::ReadTextEntries(bytes, sink);
+    };
+    for (const bool designing : {false, c.alsoDesigning}) {
+      try {
+        stream::ReadRoot(entries, TTestWindow::StaticClass(), {designing, c.source});
+        ADD_FAILURE() << c.what << ": no error";
+      } catch (const EReadError& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind(std::string(c.source) + ": ", 0), 0u) << c.what << ": " << message;
+        EXPECT_EQ(message.find(c.source, 1), std::string::npos) << c.what << ": " << message;
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
+      }
+    }
+  }
+}
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <letrix/core/exceptions.h>
 #include "stream_fixtures.h"
 #include "stream_tree_diff.h"
@@ -103,17 +105,62 @@ TEST(StreamBinary, ReadingEntryByEntryGivesWhatTheTreeGives) {
 }
 
 // Read in place, binary data stays inside the stream and is not copied;
-// the tree means and writes the same.
+// the entries mean and write the same.
 TEST(StreamBinary, BinaryDataReadInPlaceStaysInTheStream) {
   const std::string bytes = streamtest::AllTagsStream();
-  const ObjectNode tree = ReadBinaryInPlace(bytes);
-  const std::string_view data = Find(tree, "Bin").value.inPlace;
+  class RootEntry final : public EntrySink {
+   public:
+    void Begin(const ObjectNode& entry) override {
+      if (!root) root = entry;
+    }
+    void End() override {}
+    std::optional<ObjectNode> root;
+  } sink;
+  ReadBinaryEntriesInPlace(bytes, sink);
+  const std::string_view data = Find(*sink.root, "Bin").value.inPlace;
   EXPECT_EQ(data, Hex("01 02 03"));
   EXPECT_TRUE(data.data() >= bytes.data() && data.data() + data.size() <= bytes.data() + bytes.size());
-  EXPECT_TRUE(Find(tree, "Bin").value.bytes.empty());
-  EXPECT_EQ(streamtest::FirstDifference(tree, ReadBinary(bytes)), "");
-  EXPECT_EQ(WriteBinary(tree), bytes);
-  EXPECT_EQ(WriteText(tree), WriteText(ReadBinary(bytes)));
+  EXPECT_TRUE(Find(*sink.root, "Bin").value.bytes.empty());
+  const EntrySource inPlace = [&](EntrySink& to) { ReadBinaryEntriesInPlace(bytes, to); };
+  EXPECT_EQ(WriteBinary(inPlace), bytes);
+  EXPECT_EQ(WriteText(inPlace), WriteText(ReadBinary(bytes)));
+}
+
+// Entries are read over the last one read at their level: an entry of
+// fewer properties, or of other kinds of value under the same names, keeps
+// nothing of the one before, nor does a child of its parent's sibling's.
+TEST(StreamBinary, EntriesReadOneAfterAnotherKeepNothingOfEachOther) {
+  const std::string bytes = WriteBinary(ReadText(R"(object F: TF
+  object A: TA
+    P = (1 'x' [a])
+    Q = {0102}
+    R = <item Z = 1 end>
+    S = [b, c]
+    T = 'a string longer than the room kept in place'
+    object A1: TB
+      P = 2
+      Q = 'q'
+    end
+  end
+  object B: TB
+    P = 'y'
+    Q = 3
+  end
+  object C: TC
+    object C1: TD
+    end
+  end
+  object D: TD
+    P = ()
+    R = <>
+  end
+end
+)"));
+  const std::string expected = WriteText(ReadBinary(bytes), TextNotation::Exact);
+  EXPECT_EQ(WriteText([&](EntrySink& sink) { ReadBinaryEntries(bytes, sink); }, TextNotation::Exact), expected);
+  EXPECT_EQ(WriteText([&](EntrySink& sink) { ReadBinaryEntriesInPlace(bytes, sink); }, TextNotation::Exact),
+            expected);
+  EXPECT_EQ(WriteBinary([&](EntrySink& sink) { ReadBinaryEntriesInPlace(bytes, sink); }), bytes);
 }
 
 TEST(StreamBinary, ResourceHeaderNamesTheRootClassInUpperCase) {
