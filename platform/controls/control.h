@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <letrix/core/component.h>
+#include <letrix/core/made_on_write.h>
 #include <letrix/core/property.h>
 #include <letrix/graphics/canvas.h>
 #include <letrix/graphics/color.h>
@@ -52,8 +53,12 @@ class TControl : public TComponent {
   void SetAlign(TAlign align);
   TColor Color() const { return FColor; }
   void SetColor(TColor color);
-  TFont* Font() const { return FFont.get(); }
-  void SetFont(const TFont* font) { FFont->Assign(font); }
+  // Made on first call, from DefaultFont(): a control whose font is never
+  // changed shows and stores the default without one of its own.
+  TFont* Font() const;
+  // The font as it stands, without making it.
+  const TFont& FontView() const { return FFont.View(DefaultFont()); }
+  void SetFont(const TFont* font);
 
   TCursor Cursor() const { return FCursor; }
   void SetCursor(TCursor cursor) { FCursor = cursor; }
@@ -87,7 +92,19 @@ class TControl : public TComponent {
   // window layer's factories nothing is made.
   virtual void HandleNeeded() {}
 
-  EventHandler OnClick, OnDblClick, OnDragDrop, OnDragOver, OnEndDrag, OnMouseDown, OnMouseMove, OnMouseUp, OnStartDrag;
+  // The slots of its events' handlers (TComponent::Handler).
+  enum ControlEvent : EventSlot {
+    OnClick,
+    OnDblClick,
+    OnDragDrop,
+    OnDragOver,
+    OnEndDrag,
+    OnMouseDown,
+    OnMouseMove,
+    OnMouseUp,
+    OnStartDrag,
+    ControlEventCount
+  };
 
   static const IdentTable& AlignIdents();
   static const IdentTable& CursorIdents();
@@ -100,6 +117,10 @@ class TControl : public TComponent {
   virtual bool IsSizeStored() const { return true; }
   virtual void BoundsChanged(const TRect& oldBounds);
   virtual void VisibleChanged();
+  // The font a control of this class starts with, shared by all of them.
+  virtual const TFont& DefaultFont() const;
+  // A value of the control's own font changed.
+  virtual void FontChanged() {}
 
  private:
   int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
@@ -107,7 +128,7 @@ class TControl : public TComponent {
   bool FEnabled = true;
   TAlign FAlign = TAlign::alNone;
   TColor FColor = clBtnFace;
-  std::unique_ptr<TFont> FFont;
+  MadeOnWrite<TFont> FFont;
   TCursor FCursor = crDefault;
   AnsiString FHint;
   bool FShowHint = false;
@@ -167,7 +188,7 @@ PropInfo DragCursor();
 PropInfo DragMode();
 PropInfo PopupMenu();
 PropInfo Font();
-PropInfo Event(const std::string& name, EventHandler TControl::*member);
+PropInfo Event(const std::string& name, EventSlot event);
 // A graphic control's own properties followed by the events every graphic
 // control publishes (OnClick … OnStartDrag).
 std::vector<PropInfo> WithGraphicEvents(std::vector<PropInfo> own);

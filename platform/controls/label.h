@@ -23,6 +23,9 @@ class TLabel : public TGraphicControl {
   AnsiString ShownText() const override { return FCaption; }
   const TFont* ShownTextFont() const override;
 
+ protected:
+  void FontChanged() override;
+
  private:
   AnsiString FCaption;
   bool FTransparent = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <letrix/core/class_info.h>
@@ -68,6 +69,12 @@ class TComponent : public TPersistent {
   KeptProperties* Kept() { return FKept.get(); }
   void SetKept(std::unique_ptr<KeptProperties> kept) { FKept = std::move(kept); }
 
+  // The handlers set for the class's events, by slot (core/event_handlers.h).
+  const EventHandler& Handler(EventSlot event) const { return FHandlers.Get(event); }
+  void SetHandler(EventSlot event, EventHandler handler) { FHandlers.Set(event, std::move(handler)); }
+  // The handler of event, made unset if none was set, for binding.
+  EventHandler& HandlerSlot(EventSlot event) { return FHandlers.Slot(event); }
+
   // Called once the whole description this component was read from is read.
   virtual void Loaded();
   // Called by the reader once an event property has been bound to a handler.
@@ -101,6 +108,7 @@ class TComponent : public TPersistent {
   TComponentState FState = 0;
   StreamEntry FEntry;
   std::unique_ptr<KeptProperties> FKept;
+  EventHandlers FHandlers;
   std::vector<TComponent*> FComponents;
   std::unordered_map<std::string, TComponent*, IdentHash, IdentEqual> FComponentsByName;
   TComponent* FParentComponent = nullptr;
