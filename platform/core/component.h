@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,7 +50,7 @@ class TComponent : public TPersistent {
   // Sets or clears the designing flag here and on every owned component.
   void SetDesigning(bool on);
 
-  const std::vector<TComponent*>& Components() const { return FComponents; }
+  const std::vector<TComponent*>& Components() const;
   // By name, ignoring ASCII case, in constant time.
   TComponent* FindComponent(std::string_view name) const;
 
@@ -101,6 +100,10 @@ class TComponent : public TPersistent {
   // Files component by name in place of its current one; refuses a name
   // another has.
   void FileUnder(const std::string& name, TComponent& component);
+  // What this component owns and nests; most components own none, so it
+  // is made for the first.
+  struct Relations;
+  Relations& Related();
 
   TComponent* FOwner = nullptr;
   std::string FName;
@@ -109,8 +112,6 @@ class TComponent : public TPersistent {
   StreamEntry FEntry;
   std::unique_ptr<KeptProperties> FKept;
   EventHandlers FHandlers;
-  std::vector<TComponent*> FComponents;
-  std::unordered_map<std::string, TComponent*, IdentHash, IdentEqual> FComponentsByName;
+  std::unique_ptr<Relations> FRelations;
   TComponent* FParentComponent = nullptr;
-  std::vector<TComponent*> FNested;  // those whose FParentComponent is this
 };
