@@ -150,6 +150,19 @@ const TFont& TControl::DefaultFont() const {
   return font;
 }
 
+const TControl::RareTexts& TControl::Texts() const {
+  static const RareTexts none;
+  return FTexts.View(none);
+}
+
+void TControl::SetHint(const AnsiString& hint) {
+  if (hint != Hint()) FTexts.Get(Texts(), [](RareTexts&) {}).hint = hint;
+}
+
+void TControl::SetPopupMenu(const std::string& name) {
+  if (name != PopupMenu()) FTexts.Get(Texts(), [](RareTexts&) {}).popupMenu = name;
+}
+
 void TControl::Click() { Handler(OnClick)(this); }
 
 void TControl::Invalidate() {

@@ -62,8 +62,8 @@ class TControl : public TComponent {
 
   TCursor Cursor() const { return FCursor; }
   void SetCursor(TCursor cursor) { FCursor = cursor; }
-  const AnsiString& Hint() const { return FHint; }
-  void SetHint(const AnsiString& hint) { FHint = hint; }
+  const AnsiString& Hint() const { return Texts().hint; }
+  void SetHint(const AnsiString& hint);
   bool ShowHint() const { return FShowHint; }
   void SetShowHint(bool on) { FShowHint = on; }
   bool ParentShowHint() const { return FParentShowHint; }
@@ -72,8 +72,8 @@ class TControl : public TComponent {
   void SetDragCursor(TCursor cursor) { FDragCursor = cursor; }
   TDragMode DragMode() const { return FDragMode; }
   void SetDragMode(TDragMode mode) { FDragMode = mode; }
-  const std::string& PopupMenu() const { return FPopupMenu; }  // the referenced component's name
-  void SetPopupMenu(const std::string& name) { FPopupMenu = name; }
+  const std::string& PopupMenu() const { return Texts().popupMenu; }  // the referenced component's name
+  void SetPopupMenu(const std::string& name);
 
   TWinControl* Parent() const { return FParent; }
   void SetParent(TWinControl* parent);
@@ -130,13 +130,18 @@ class TControl : public TComponent {
   TColor FColor = clBtnFace;
   MadeOnWrite<TFont> FFont;
   TCursor FCursor = crDefault;
-  AnsiString FHint;
   bool FShowHint = false;
   bool FParentShowHint = true;
   TCursor FDragCursor = crDrag;
   TDragMode FDragMode = TDragMode::dmManual;
-  std::string FPopupMenu;
   TWinControl* FParent = nullptr;
+  // Texts most controls leave empty, made for the first one set.
+  struct RareTexts {
+    AnsiString hint;
+    std::string popupMenu;
+  };
+  const RareTexts& Texts() const;
+  MadeOnWrite<RareTexts> FTexts;
 };
 
 class TWinControl : public TControl {

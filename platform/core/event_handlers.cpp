@@ -1,12 +1,12 @@
 #include <letrix/core/event_handlers.h>
 
-#include <algorithm>
 #include <utility>
 
 const EventHandler& EventHandlers::Get(EventSlot slot) const {
   static const EventHandler unset;
-  for (const Entry& e : FEntries)
-    if (e.slot == slot) return e.handler;
+  if (FEntries)
+    for (const Entry& e : *FEntries)
+      if (e.slot == slot) return e.handler;
   return unset;
 }
 
@@ -15,12 +15,14 @@ void EventHandlers::Set(EventSlot slot, EventHandler handler) {
     Slot(slot) = std::move(handler);
     return;
   }
-  std::erase_if(FEntries, [slot](const Entry& e) { return e.slot == slot; });
-  if (FEntries.empty()) FEntries.shrink_to_fit();
+  if (!FEntries) return;
+  std::erase_if(*FEntries, [slot](const Entry& e) { return e.slot == slot; });
+  if (FEntries->empty()) FEntries.reset();
 }
 
 EventHandler& EventHandlers::Slot(EventSlot slot) {
-  for (Entry& e : FEntries)
+  if (!FEntries) FEntries = std::make_unique<std::vector<Entry>>();
+  for (Entry& e : *FEntries)
     if (e.slot == slot) return e.handler;
-  return FEntries.emplace_back(Entry{slot, {}}).handler;
+  return FEntries->emplace_back(Entry{slot, {}}).handler;
 }

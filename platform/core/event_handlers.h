@@ -3,6 +3,7 @@
 // events and most components have none of them set, so only those set take
 // room.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,5 +38,6 @@ class EventHandlers {
     EventSlot slot;
     EventHandler handler;
   };
-  std::vector<Entry> FEntries;
+  // Made for the first handler set: one pointer for a component with none.
+  std::unique_ptr<std::vector<Entry>> FEntries;
 };
