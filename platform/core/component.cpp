@@ -1,7 +1,6 @@
 #include <letrix/core/component.h>
 
-#include <unordered_set>
-
+#include <letrix/core/component_names.h>
 #include <letrix/core/erase_last.h>
 #include <letrix/core/exceptions.h>
 #include <letrix/core/quoted_name.h>
@@ -13,22 +12,9 @@ const ClassInfo& TComponent::StaticClass() {
   return info;
 }
 
-namespace {
-// The owned components filed by their own names, so that each takes one
-// pointer here rather than a copy of its name.
-struct ByOwnName {
-  using is_transparent = void;
-  size_t operator()(std::string_view name) const noexcept { return IdentHash()(name); }
-  size_t operator()(const TComponent* c) const noexcept { return IdentHash()(c->Name()); }
-  bool operator()(const TComponent* a, const TComponent* b) const noexcept { return a == b; }
-  bool operator()(std::string_view a, const TComponent* b) const noexcept { return SameIdent(a, b->Name()); }
-  bool operator()(const TComponent* a, std::string_view b) const noexcept { return SameIdent(a->Name(), b); }
-};
-}  // namespace
-
 struct TComponent::Relations {
   std::vector<TComponent*> components;
-  std::unordered_set<TComponent*, ByOwnName, ByOwnName> byName;
+  ComponentNames byName;
   std::vector<TComponent*> nested;  // those whose FParentComponent is this
 };
 
@@ -51,7 +37,7 @@ TComponent::~TComponent() {
   if (FRelations) {
     // Forgotten at once rather than one by one as each goes: a dying owner
     // answers no lookups by name.
-    FRelations->byName.clear();
+    FRelations->byName.Clear();
     // The last created goes first, as the platform frees them.
     while (!FRelations->components.empty()) delete FRelations->components.back();
     for (TComponent* nested : FRelations->nested) nested->FParentComponent = nullptr;
@@ -76,12 +62,12 @@ void TComponent::SetName(const std::string& name) {
 void TComponent::FileUnder(const std::string& name, TComponent& component) {
   auto& byName = Related().byName;
   if (!name.empty()) {
-    const auto it = byName.find(std::string_view(name));
-    if (it != byName.end() && *it != &component) throw EComponentError("Un composant nommé " + name + " existe déjà");
+    const TComponent* holder = byName.Find(name);
+    if (holder != nullptr && holder != &component) throw EComponentError("Un composant nommé " + name + " existe déjà");
   }
-  if (!component.FName.empty()) byName.erase(&component);
+  if (!component.FName.empty()) byName.Erase(&component);
   component.FName = name;
-  if (!name.empty()) byName.insert(&component);
+  if (!name.empty()) byName.Insert(&component);
 }
 
 void TComponent::SetLoading(bool on) { FState = on ? (FState | csLoading) : (FState & ~csLoading); }
@@ -93,8 +79,7 @@ void TComponent::SetDesigning(bool on) {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (!FRelations) return nullptr;
-  const auto it = FRelations->byName.find(name);
-  return it == FRelations->byName.end() ? nullptr : *it;
+  return FRelations->byName.Find(name);
 }
 
 void TComponent::CheckNotNestedIn(const TComponent* parent) const {
@@ -127,7 +112,7 @@ void TComponent::InsertComponent(TComponent* component) {
   Relations& related = Related();
   component->FOwner = this;
   related.components.push_back(component);
-  if (!component->FName.empty()) related.byName.insert(component);
+  if (!component->FName.empty()) related.byName.Insert(component);
   // A component made inside a design host is itself being designed.
   if (IsDesigning()) component->SetDesigning(true);
 }
@@ -135,12 +120,12 @@ void TComponent::InsertComponent(TComponent* component) {
 void TComponent::RemoveComponent(TComponent* component) {
   Relations& related = Related();
   EraseLast(related.components, component);
-  if (!component->FName.empty() && (FState & csDestroying) == 0) related.byName.erase(component);
+  if (!component->FName.empty() && (FState & csDestroying) == 0) related.byName.Erase(component);
   component->FOwner = nullptr;
 }
 
 void TComponent::ReserveComponents(size_t count) {
   Relations& related = Related();
   related.components.reserve(related.components.size() + count);
-  related.byName.reserve(related.byName.size() + count);
+  related.byName.Reserve(count);
 }

@@ -4,9 +4,8 @@
 
 const EventHandler& EventHandlers::Get(EventSlot slot) const {
   static const EventHandler unset;
-  if (FEntries)
-    for (const Entry& e : *FEntries)
-      if (e.slot == slot) return e.handler;
+  for (const Entry* e = FFirst.get(); e != nullptr; e = e->next.get())
+    if (e->slot == slot) return e->handler;
   return unset;
 }
 
@@ -15,14 +14,16 @@ void EventHandlers::Set(EventSlot slot, EventHandler handler) {
     Slot(slot) = std::move(handler);
     return;
   }
-  if (!FEntries) return;
-  std::erase_if(*FEntries, [slot](const Entry& e) { return e.slot == slot; });
-  if (FEntries->empty()) FEntries.reset();
+  for (std::unique_ptr<Entry>* link = &FFirst; *link != nullptr; link = &(*link)->next)
+    if ((*link)->slot == slot) {
+      *link = std::move((*link)->next);
+      return;
+    }
 }
 
 EventHandler& EventHandlers::Slot(EventSlot slot) {
-  if (!FEntries) FEntries = std::make_unique<std::vector<Entry>>();
-  for (Entry& e : *FEntries)
-    if (e.slot == slot) return e.handler;
-  return FEntries->emplace_back(Entry{slot, {}}).handler;
+  for (Entry* e = FFirst.get(); e != nullptr; e = e->next.get())
+    if (e->slot == slot) return e->handler;
+  FFirst = std::make_unique<Entry>(Entry{slot, {}, std::move(FFirst)});
+  return FFirst->handler;
 }

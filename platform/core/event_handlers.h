@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <letrix/core/object.h>
 
@@ -34,10 +33,11 @@ class EventHandlers {
   EventHandler& Slot(EventSlot slot);
 
  private:
+  // One allocation a handler set, and one pointer for a component with none.
   struct Entry {
     EventSlot slot;
     EventHandler handler;
+    std::unique_ptr<Entry> next;
   };
-  // Made for the first handler set: one pointer for a component with none.
-  std::unique_ptr<std::vector<Entry>> FEntries;
+  std::unique_ptr<Entry> FFirst;
 };

@@ -52,7 +52,13 @@ struct PropInfo {
 // A published method of a root class, bound by name to event properties.
 struct MethodInfo {
   std::string name;
-  std::function<TNotifyEvent(TPersistent& root)> bind;
+  std::function<void(TPersistent& root, TObject* sender)> call;
+  // The method of root as a handler. It refers to this entry of the class
+  // table, which lasts as long as the program, so that the handler is two
+  // pointers and made without allocating.
+  TNotifyEvent Bind(TPersistent& root) const {
+    return [this, &root](TObject* sender) { call(root, sender); };
+  }
 };
 
 // A published field of a root class, set to the component of the same name.
@@ -209,10 +215,8 @@ PropInfo Event(std::string name, EventSlot slot) {
 // Builders for the method and field tables of a root class such as a form.
 template <class C>
 MethodInfo Method(std::string name, void (C::*method)(TObject*)) {
-  return {std::move(name), [method](TPersistent& root) -> TNotifyEvent {
-            C* self = &static_cast<C&>(root);
-            return [self, method](TObject* sender) { (self->*method)(sender); };
-          }};
+  return {std::move(name),
+          [method](TPersistent& root, TObject* sender) { (static_cast<C&>(root).*method)(sender); }};
 }
 
 template <class C, class F>
