@@ -12,10 +12,9 @@ const ClassInfo& TLabel::StaticClass() {
           cp::DragCursor(),
           cp::DragMode(),
           cp::Enabled(),
-          prop::LazyObject<TLabel, TFont>("Font", &TControl::Font, &TControl::FontView,
-                                          Stored::When([](const TPersistent& label) {
-                                            return !static_cast<const TLabel&>(label).ParentFont();
-                                          })),
+          prop::LazyObject<TLabel, TFont>(
+              "Font", &TControl::Font, &TControl::FontView,
+              Stored::When([](const TPersistent& label) { return !static_cast<const TLabel&>(label).ParentFont(); })),
           cp::Hint(),
           prop::Boolean<TLabel>("ParentFont", &TLabel::ParentFont, &TLabel::SetParentFont, Stored::Default(1)),
           cp::ParentShowHint(),

@@ -16,9 +16,7 @@ size_t ComponentNames::Probe(std::string_view name) const {
   return i;
 }
 
-TComponent* ComponentNames::Find(std::string_view name) const {
-  return FCount == 0 ? nullptr : FSlots[Probe(name)];
-}
+TComponent* ComponentNames::Find(std::string_view name) const { return FCount == 0 ? nullptr : FSlots[Probe(name)]; }
 
 void ComponentNames::Insert(TComponent* component) {
   Reserve(1);

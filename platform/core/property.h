@@ -215,8 +215,7 @@ PropInfo Event(std::string name, EventSlot slot) {
 // Builders for the method and field tables of a root class such as a form.
 template <class C>
 MethodInfo Method(std::string name, void (C::*method)(TObject*)) {
-  return {std::move(name),
-          [method](TPersistent& root, TObject* sender) { (static_cast<C&>(root).*method)(sender); }};
+  return {std::move(name), [method](TPersistent& root, TObject* sender) { (static_cast<C&>(root).*method)(sender); }};
 }
 
 template <class C, class F>

@@ -27,8 +27,8 @@ bool BlockedByModal(const QWidget& window) {
 }
 
 bool ClickReaches(const QWidget& window, const TForm& form, TGraphicControl* control) {
-  return IsChild(form, control) && control->Visible() && control->Enabled() && control->Handler(TControl::OnClick).Assigned() &&
-         window.isVisible() && !BlockedByModal(window);
+  return IsChild(form, control) && control->Visible() && control->Enabled() &&
+         control->Handler(TControl::OnClick).Assigned() && window.isVisible() && !BlockedByModal(window);
 }
 
 QString FontDescription(const TFont& font) {
