@@ -47,9 +47,9 @@ const TFont& TLetrix::DefaultFont() const {
   return font;
 }
 
-void TLetrix::SetTitre(const AnsiString& titre) {
+void TLetrix::SetTitre(AnsiString titre) {
   if (titre == FTitre) return;
-  FTitre = titre;
+  FTitre = std::move(titre);
   RenderTitle(this);
 }
 

@@ -16,7 +16,8 @@ class TLetrix : public TImage {
   explicit TLetrix(TComponent* owner);
 
   const AnsiString& Titre() const { return FTitre; }
-  void SetTitre(const AnsiString& titre);
+  // By value: a title read is moved in rather than copied.
+  void SetTitre(AnsiString titre);
   TColor CouleurFond() const { return FCouleurFond; }
   void SetCouleurFond(TColor couleur);
   TCadreType Cadre() const { return FCadre; }

@@ -1,5 +1,7 @@
 #include <letrix/controls/label.h>
 
+#include <utility>
+
 const ClassInfo& TLabel::StaticClass() {
   namespace cp = controlprops;
   static const ClassInfo info(
@@ -45,9 +47,9 @@ const TFont* TLabel::ShownTextFont() const {
   return FParentFont && Parent() != nullptr ? &Parent()->FontView() : &FontView();
 }
 
-void TLabel::SetCaption(const AnsiString& caption) {
+void TLabel::SetCaption(AnsiString caption) {
   if (caption == FCaption) return;
-  FCaption = caption;
+  FCaption = std::move(caption);
   Invalidate();
 }
 
