@@ -20,7 +20,7 @@ const ClassInfo& TLetrix::StaticClass() {
       "TLetrix", &TImage::StaticClass(), [](TComponent* owner) { return new TLetrix(owner); },
       {
           prop::String<TLetrix>("Titre", &TLetrix::Titre, &TLetrix::SetTitre, Stored::NotEmpty()),
-          prop::Object<TLetrix, TFont>("Font", &TLetrix::Font),
+          controlprops::Font(),
           prop::Color<TLetrix>("CouleurFond", &TLetrix::CouleurFond, &TLetrix::SetCouleurFond,
                                Stored::Default(clWhite)),
           prop::Enum<TLetrix, TCadreType>("Cadre", CadreIdents(), &TLetrix::Cadre, &TLetrix::SetCadre,
@@ -31,27 +31,26 @@ const ClassInfo& TLetrix::StaticClass() {
   return info;
 }
 
-TLetrix::TLetrix(TComponent* owner) : TImage(owner), FFont(std::make_unique<TFont>()) {
-  FFont->SetName("Arial");
-  FFont->SetSize(20);
-  // Connected only now, so that the two changes above render nothing.
-  FFont->OnChange = [this](TObject* sender) { RenderTitle(sender); };
+TLetrix::TLetrix(TComponent* owner) : TImage(owner) {
   FCouleurFond = clWhite;
   FDecalHor = 2;
   FDecalVert = 2;
 }
 
-TLetrix::~TLetrix() { FFont->OnChange = nullptr; }
-
-void TLetrix::SetTitre(const AnsiString& titre) {
-  if (titre == FTitre) return;
-  FTitre = titre;
-  RenderTitle(this);
+const TFont& TLetrix::DefaultFont() const {
+  static const TFont font = [] {
+    TFont arial;
+    arial.SetName("Arial");
+    arial.SetSize(20);
+    return arial;
+  }();
+  return font;
 }
 
-void TLetrix::SetFont(const TFont* font) {
-  if (font == FFont.get()) return;
-  FFont->Assign(font);
+void TLetrix::SetTitre(AnsiString titre) {
+  if (titre == FTitre) return;
+  FTitre = std::move(titre);
+  RenderTitle(this);
 }
 
 void TLetrix::SetCouleurFond(TColor couleur) {
@@ -85,7 +84,7 @@ void TLetrix::RenderTitle(TObject*) {
   work.SetWidth(1200);
   work.SetHeight(600);
   TCanvas& canvas = *work.Canvas();
-  canvas.SetFont(*FFont);
+  canvas.SetFont(FontView());
   canvas.Brush().Color = FCouleurFond;
   canvas.Brush().Style = TBrushStyle::bsSolid;
   // Computed in 64 bits: a huge margin must end as "out of resources", not

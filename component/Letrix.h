@@ -2,7 +2,6 @@
 // The unit Letrix: TLetrix shows its Titre in its Font over CouleurFond,
 // with an optional frame and margins, as a bitmap made only while designing.
 #include <cstdint>
-#include <memory>
 
 #include <letrix/controls/image.h>
 
@@ -15,13 +14,10 @@ class TLetrix : public TImage {
   static const IdentTable& CadreIdents();
 
   explicit TLetrix(TComponent* owner);
-  ~TLetrix() override;
 
   const AnsiString& Titre() const { return FTitre; }
-  void SetTitre(const AnsiString& titre);
-  TFont* Font() const { return FFont.get(); }
-  // Copies the values of font; a null font raises the font's assignment error.
-  void SetFont(const TFont* font);
+  // By value: a title read is moved in rather than copied.
+  void SetTitre(AnsiString titre);
   TColor CouleurFond() const { return FCouleurFond; }
   void SetCouleurFond(TColor couleur);
   TCadreType Cadre() const { return FCadre; }
@@ -33,16 +29,20 @@ class TLetrix : public TImage {
 
   // The picture shows Titre in Font.
   AnsiString ShownText() const override { return FTitre; }
-  const TFont* ShownTextFont() const override { return FFont.get(); }
+  const TFont* ShownTextFont() const override { return &FontView(); }
 
   // Renders the picture from the current properties, only while designing.
   void RenderTitle(TObject* sender);
+
+ protected:
+  // Arial, 20 points.
+  const TFont& DefaultFont() const override;
+  void FontChanged() override { RenderTitle(this); }
 
  private:
   void DrawCadre(TCanvas& canvas, int width, int height) const;
 
   AnsiString FTitre;
-  std::unique_ptr<TFont> FFont;
   TColor FCouleurFond;
   TCadreType FCadre = TCadreType::caNone;
   int FDecalHor;

@@ -48,7 +48,7 @@ const IdentTable& TControl::DragModeIdents() {
   return table;
 }
 
-TControl::TControl(TComponent* owner) : TComponent(owner), FFont(std::make_unique<TFont>()) {}
+TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl() { SetParent(nullptr); }
 
@@ -135,7 +135,35 @@ void TControl::SetParentComponent(TComponent* parent) {
   }
 }
 
-void TControl::Click() { OnClick(this); }
+TFont* TControl::Font() const {
+  // The control is never const itself; its accessors are, as callers use them.
+  auto* self = const_cast<TControl*>(this);
+  return &FFont.Get(DefaultFont(), [self](TFont& font) { font.OnChange = [self](TObject*) { self->FontChanged(); }; });
+}
+
+void TControl::SetFont(const TFont* font) {
+  if (font != &FontView()) Font()->Assign(font);
+}
+
+const TFont& TControl::DefaultFont() const {
+  static const TFont font;
+  return font;
+}
+
+const TControl::RareTexts& TControl::Texts() const {
+  static const RareTexts none;
+  return FTexts.View(none);
+}
+
+void TControl::SetHint(const AnsiString& hint) {
+  if (hint != Hint()) FTexts.Get(Texts(), [](RareTexts&) {}).hint = hint;
+}
+
+void TControl::SetPopupMenu(const std::string& name) {
+  if (name != PopupMenu()) FTexts.Get(Texts(), [](RareTexts&) {}).popupMenu = name;
+}
+
+void TControl::Click() { Handler(OnClick)(this); }
 
 void TControl::Invalidate() {
   if (FParent != nullptr && FVisible) FParent->InvalidateRect(BoundsRect());

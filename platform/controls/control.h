@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <letrix/core/component.h>
+#include <letrix/core/made_on_write.h>
 #include <letrix/core/property.h>
 #include <letrix/graphics/canvas.h>
 #include <letrix/graphics/color.h>
@@ -52,13 +53,17 @@ class TControl : public TComponent {
   void SetAlign(TAlign align);
   TColor Color() const { return FColor; }
   void SetColor(TColor color);
-  TFont* Font() const { return FFont.get(); }
-  void SetFont(const TFont* font) { FFont->Assign(font); }
+  // Made on first call, from DefaultFont(): a control whose font is never
+  // changed shows and stores the default without one of its own.
+  TFont* Font() const;
+  // The font as it stands, without making it.
+  const TFont& FontView() const { return FFont.View(DefaultFont()); }
+  void SetFont(const TFont* font);
 
   TCursor Cursor() const { return FCursor; }
   void SetCursor(TCursor cursor) { FCursor = cursor; }
-  const AnsiString& Hint() const { return FHint; }
-  void SetHint(const AnsiString& hint) { FHint = hint; }
+  const AnsiString& Hint() const { return Texts().hint; }
+  void SetHint(const AnsiString& hint);
   bool ShowHint() const { return FShowHint; }
   void SetShowHint(bool on) { FShowHint = on; }
   bool ParentShowHint() const { return FParentShowHint; }
@@ -67,8 +72,8 @@ class TControl : public TComponent {
   void SetDragCursor(TCursor cursor) { FDragCursor = cursor; }
   TDragMode DragMode() const { return FDragMode; }
   void SetDragMode(TDragMode mode) { FDragMode = mode; }
-  const std::string& PopupMenu() const { return FPopupMenu; }  // the referenced component's name
-  void SetPopupMenu(const std::string& name) { FPopupMenu = name; }
+  const std::string& PopupMenu() const { return Texts().popupMenu; }  // the referenced component's name
+  void SetPopupMenu(const std::string& name);
 
   TWinControl* Parent() const { return FParent; }
   void SetParent(TWinControl* parent);
@@ -87,7 +92,19 @@ class TControl : public TComponent {
   // window layer's factories nothing is made.
   virtual void HandleNeeded() {}
 
-  EventHandler OnClick, OnDblClick, OnDragDrop, OnDragOver, OnEndDrag, OnMouseDown, OnMouseMove, OnMouseUp, OnStartDrag;
+  // The slots of its events' handlers (TComponent::Handler).
+  enum ControlEvent : EventSlot {
+    OnClick,
+    OnDblClick,
+    OnDragDrop,
+    OnDragOver,
+    OnEndDrag,
+    OnMouseDown,
+    OnMouseMove,
+    OnMouseUp,
+    OnStartDrag,
+    ControlEventCount
+  };
 
   static const IdentTable& AlignIdents();
   static const IdentTable& CursorIdents();
@@ -100,6 +117,10 @@ class TControl : public TComponent {
   virtual bool IsSizeStored() const { return true; }
   virtual void BoundsChanged(const TRect& oldBounds);
   virtual void VisibleChanged();
+  // The font a control of this class starts with, shared by all of them.
+  virtual const TFont& DefaultFont() const;
+  // A value of the control's own font changed.
+  virtual void FontChanged() {}
 
  private:
   int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
@@ -107,15 +128,20 @@ class TControl : public TComponent {
   bool FEnabled = true;
   TAlign FAlign = TAlign::alNone;
   TColor FColor = clBtnFace;
-  std::unique_ptr<TFont> FFont;
+  MadeOnWrite<TFont> FFont;
   TCursor FCursor = crDefault;
-  AnsiString FHint;
   bool FShowHint = false;
   bool FParentShowHint = true;
   TCursor FDragCursor = crDrag;
   TDragMode FDragMode = TDragMode::dmManual;
-  std::string FPopupMenu;
   TWinControl* FParent = nullptr;
+  // Texts most controls leave empty, made for the first one set.
+  struct RareTexts {
+    AnsiString hint;
+    std::string popupMenu;
+  };
+  const RareTexts& Texts() const;
+  MadeOnWrite<RareTexts> FTexts;
 };
 
 class TWinControl : public TControl {
@@ -167,7 +193,7 @@ PropInfo DragCursor();
 PropInfo DragMode();
 PropInfo PopupMenu();
 PropInfo Font();
-PropInfo Event(const std::string& name, EventHandler TControl::*member);
+PropInfo Event(const std::string& name, EventSlot event);
 // A graphic control's own properties followed by the events every graphic
 // control publishes (OnClick … OnStartDrag).
 std::vector<PropInfo> WithGraphicEvents(std::vector<PropInfo> own);

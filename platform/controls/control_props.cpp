@@ -59,21 +59,21 @@ PropInfo PopupMenu() {
           Stored::When([](const TPersistent& o) { return !static_cast<const TControl&>(o).PopupMenu().empty(); })};
 }
 
-PropInfo Font() { return prop::Object<TControl, TFont>("Font", &TControl::Font); }
+PropInfo Font() { return prop::LazyObject<TControl, TFont>("Font", &TControl::Font, &TControl::FontView); }
 
-PropInfo Event(const std::string& name, EventHandler TControl::*member) { return prop::Event<TControl>(name, member); }
+PropInfo Event(const std::string& name, EventSlot event) { return prop::Event<TControl>(name, event); }
 
 std::vector<PropInfo> WithGraphicEvents(std::vector<PropInfo> own) {
-  for (const auto& [name, member] : {std::pair{"OnClick", &TControl::OnClick},
-                                     {"OnDblClick", &TControl::OnDblClick},
-                                     {"OnDragDrop", &TControl::OnDragDrop},
-                                     {"OnDragOver", &TControl::OnDragOver},
-                                     {"OnEndDrag", &TControl::OnEndDrag},
-                                     {"OnMouseDown", &TControl::OnMouseDown},
-                                     {"OnMouseMove", &TControl::OnMouseMove},
-                                     {"OnMouseUp", &TControl::OnMouseUp},
-                                     {"OnStartDrag", &TControl::OnStartDrag}})
-    own.push_back(Event(name, member));
+  for (const auto& [name, event] : {std::pair{"OnClick", TControl::OnClick},
+                                    {"OnDblClick", TControl::OnDblClick},
+                                    {"OnDragDrop", TControl::OnDragDrop},
+                                    {"OnDragOver", TControl::OnDragOver},
+                                    {"OnEndDrag", TControl::OnEndDrag},
+                                    {"OnMouseDown", TControl::OnMouseDown},
+                                    {"OnMouseMove", TControl::OnMouseMove},
+                                    {"OnMouseUp", TControl::OnMouseUp},
+                                    {"OnStartDrag", TControl::OnStartDrag}})
+    own.push_back(Event(name, event));
   return own;
 }
 

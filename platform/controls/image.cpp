@@ -16,7 +16,7 @@ const ClassInfo& TImage::StaticClass() {
           cp::DragMode(),
           cp::Enabled(),
           cp::ParentShowHint(),
-          prop::Object<TImage, TPicture>("Picture", &TImage::Picture),
+          prop::LazyObject<TImage, TPicture>("Picture", &TImage::Picture, &TImage::PictureView),
           cp::PopupMenu(),
           cp::ShowHint(),
           prop::Boolean<TImage>("Stretch", &TImage::Stretch, &TImage::SetStretch, Stored::Default(0)),
@@ -25,15 +25,28 @@ const ClassInfo& TImage::StaticClass() {
   return info;
 }
 
-TImage::TImage(TComponent* owner) : TGraphicControl(owner), FPicture(std::make_unique<TPicture>()) {
-  FPicture->OnChange = [this](TObject*) { PictureChanged(); };
-  SetBounds(0, 0, 105, 105);
+TImage::TImage(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 105, 105); }
+
+TImage::~TImage() = default;
+
+namespace {
+const TPicture& NoPicture() {
+  static const TPicture empty;
+  return empty;
+}
+}  // namespace
+
+TPicture* TImage::Picture() const {
+  // The image is never const itself; its accessors are, as callers use them.
+  auto* self = const_cast<TImage*>(this);
+  return &FPicture.Get(NoPicture(),
+                       [self](TPicture& picture) { picture.OnChange = [self](TObject*) { self->PictureChanged(); }; });
 }
 
-TImage::~TImage() { FPicture->OnChange = nullptr; }
+const TPicture& TImage::PictureView() const { return FPicture.View(NoPicture()); }
 
 void TImage::HandleNeeded() {
-  if (!FPeer && !FPicture->Empty()) FPeer = PeerFactory<TImage, ControlPeer>::MakeFor(*this);
+  if (!FPeer && !PictureView().Empty()) FPeer = PeerFactory<TImage, ControlPeer>::MakeFor(*this);
 }
 
 void TImage::PictureChanged() {

@@ -5,6 +5,7 @@
 
 #include <letrix/controls/control_peer.h>
 #include <letrix/controls/graphic_control.h>
+#include <letrix/core/made_on_write.h>
 #include <letrix/graphics/picture.h>
 
 class TImage : public TGraphicControl {
@@ -15,8 +16,11 @@ class TImage : public TGraphicControl {
   explicit TImage(TComponent* owner);
   ~TImage() override;
 
-  TPicture* Picture() const { return FPicture.get(); }
-  void SetPicture(const TPicture* picture) { FPicture->Assign(picture); }
+  // Made on first call: an image whose picture is never set holds none.
+  TPicture* Picture() const;
+  // The picture as it stands, without making it.
+  const TPicture& PictureView() const;
+  void SetPicture(const TPicture* picture) { Picture()->Assign(picture); }
   bool AutoSize() const { return FAutoSize; }
   void SetAutoSize(bool on) { FAutoSize = on; }
   bool Center() const { return FCenter; }
@@ -29,7 +33,7 @@ class TImage : public TGraphicControl {
 
  private:
   void PictureChanged();
-  std::unique_ptr<TPicture> FPicture;
+  MadeOnWrite<TPicture> FPicture;
   // The picture as the screen shows it, which the window layer makes when
   // it is first painted after a change: pictures are set long before a
   // window is shown, and often again.

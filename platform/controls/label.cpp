@@ -1,5 +1,7 @@
 #include <letrix/controls/label.h>
 
+#include <utility>
+
 const ClassInfo& TLabel::StaticClass() {
   namespace cp = controlprops;
   static const ClassInfo info(
@@ -12,10 +14,9 @@ const ClassInfo& TLabel::StaticClass() {
           cp::DragCursor(),
           cp::DragMode(),
           cp::Enabled(),
-          prop::Object<TLabel, TFont>("Font", &TControl::Font,
-                                      Stored::When([](const TPersistent& label) {
-                                        return !static_cast<const TLabel&>(label).ParentFont();
-                                      })),
+          prop::LazyObject<TLabel, TFont>(
+              "Font", &TControl::Font, &TControl::FontView,
+              Stored::When([](const TPersistent& label) { return !static_cast<const TLabel&>(label).ParentFont(); })),
           cp::Hint(),
           prop::Boolean<TLabel>("ParentFont", &TLabel::ParentFont, &TLabel::SetParentFont, Stored::Default(1)),
           cp::ParentShowHint(),
@@ -27,15 +28,14 @@ const ClassInfo& TLabel::StaticClass() {
   return info;
 }
 
-TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
-  SetBounds(0, 0, 65, 13);
-  Font()->OnChange = [this](TObject*) {
-    FParentFont = false;
-    Invalidate();
-  };
-}
+TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 65, 13); }
 
-TLabel::~TLabel() { Font()->OnChange = nullptr; }
+TLabel::~TLabel() = default;
+
+void TLabel::FontChanged() {
+  FParentFont = false;
+  Invalidate();
+}
 
 void TLabel::SetParentFont(bool on) {
   if (on == FParentFont) return;
@@ -44,12 +44,12 @@ void TLabel::SetParentFont(bool on) {
 }
 
 const TFont* TLabel::ShownTextFont() const {
-  return FParentFont && Parent() != nullptr ? Parent()->Font() : Font();
+  return FParentFont && Parent() != nullptr ? &Parent()->FontView() : &FontView();
 }
 
-void TLabel::SetCaption(const AnsiString& caption) {
+void TLabel::SetCaption(AnsiString caption) {
   if (caption == FCaption) return;
-  FCaption = caption;
+  FCaption = std::move(caption);
   Invalidate();
 }
 

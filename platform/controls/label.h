@@ -14,7 +14,8 @@ class TLabel : public TGraphicControl {
   ~TLabel() override;
 
   const AnsiString& Caption() const { return FCaption; }
-  void SetCaption(const AnsiString& caption);
+  // By value: a caption read is moved in rather than copied.
+  void SetCaption(AnsiString caption);
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool on);
   bool ParentFont() const { return FParentFont; }
@@ -22,6 +23,9 @@ class TLabel : public TGraphicControl {
 
   AnsiString ShownText() const override { return FCaption; }
   const TFont* ShownTextFont() const override;
+
+ protected:
+  void FontChanged() override;
 
  private:
   AnsiString FCaption;

@@ -27,8 +27,8 @@ const ClassInfo& TListBox::StaticClass() {
           prop::Integer<TWinControl>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder,
                                      Stored::Default(-1)),
           cp::Visible(),
-          cp::Event("OnClick", &TControl::OnClick),
-          cp::Event("OnDblClick", &TControl::OnDblClick),
+          cp::Event("OnClick", TControl::OnClick),
+          cp::Event("OnDblClick", TControl::OnDblClick),
       });
   return info;
 }

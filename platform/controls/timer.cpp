@@ -9,7 +9,7 @@ const ClassInfo& TTimer::StaticClass() {
       {
           prop::Boolean<TTimer>("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, Stored::Default(1)),
           prop::Integer<TTimer>("Interval", &TTimer::Interval, &TTimer::SetInterval, Stored::Default(1000)),
-          prop::Event<TTimer>("OnTimer", &TTimer::OnTimer),
+          prop::Event<TTimer>("OnTimer", TTimer::OnTimer),
           prop::Integer<TTimer>("Left", &TTimer::Left, &TTimer::SetLeft),
           prop::Integer<TTimer>("Top", &TTimer::Top, &TTimer::SetTop),
       });
@@ -40,11 +40,11 @@ void TTimer::EventBound(const PropInfo& event) {
 
 void TTimer::UpdateTimer() {
   FPeer.reset();
-  if (!FEnabled || FInterval <= 0 || !OnTimer.Assigned() || IsDesigning()) return;
+  if (!FEnabled || FInterval <= 0 || !Handler(OnTimer).Assigned() || IsDesigning()) return;
   FPeer = PeerFactory<TTimer, TimerPeer>::MakeFor(*this);
   if (!FPeer) throw EOutOfTimers();
 }
 
 void TTimer::Tick() {
-  GuardedCall([this] { OnTimer(this); });
+  GuardedCall([this] { Handler(OnTimer)(this); });
 }

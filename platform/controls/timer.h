@@ -48,7 +48,8 @@ class TTimer : public TComponent {
   // Calls OnTimer; the peer does, once an interval.
   void Tick();
 
-  EventHandler OnTimer;
+  // The slot of its one event's handler (TComponent::Handler).
+  enum TimerEvent : EventSlot { OnTimer };
 
  private:
   void UpdateTimer();

@@ -41,18 +41,30 @@ const PropInfo* ClassInfo::FindProperty(std::string_view name) const {
   return FPropertyIndex.Find(name);
 }
 
+namespace {
+// The entries of a class and then of its bases, so that a class's own
+// entry wins over a base's of the same name.
+template <class T>
+std::vector<const T*> Along(const ClassInfo* cls, const std::vector<T>& (*entries)(const ClassInfo&)) {
+  std::vector<const T*> all;
+  for (const ClassInfo* c = cls; c != nullptr; c = c->Parent())
+    for (const T& entry : entries(*c)) all.push_back(&entry);
+  return all;
+}
+}  // namespace
+
 const MethodInfo* ClassInfo::FindMethod(std::string_view name) const {
-  for (const ClassInfo* c = this; c != nullptr; c = c->FParent)
-    for (const auto& m : c->FMethods)
-      if (SameIdent(m.name, name)) return &m;
-  return nullptr;
+  if (!FMethodIndex.Built())
+    FMethodIndex.Build(Along<MethodInfo>(
+        this, [](const ClassInfo& c) -> const auto& { return c.FMethods; }));
+  return FMethodIndex.Find(name);
 }
 
 const FieldInfo* ClassInfo::FindField(std::string_view name) const {
-  for (const ClassInfo* c = this; c != nullptr; c = c->FParent)
-    for (const auto& f : c->FFields)
-      if (SameIdent(f.name, name)) return &f;
-  return nullptr;
+  if (!FFieldIndex.Built())
+    FFieldIndex.Build(Along<FieldInfo>(
+        this, [](const ClassInfo& c) -> const auto& { return c.FFields; }));
+  return FFieldIndex.Find(name);
 }
 
 const ClassInfo* ClassInfo::FindFieldClass(std::string_view className) const {

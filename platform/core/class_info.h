@@ -45,6 +45,10 @@ class ClassInfo {
   std::vector<FieldInfo> FFields;
   mutable std::vector<const PropInfo*> FAllProperties;
   mutable NameIndex<PropInfo> FPropertyIndex;  // Properties() by name, made with them
+  // Those of this class and its bases by name, made on first use: a window
+  // read looks up a field for every component and a method for every handler.
+  mutable NameIndex<MethodInfo> FMethodIndex;
+  mutable NameIndex<FieldInfo> FFieldIndex;
 };
 
 // The classes that window descriptions may name, by class name.

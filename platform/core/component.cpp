@@ -1,5 +1,6 @@
 #include <letrix/core/component.h>
 
+#include <letrix/core/component_names.h>
 #include <letrix/core/erase_last.h>
 #include <letrix/core/exceptions.h>
 #include <letrix/core/quoted_name.h>
@@ -11,18 +12,36 @@ const ClassInfo& TComponent::StaticClass() {
   return info;
 }
 
+struct TComponent::Relations {
+  std::vector<TComponent*> components;
+  ComponentNames byName;
+  std::vector<TComponent*> nested;  // those whose FParentComponent is this
+};
+
+TComponent::Relations& TComponent::Related() {
+  if (!FRelations) FRelations = std::make_unique<Relations>();
+  return *FRelations;
+}
+
+const std::vector<TComponent*>& TComponent::Components() const {
+  static const std::vector<TComponent*> none;
+  return FRelations ? FRelations->components : none;
+}
+
 TComponent::TComponent(TComponent* owner) {
   if (owner != nullptr) owner->InsertComponent(this);
 }
 
 TComponent::~TComponent() {
   FState |= csDestroying;
-  // Forgotten at once rather than one by one as each goes: a dying owner
-  // answers no lookups by name.
-  FComponentsByName.clear();
-  // The last created goes first, as the platform frees them.
-  while (!FComponents.empty()) delete FComponents.back();
-  for (TComponent* nested : FNested) nested->FParentComponent = nullptr;
+  if (FRelations) {
+    // Forgotten at once rather than one by one as each goes: a dying owner
+    // answers no lookups by name.
+    FRelations->byName.Clear();
+    // The last created goes first, as the platform frees them.
+    while (!FRelations->components.empty()) delete FRelations->components.back();
+    for (TComponent* nested : FRelations->nested) nested->FParentComponent = nullptr;
+  }
   Unnest();
   if (FOwner != nullptr) FOwner->RemoveComponent(this);
 }
@@ -31,31 +50,36 @@ void TComponent::SetName(const std::string& name) {
   if (name == FName) return;
   if (!name.empty() && !IsValidIdent(name))
     throw EComponentError("« " + TerminalSafe(name) + " » n'est pas un nom de composant correct");
-  if (FOwner != nullptr) FOwner->FileUnder(name, *this);
-  FName = name;
+  if (FOwner != nullptr) {
+    FOwner->FileUnder(name, *this);
+  } else {
+    FName = name;
+  }
 }
 
-// One lookup for a new name: a window read with many components names
-// each of them once.
+// Renames component, one of this one's, filing it under its new name; a
+// name another has is refused before anything changes.
 void TComponent::FileUnder(const std::string& name, TComponent& component) {
+  auto& byName = Related().byName;
   if (!name.empty()) {
-    const auto [it, added] = FComponentsByName.try_emplace(name, &component);
-    if (it->second != &component) throw EComponentError("Un composant nommé " + name + " existe déjà");
-    if (!added) return;  // the same name in other letter cases
+    const TComponent* holder = byName.Find(name);
+    if (holder != nullptr && holder != &component) throw EComponentError("Un composant nommé " + name + " existe déjà");
   }
-  if (!component.FName.empty()) FComponentsByName.erase(component.FName);
+  if (!component.FName.empty()) byName.Erase(&component);
+  component.FName = name;
+  if (!name.empty()) byName.Insert(&component);
 }
 
 void TComponent::SetLoading(bool on) { FState = on ? (FState | csLoading) : (FState & ~csLoading); }
 
 void TComponent::SetDesigning(bool on) {
   FState = on ? (FState | csDesigning) : (FState & ~csDesigning);
-  for (TComponent* c : FComponents) c->SetDesigning(on);
+  for (TComponent* c : Components()) c->SetDesigning(on);
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
-  const auto it = FComponentsByName.find(name);
-  return it == FComponentsByName.end() ? nullptr : it->second;
+  if (!FRelations) return nullptr;
+  return FRelations->byName.Find(name);
 }
 
 void TComponent::CheckNotNestedIn(const TComponent* parent) const {
@@ -68,11 +92,11 @@ void TComponent::SetParentComponent(TComponent* parent) {
   CheckNotNestedIn(parent);
   Unnest();
   FParentComponent = parent;
-  if (parent != nullptr) parent->FNested.push_back(this);
+  if (parent != nullptr) parent->Related().nested.push_back(this);
 }
 
 void TComponent::Unnest() {
-  if (FParentComponent != nullptr) EraseLast(FParentComponent->FNested, this);
+  if (FParentComponent != nullptr) EraseLast(FParentComponent->Related().nested, this);
   FParentComponent = nullptr;
 }
 
@@ -85,23 +109,23 @@ void TComponent::PropertyRead(const PropInfo&) {}
 void TComponent::InsertComponent(TComponent* component) {
   if (!component->FName.empty() && FindComponent(component->FName) != nullptr)
     throw EComponentError("Un composant nommé " + component->FName + " existe déjà");
+  Relations& related = Related();
   component->FOwner = this;
-  FComponents.push_back(component);
-  if (!component->FName.empty()) FComponentsByName.emplace(component->FName, component);
+  related.components.push_back(component);
+  if (!component->FName.empty()) related.byName.Insert(component);
   // A component made inside a design host is itself being designed.
   if (IsDesigning()) component->SetDesigning(true);
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
-  EraseLast(FComponents, component);
-  if (!component->FName.empty() && (FState & csDestroying) == 0) {
-    const auto it = FComponentsByName.find(component->FName);
-    if (it != FComponentsByName.end() && it->second == component) FComponentsByName.erase(it);
-  }
+  Relations& related = Related();
+  EraseLast(related.components, component);
+  if (!component->FName.empty() && (FState & csDestroying) == 0) related.byName.Erase(component);
   component->FOwner = nullptr;
 }
 
 void TComponent::ReserveComponents(size_t count) {
-  FComponents.reserve(FComponents.size() + count);
-  FComponentsByName.reserve(FComponentsByName.size() + count);
+  Relations& related = Related();
+  related.components.reserve(related.components.size() + count);
+  related.byName.Reserve(count);
 }

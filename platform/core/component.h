@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <letrix/core/class_info.h>
@@ -50,7 +50,7 @@ class TComponent : public TPersistent {
   // Sets or clears the designing flag here and on every owned component.
   void SetDesigning(bool on);
 
-  const std::vector<TComponent*>& Components() const { return FComponents; }
+  const std::vector<TComponent*>& Components() const;
   // By name, ignoring ASCII case, in constant time.
   TComponent* FindComponent(std::string_view name) const;
 
@@ -67,6 +67,12 @@ class TComponent : public TPersistent {
   const KeptProperties* Kept() const { return FKept.get(); }
   KeptProperties* Kept() { return FKept.get(); }
   void SetKept(std::unique_ptr<KeptProperties> kept) { FKept = std::move(kept); }
+
+  // The handlers set for the class's events, by slot (core/event_handlers.h).
+  const EventHandler& Handler(EventSlot event) const { return FHandlers.Get(event); }
+  void SetHandler(EventSlot event, EventHandler handler) { FHandlers.Set(event, std::move(handler)); }
+  // The handler of event, made unset if none was set, for binding.
+  EventHandler& HandlerSlot(EventSlot event) { return FHandlers.Slot(event); }
 
   // Called once the whole description this component was read from is read.
   virtual void Loaded();
@@ -94,6 +100,10 @@ class TComponent : public TPersistent {
   // Files component by name in place of its current one; refuses a name
   // another has.
   void FileUnder(const std::string& name, TComponent& component);
+  // What this component owns and nests; most components own none, so it
+  // is made for the first.
+  struct Relations;
+  Relations& Related();
 
   TComponent* FOwner = nullptr;
   std::string FName;
@@ -101,8 +111,7 @@ class TComponent : public TPersistent {
   TComponentState FState = 0;
   StreamEntry FEntry;
   std::unique_ptr<KeptProperties> FKept;
-  std::vector<TComponent*> FComponents;
-  std::unordered_map<std::string, TComponent*, IdentHash, IdentEqual> FComponentsByName;
+  EventHandlers FHandlers;
+  std::unique_ptr<Relations> FRelations;
   TComponent* FParentComponent = nullptr;
-  std::vector<TComponent*> FNested;  // those whose FParentComponent is this
 };

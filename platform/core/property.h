@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include <letrix/core/event_handlers.h>
 #include <letrix/core/exceptions.h>
 #include <letrix/core/ident_table.h>
 #include <letrix/core/object.h>
@@ -16,17 +17,6 @@ class ClassInfo;
 class TComponent;
 
 enum class PropKind { Integer, Boolean, String, Enum, Set, Color, Object, Strings, Binary, Event, Reference };
-
-// The value of an event property: the stored handler name and, once bound
-// by name to a method of the root, the handler itself.
-struct EventHandler {
-  std::string name;
-  TNotifyEvent call;
-  bool Assigned() const { return static_cast<bool>(call); }
-  void operator()(TObject* sender) const {
-    if (call) call(sender);
-  }
-};
 
 // When a property is written to a window description.
 struct Stored {
@@ -49,7 +39,10 @@ struct PropInfo {
   std::function<stream::Value(const TPersistent&)> get{};
   std::function<void(TPersistent&, const stream::Value&)> set{};  // throws EConvertError
   Stored stored{};
-  std::function<TPersistent*(TPersistent&)> object{};    // Object: the sub-object
+  std::function<TPersistent*(TPersistent&)> object{};  // Object: the sub-object, made if not yet made
+  // Object: the sub-object as it stands, or the shared default it would be
+  // made from, for readers that must not make it (writing, stored checks).
+  std::function<const TPersistent*(const TPersistent&)> view{};
   std::function<EventHandler*(TPersistent&)> event{};    // Event: the handler slot
   std::function<int64_t(const TPersistent&)> ordinal{};  // Integer, Boolean, Enum, Set, Color
 
@@ -59,7 +52,13 @@ struct PropInfo {
 // A published method of a root class, bound by name to event properties.
 struct MethodInfo {
   std::string name;
-  std::function<TNotifyEvent(TPersistent& root)> bind;
+  std::function<void(TPersistent& root, TObject* sender)> call;
+  // The method of root as a handler. It refers to this entry of the class
+  // table, which lasts as long as the program, so that the handler is two
+  // pointers and made without allocating.
+  TNotifyEvent Bind(TPersistent& root) const {
+    return [this, &root](TObject* sender) { call(root, sender); };
+  }
 };
 
 // A published field of a root class, set to the component of the same name.
@@ -165,7 +164,17 @@ PropInfo Object(std::string name, Get get, Stored stored = Stored::Always()) {
           .kind = PropKind::Object,
           .objectClass = &S::StaticClass,
           .stored = std::move(stored),
-          .object = [get](TPersistent& o) -> TPersistent* { return (Self<C>(o).*get)(); }};
+          .object = [get](TPersistent& o) -> TPersistent* { return (Self<C>(o).*get)(); },
+          .view = [get](const TPersistent& o) -> const TPersistent* { return (Self<C>(o).*get)(); }};
+}
+
+// The same for a sub-object made on first write (core/made_on_write.h):
+// get makes it, view gives it as it stands without making it.
+template <class C, class S, class Get, class View>
+PropInfo LazyObject(std::string name, Get get, View view, Stored stored = Stored::Always()) {
+  PropInfo info = Object<C, S>(std::move(name), get, std::move(stored));
+  info.view = [view](const TPersistent& o) -> const TPersistent* { return &(Self<C>(o).*view)(); };
+  return info;
 }
 
 template <class C, class Get, class Setter>
@@ -186,18 +195,19 @@ PropInfo Binary(std::string name, Get get, Setter set, Stored stored = Stored::N
           .stored = std::move(stored)};
 }
 
-// An event: stored by its handler's name, only when one is bound.
+// An event: stored by its handler's name, only when one is bound. C keeps
+// its handlers by slot (core/event_handlers.h).
 template <class C>
-PropInfo Event(std::string name, EventHandler C::*member) {
+PropInfo Event(std::string name, EventSlot slot) {
   return {.name = std::move(name),
           .kind = PropKind::Event,
-          .get = [member](const TPersistent& o) { return stream::Value::Identifier((Self<C>(o).*member).name); },
+          .get = [slot](const TPersistent& o) { return stream::Value::Identifier(Self<C>(o).Handler(slot).name); },
           .set =
-              [member](TPersistent& o, const stream::Value& v) {
-                Self<C>(o).*member = EventHandler{propvalue::ToIdentName(v), {}};
+              [slot](TPersistent& o, const stream::Value& v) {
+                Self<C>(o).SetHandler(slot, EventHandler{propvalue::ToIdentName(v), {}});
               },
-          .stored = Stored::When([member](const TPersistent& o) { return !(Self<C>(o).*member).name.empty(); }),
-          .event = [member](TPersistent& o) { return &(Self<C>(o).*member); }};
+          .stored = Stored::When([slot](const TPersistent& o) { return !Self<C>(o).Handler(slot).name.empty(); }),
+          .event = [slot](TPersistent& o) { return &Self<C>(o).HandlerSlot(slot); }};
 }
 
 }  // namespace prop
@@ -205,10 +215,7 @@ PropInfo Event(std::string name, EventHandler C::*member) {
 // Builders for the method and field tables of a root class such as a form.
 template <class C>
 MethodInfo Method(std::string name, void (C::*method)(TObject*)) {
-  return {std::move(name), [method](TPersistent& root) -> TNotifyEvent {
-            C* self = &static_cast<C&>(root);
-            return [self, method](TObject* sender) { (self->*method)(sender); };
-          }};
+  return {std::move(name), [method](TPersistent& root, TObject* sender) { (static_cast<C&>(root).*method)(sender); }};
 }
 
 template <class C, class F>

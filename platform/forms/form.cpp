@@ -56,8 +56,8 @@ const ClassInfo& TForm::StaticClass() {
           prop::Enum<TForm, TPosition>("Position", PositionIdents(), &TForm::Position, &TForm::SetPosition,
                                        Stored::Default(0)),
           prop::Boolean<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, Stored::Default(0)),
-          prop::Event<TForm>("OnCreate", &TForm::OnCreate),
-          prop::Event<TForm>("OnDestroy", &TForm::OnDestroy),
+          prop::Event<TForm>("OnCreate", TForm::OnCreate),
+          prop::Event<TForm>("OnDestroy", TForm::OnDestroy),
           prop::Integer<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch),
           prop::Integer<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight),
       });
@@ -100,13 +100,13 @@ TForm::~TForm() = default;
 void TForm::Free() {
   if (!FDestroyed) {
     FDestroyed = true;
-    GuardedCall([this] { OnDestroy(this); });
+    GuardedCall([this] { Handler(OnDestroy)(this); });
   }
   delete this;
 }
 
 void TForm::DoCreate() {
-  GuardedCall([this] { OnCreate(this); });
+  GuardedCall([this] { Handler(OnCreate)(this); });
 }
 
 // The children's widgets go into the form's window, so they come after it.

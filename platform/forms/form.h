@@ -85,7 +85,8 @@ class TForm : public TWinControl {
   void PropertyRead(const PropInfo& prop) override;
   void InvalidateRect(const TRect& rect) override;
 
-  EventHandler OnCreate, OnDestroy;
+  // The slots of its own events' handlers, after the controls' (TComponent::Handler).
+  enum FormEvent : EventSlot { OnCreate = ControlEventCount, OnDestroy };
   // Told when the window has been closed; the application ends the run then.
   TNotifyEvent AfterClose;
 

@@ -227,7 +227,7 @@ Target Resolve(TPersistent& start, std::string_view path) {
 void BindEvent(EventHandler& slot, TComponent& root, const std::string& name) {
   const MethodInfo* method = root.ClassType().FindMethod(name);
   if (method == nullptr) throw EConvertError("no method " + name + " in " + root.ClassName());
-  slot.call = method->bind(root);
+  slot.call = method->Bind(root);
 }
 
 // The reason alone, as the property's writer or the event's binding gives it.

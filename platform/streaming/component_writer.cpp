@@ -10,10 +10,10 @@ namespace stream {
 namespace {
 
 // Appends the stored properties of object, sub-objects as "Prefix.Name".
-void WriteProperties(TPersistent& object, const std::string& prefix, std::vector<Property>& out) {
+void WriteProperties(const TPersistent& object, const std::string& prefix, std::vector<Property>& out) {
   for (const PropInfo* prop : object.ClassType().Properties()) {
     if (prop->kind == PropKind::Object) {
-      TPersistent* sub = prop->IsStored(object) ? prop->object(object) : nullptr;
+      const TPersistent* sub = prop->IsStored(object) ? prop->view(object) : nullptr;
       if (sub != nullptr) WriteProperties(*sub, prefix + prop->name + ".", out);
     } else if (prop->IsStored(object)) {
       out.push_back({prefix + prop->name, prop->get(object), {}});
@@ -77,9 +77,7 @@ void MergeKept(const KeptProperties& kept, const std::vector<Property>& stored, 
 }
 
 void WriteStoredProperties(const TComponent& component, std::vector<Property>& out) {
-  // The property tables read values through non-const sub-object getters;
-  // writing changes nothing.
-  WriteProperties(const_cast<TComponent&>(component), "", out);
+  WriteProperties(component, "", out);
 }
 
 namespace {

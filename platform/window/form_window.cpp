@@ -131,7 +131,7 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const QPoint p = DevicePoint(*event);
   if (TGraphicControl* control = FForm.ControlAtPos(p.x(), p.y()))
-    GuardedCall([control] { control->OnDblClick(control); });
+    GuardedCall([control] { control->Handler(TControl::OnDblClick)(control); });
 }
 
 // A place or size that the form's own maps to is the form's: device pixels

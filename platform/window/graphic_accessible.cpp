@@ -27,8 +27,8 @@ bool BlockedByModal(const QWidget& window) {
 }
 
 bool ClickReaches(const QWidget& window, const TForm& form, TGraphicControl* control) {
-  return IsChild(form, control) && control->Visible() && control->Enabled() && control->OnClick.Assigned() &&
-         window.isVisible() && !BlockedByModal(window);
+  return IsChild(form, control) && control->Visible() && control->Enabled() &&
+         control->Handler(TControl::OnClick).Assigned() && window.isVisible() && !BlockedByModal(window);
 }
 
 QString FontDescription(const TFont& font) {
@@ -72,7 +72,7 @@ QRect GraphicAccessible::rect() const {
   return {FWindow->mapToGlobal(bounds.topLeft()), bounds.size()};
 }
 
-bool GraphicAccessible::Clickable() const { return isValid() && FControl->OnClick.Assigned(); }
+bool GraphicAccessible::Clickable() const { return isValid() && FControl->Handler(TControl::OnClick).Assigned(); }
 
 QAccessible::Role GraphicAccessible::role() const {
   if (!isValid()) return QAccessible::NoRole;

@@ -66,7 +66,7 @@ class ListWidget : public ControlPeer {
 
 void ListWidget::Make() {
   FWidget = new QListWidget(FParent);
-  const TFont& font = FList.Parent() != nullptr ? *FList.Parent()->Font() : *FList.Font();
+  const TFont& font = FList.Parent() != nullptr ? FList.Parent()->FontView() : FList.FontView();
   FWidget->setFont(ListFont(font, PixelRatio(*FWidget)));
   FWidget->setPalette(ListPalette(FList.Color(), font.Color()));
   FWidget->setFrameStyle(FList.BorderStyle() == TBorderStyle::bsSingle ? QFrame::WinPanel | QFrame::Sunken

@@ -31,7 +31,7 @@ TEST_F(ClipboardTest, ACopiedPictureIsItsTextFormAndPastesBackWhole) {
   EXPECT_EQ(pasted.Left(), 164 + 8) << "beside the original, which is still there";
   EXPECT_EQ(pasted.Parent(), Session().Root());
   EXPECT_TRUE(pasted.IsDesigning());
-  EXPECT_EQ(pasted.OnClick.name, "Letrix6Click");
+  EXPECT_EQ(pasted.Handler(TControl::OnClick).name, "Letrix6Click");
 
   // The picture shows the pasted Titre, as Letrix6 does once given it.
   const std::string pastedPicture = PictureBytes(pasted);

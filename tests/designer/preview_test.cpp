@@ -23,8 +23,8 @@ TEST_F(PreviewTest, ThePreviewShowsACopyAtRunTimeWithItsEventsInert) {
   ASSERT_NE(help, nullptr);
   EXPECT_FALSE(help->IsDesigning());
   EXPECT_EQ(PictureBytes(*help), PictureBytes(Letrix("Letrix6")));
-  EXPECT_EQ(help->OnClick.name, "Letrix6Click");
-  EXPECT_FALSE(help->OnClick.Assigned()) << "bound to nothing";
+  EXPECT_EQ(help->Handler(TControl::OnClick).name, "Letrix6Click");
+  EXPECT_FALSE(help->Handler(TControl::OnClick).Assigned()) << "bound to nothing";
   help->Click();  // does nothing, and does not fail
   auto* list = dynamic_cast<TListBox*>(preview->FindComponent("ListBox1"));
   ASSERT_NE(list, nullptr);

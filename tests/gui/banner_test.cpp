@@ -69,7 +69,7 @@ TEST_F(Banner, TicksKeepComingInAModalBoxWhileTheBannerStandsStill) {
   int ticks = 0;
   TTimer counter(nullptr);
   counter.SetInterval(50);
-  counter.OnTimer = EventHandler{"Count", [&](TObject*) { ++ticks; }};
+  counter.SetHandler(TTimer::OnTimer, EventHandler{"Count", [&](TObject*) { ++ticks; }});
   counter.EventBound(*TTimer::StaticClass().FindProperty("OnTimer"));
   int leftInBox = 0, ticksAtOpen = 0;
   bool activeInBox = true;

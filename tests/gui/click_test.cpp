@@ -73,7 +73,7 @@ TEST_F(ClickRouting, ADoubleClickCountsAsOneClick) {
 TEST_F(ClickRouting, AnExceptionInAHandlerIsShownInAStopBoxAndTheRunGoesOn) {
   ShowActive();
   Form1->Letrix1->SetLeft(0);
-  Form1->Letrix1->OnClick.call = [](TObject*) { throw EInvalidCast(); };
+  Form1->Letrix1->HandlerSlot(TControl::OnClick).call = [](TObject*) { throw EInvalidCast(); };
   Click({10, 10});
   ASSERT_EQ(FBoxes.size(), 1u);
   EXPECT_EQ(FBoxes[0].kind, TBoxKind::Error);

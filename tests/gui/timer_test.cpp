@@ -7,7 +7,7 @@
 namespace {
 
 void Bind(TTimer& timer) {
-  timer.OnTimer = EventHandler{"Tick", [](TObject*) {}};
+  timer.SetHandler(TTimer::OnTimer, EventHandler{"Tick", [](TObject*) {}});
   timer.EventBound(*TTimer::StaticClass().FindProperty("OnTimer"));
 }
 

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <string>
+#include <vector>
 
 #include <letrix/core/component.h>
 #include <letrix/core/exceptions.h>
@@ -79,6 +80,28 @@ TEST(ComponentNames, InsertingRefusesANameTakenInTheNewOwner) {
   EXPECT_THROW(owner.InsertComponent(second), EComponentError);
   EXPECT_EQ(second->Owner(), nullptr);
   delete second;
+}
+
+// Many names share slots of the owner's table: removals in a scattered
+// order and renames in another case must leave every other name found.
+TEST(ComponentNames, ManyOwnedStayFoundThroughRemovalsAndRenames) {
+  TComponent owner(nullptr);
+  constexpr int kCount = 3000;
+  std::vector<TComponent*> made;
+  for (int i = 0; i < kCount; ++i) {
+    made.push_back(new TComponent(&owner));
+    made.back()->SetName("Letrix" + std::to_string(i));
+  }
+  std::vector<bool> gone(kCount, false);
+  for (int step = 0, i = 0; step < kCount / 3; ++step, i = (i + 1237) % kCount) {
+    if (gone[i]) continue;
+    delete made[i];
+    gone[i] = true;
+  }
+  for (int i = 0; i < kCount; i += 7)
+    if (!gone[i]) made[i]->SetName("LETRIX" + std::to_string(i));
+  for (int i = 0; i < kCount; ++i)
+    EXPECT_EQ(owner.FindComponent("letrix" + std::to_string(i)), gone[i] ? nullptr : made[i]) << i;
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(LetrixStoring, ChangedValuesAreStoredInDeclaredOrder) {
   l.SetDecalHor(10);
   l.SetDecalVert(5);
   l.Font()->SetPitch(TFontPitch::fpFixed);
-  l.OnClick = {"Letrix2Click", {}};
+  l.SetHandler(TControl::OnClick, {"Letrix2Click", {}});
   EXPECT_EQ(StoredNames(l), (std::vector<std::string>{"Left", "Top", "Width", "Height", "OnClick", "Titre",
                                                       "Font.Color", "Font.Height", "Font.Name", "Font.Pitch",
                                                       "Font.Style", "CouleurFond", "Cadre", "DecalHor", "DecalVert"}));

@@ -46,7 +46,7 @@ class TimerPeerTest : public testing::Test {
   void TearDown() override { TimerFactory::Install(FPrevious); }
 
   void Bind(TTimer& timer) {
-    timer.OnTimer = EventHandler{"Tick", [this](TObject* sender) { FTicks.push_back(sender); }};
+    timer.SetHandler(TTimer::OnTimer, EventHandler{"Tick", [this](TObject* sender) { FTicks.push_back(sender); }});
     timer.EventBound(*TTimer::StaticClass().FindProperty("OnTimer"));
   }
 

@@ -22,8 +22,8 @@ int main() {
   Application.Initialize();
   Application.CreateForm(Form1);
   new FreedWithTheComponents(Form1);
-  const TNotifyEvent destroy = Form1->OnDestroy.call;
-  Form1->OnDestroy.call = [destroy](TObject* sender) {
+  const TNotifyEvent destroy = Form1->Handler(TForm::OnDestroy).call;
+  Form1->HandlerSlot(TForm::OnDestroy).call = [destroy](TObject* sender) {
     std::puts("FormDestroy");
     std::fflush(stdout);
     destroy(sender);

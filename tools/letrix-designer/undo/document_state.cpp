@@ -9,11 +9,11 @@
 namespace designer {
 namespace {
 
-void CaptureProperties(TPersistent& object, const std::string& prefix, ComponentState& state) {
+void CaptureProperties(const TPersistent& object, const std::string& prefix, ComponentState& state) {
   for (const PropInfo* prop : object.ClassType().Properties()) {
     const std::string name = prefix + prop->name;
     if (prop->kind == PropKind::Object) {
-      TPersistent* sub = prop->object(object);
+      const TPersistent* sub = prop->view(object);
       if (const auto* picture = dynamic_cast<const TPicture*>(sub))
         state.pictures.push_back({name, picture->SharedGraphic()});
       else if (sub != nullptr) CaptureProperties(*sub, name + ".", state);
@@ -42,8 +42,7 @@ ComponentState CaptureComponent(const TComponent& component, const TComponent& r
                        {},
                        nullptr,
                        {}};
-  // The property tables read through non-const sub-object getters; reading changes nothing.
-  CaptureProperties(const_cast<TComponent&>(component), "", state);
+  CaptureProperties(component, "", state);
   if (const KeptProperties* kept = component.Kept()) state.kept = std::make_shared<const KeptProperties>(*kept);
   if (&component != &root && !component.Components().empty()) state.owned = stream::WriteComponents(component).children;
   return state;
