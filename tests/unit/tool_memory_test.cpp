@@ -34,7 +34,8 @@ TEST_F(ToolMemory, RunningOutOfMemoryNamesTheFileAndWritesNothing) {
     text += "  object L" + std::to_string(i) + ": TLetrix\n    Left = 1\n    Titre = 'abcdefghijklmnop'\n  end\n";
   Write("many.txt", text + "end\n");
   Write("many.bin", "previous");
-  const ToolRun run = RunTool({"resave", Path("many.txt"), "-o", Path("many.bin")}, {.addressSpaceLimit = 160 << 20});
+  // Room enough to start (under 16 MB) but not for 200,000 pictures (about 90 MB).
+  const ToolRun run = RunTool({"resave", Path("many.txt"), "-o", Path("many.bin")}, {.addressSpaceLimit = 48 << 20});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, "letrix-design: " + Path("many.txt") + ": memory ran out: nothing is written\n");
   EXPECT_EQ(Read("many.bin"), "previous");
