@@ -29,8 +29,7 @@ void TScreen::LoadFonts() noexcept {
   // Should that fail, the scaling matches it itself.
   try {
     text::ReadTableMetricsAhead(TFont());
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 TStringList* TScreen::Fonts() const {

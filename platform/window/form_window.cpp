@@ -66,7 +66,9 @@ void FormWindow::CaptionChanged() { setWindowTitle(QString::fromStdString(Win125
 // system maps it and before the paint it then asks for.
 void FormWindow::VisibleChanged() {
   setVisible(FForm.Visible());
-  if (FForm.Visible()) QMetaObject::invokeMethod(this, [this] { PrepareScreenImages(FForm); }, Qt::QueuedConnection);
+  if (FForm.Visible())
+    QMetaObject::invokeMethod(
+        this, [this] { PrepareScreenImages(FForm); }, Qt::QueuedConnection);
 }
 
 void FormWindow::InvalidateRect(const TRect& rect) {
