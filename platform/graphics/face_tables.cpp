@@ -123,7 +123,6 @@ DesignCache& Designs() {
 }  // namespace
 
 std::optional<LineMetrics> TableLineMetrics(const fonts::FaceFile& file, int emPixels) {
-  if (emPixels <= 0 || emPixels > kMaxEmPixels) return std::nullopt;
   const std::optional<DesignMetrics> design = ReadDesignMetrics(file);
   if (!design) return std::nullopt;
   return ScaledMetrics(*design, emPixels);
