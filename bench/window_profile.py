@@ -1,12 +1,12 @@
-"""Where the demo's start-up goes, beside the bare Qt dialog, in a private
-X session:
+"""Where the demo's start-up goes, beside an anchor (the bare Qt dialog
+unless --anchor names another), in a private X session:
 
 - processor time before each window's first painted frame, by shared
   object (the kernel split into page faults and the rest), from
   `perf record` over alternating runs of letrix_window_probe;
 - resident memory just before closing, by mapping (/proc/PID/smaps).
 
-Prints both as milliseconds per run and kB, demo against bare window,
+Prints both as milliseconds per run and kB, demo against the anchor,
 largest difference first. Needs perf (Debian package linux-perf)."""
 
 import argparse
@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "tests", "gui", "e2e"))
 from window_bench import PAINTED  # noqa: E402
 from xsession import XSession  # noqa: E402
 
-PROGRAMS = ("letrix-demo", "letrix_bare_window")
+PROGRAMS = ["letrix-demo", "letrix_bare_window"]
 SAMPLE_HZ = 5000
 SAMPLE_HEAD = re.compile(r"\s*(\d+)/(\d+)\s+([\d.]+):\s*$")
 FRAME = re.compile(r"\s*[0-9a-f]+ (.*) \((.*)\)\s*$")
@@ -122,11 +122,13 @@ def print_difference(title, table, unit, rows):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--bin", required=True, help="folder of letrix-demo, letrix_bare_window, letrix_window_probe")
+    parser.add_argument("--bin", required=True, help="folder of letrix-demo, the anchor, letrix_window_probe")
     parser.add_argument("--results", required=True)
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--rows", type=int, default=14)
+    parser.add_argument("--anchor", default=PROGRAMS[1], help="the program beside the demo, from --bin")
     args = parser.parse_args()
+    PROGRAMS[1] = args.anchor
     os.makedirs(args.results, exist_ok=True)
     args.perf_data = os.path.join(args.results, "profile.data")
     with XSession() as session:

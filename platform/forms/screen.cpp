@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <letrix/forms/screen_metrics.h>
+#include <letrix/graphics/face_tables.h>
 #include <letrix/graphics/font_config.h>
 #include <letrix/graphics/font_list.h>
 
@@ -23,6 +24,12 @@ void TScreen::LoadFonts() noexcept {
   } catch (...) {
     FLoadError = std::current_exception();
   }
+  // Windows mostly keep the default font, which their scaling measures
+  // before the first frame: its face is matched here, off the main thread.
+  // Should that fail, the scaling matches it itself.
+  try {
+    text::ReadTableMetricsAhead(TFont());
+  } catch (...) {}
 }
 
 TStringList* TScreen::Fonts() const {

@@ -2,7 +2,8 @@
 // TScreen: what the platform knows of the screen, made once at start before
 // the application object: the installed font families, in the system's
 // order, and the pixels per inch. The fonts are loaded on a thread of
-// their own from the start; the first call of Fonts waits for them.
+// their own from the start, and the default font's face matched there for
+// the first window's scaling; the first call of Fonts waits for them.
 #include <exception>
 #include <memory>
 #include <thread>

@@ -8,6 +8,8 @@
 #include <string>
 #include <tuple>
 
+#include <letrix/graphics/font_config.h>
+
 namespace text {
 namespace {
 
@@ -69,66 +71,92 @@ class FontFile {
   std::string FDirectory;  // the offset table and its records
 };
 
-}  // namespace
+// The face's design units: what its line metrics at any size are made of.
+struct DesignMetrics {
+  int64_t UnitsPerEm = 0;
+  int64_t Ascender = 0;
+  int64_t Descender = 0;
+};
 
-std::optional<LineMetrics> TableLineMetrics(const fonts::FaceFile& file, int emPixels) {
-  if (file.Index != 0 || emPixels <= 0 || emPixels > kMaxEmPixels) return std::nullopt;
+std::optional<DesignMetrics> ReadDesignMetrics(const fonts::FaceFile& file) {
+  if (file.Index != 0) return std::nullopt;
   FontFile font(file.Path);
   // Variations and typographic-metrics flags change what FreeType reports.
   if (!font.IsTrueType() || !font.Has("glyf") || font.Has("fvar")) return std::nullopt;
   const std::string head = font.Table("head", 54), hhea = font.Table("hhea", 36), os2 = font.Table("OS/2", 64);
   if (head.empty() || hhea.empty() || os2.empty() || Be(head, 12, 4) != 0x5F0F3CF5) return std::nullopt;
-  const int64_t unitsPerEm = Be(head, 18, 2);
-  const int64_t ascender = BeSigned16(hhea, 4), descender = BeSigned16(hhea, 6);
+  const DesignMetrics design{Be(head, 18, 2), BeSigned16(hhea, 4), BeSigned16(hhea, 6)};
   const bool useTypoMetrics = (Be(os2, 62, 2) & 0x80) != 0;
-  if (unitsPerEm < 16 || unitsPerEm > 16384 || (ascender == 0 && descender == 0) || useTypoMetrics) return std::nullopt;
-  const int64_t yScale = DivFix(int64_t{emPixels} << 6, unitsPerEm);
+  if (design.UnitsPerEm < 16 || design.UnitsPerEm > 16384 || (design.Ascender == 0 && design.Descender == 0) ||
+      useTypoMetrics)
+    return std::nullopt;
+  return design;
+}
+
+std::optional<LineMetrics> ScaledMetrics(const DesignMetrics& design, int emPixels) {
+  if (emPixels <= 0 || emPixels > kMaxEmPixels) return std::nullopt;
+  const int64_t yScale = DivFix(int64_t{emPixels} << 6, design.UnitsPerEm);
   // Rounded outwards to whole pixels, as FreeType's size metrics are.
-  const int64_t ascent = PixCeil(MulFix(ascender, yScale)), descent = PixFloor(MulFix(descender, yScale));
+  const int64_t ascent = PixCeil(MulFix(design.Ascender, yScale)), descent = PixFloor(MulFix(design.Descender, yScale));
   return LineMetrics{CeilPixels(ascent), CeilPixels(-descent)};
 }
 
-namespace {
-
-std::optional<int> ReadTextHeight(const AnsiString& name, int emPixels, bool bold, bool italic) {
+std::optional<DesignMetrics> MatchDesignMetrics(const AnsiString& name, bool bold, bool italic) {
   const std::optional<fonts::FaceFile> file = fonts::MatchFace(name, bold, italic);
   if (!file) return std::nullopt;
-  const std::optional<LineMetrics> metrics = TableLineMetrics(*file, emPixels);
-  if (!metrics) return std::nullopt;
-  return metrics->Ascent + metrics->Descent;
+  return ReadDesignMetrics(*file);
 }
 
 // Every form measures its font when it is read: a match and a file read
-// each time would cost more than the rest of reading a window.
-struct HeightCache {
+// each time would cost more than the rest of reading a window. Kept per
+// face and style, not size, so that a face read ahead serves any scaling.
+struct DesignCache {
   std::mutex FLock;
-  std::map<std::tuple<AnsiString, int, bool, bool>, std::optional<int>> FHeights;
+  std::map<std::tuple<AnsiString, bool, bool>, std::optional<DesignMetrics>> FFaces;
 };
 
-HeightCache& Heights() {
-  static HeightCache cache;
+DesignCache& Designs() {
+  static DesignCache cache;
   return cache;
 }
 
 }  // namespace
 
-std::optional<int> TableTextHeight(const TFont& font) {
-  if (font.Height() >= 0) return std::nullopt;
-  const TFontStyles style = font.Style();
-  const auto key = std::make_tuple(font.Name(), -font.Height(), (style & fsBold) != 0, (style & fsItalic) != 0);
-  HeightCache& cache = Heights();
-  const std::lock_guard lock(cache.FLock);
-  const auto found = cache.FHeights.find(key);
-  if (found != cache.FHeights.end()) return found->second;
-  const std::optional<int> height = std::apply(ReadTextHeight, key);
-  cache.FHeights.emplace(key, height);
-  return height;
+std::optional<LineMetrics> TableLineMetrics(const fonts::FaceFile& file, int emPixels) {
+  const std::optional<DesignMetrics> design = ReadDesignMetrics(file);
+  if (!design) return std::nullopt;
+  return ScaledMetrics(*design, emPixels);
 }
 
-void ClearTableTextHeights() {
-  HeightCache& cache = Heights();
+namespace {
+std::optional<DesignMetrics> DesignFor(const TFont& font) {
+  // The font thread may be reading this very face (ReadTableMetricsAhead).
+  fonts::AwaitConfigAhead();
+  const TFontStyles style = font.Style();
+  const auto key = std::make_tuple(font.Name(), (style & fsBold) != 0, (style & fsItalic) != 0);
+  DesignCache& cache = Designs();
   const std::lock_guard lock(cache.FLock);
-  cache.FHeights.clear();
+  auto found = cache.FFaces.find(key);
+  if (found == cache.FFaces.end()) found = cache.FFaces.emplace(key, std::apply(MatchDesignMetrics, key)).first;
+  return found->second;
+}
+}  // namespace
+
+std::optional<int> TableTextHeight(const TFont& font) {
+  if (font.Height() >= 0) return std::nullopt;
+  const std::optional<DesignMetrics> design = DesignFor(font);
+  if (!design) return std::nullopt;
+  const std::optional<LineMetrics> metrics = ScaledMetrics(*design, -font.Height());
+  if (!metrics) return std::nullopt;
+  return metrics->Ascent + metrics->Descent;
+}
+
+void ReadTableMetricsAhead(const TFont& font) { DesignFor(font); }
+
+void ClearTableTextHeights() {
+  DesignCache& cache = Designs();
+  const std::lock_guard lock(cache.FLock);
+  cache.FFaces.clear();
 }
 
 }  // namespace text

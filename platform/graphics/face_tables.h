@@ -15,9 +15,14 @@ namespace text {
 // What SizedFace gives for the face in file at emPixels pixels per em.
 std::optional<LineMetrics> TableLineMetrics(const fonts::FaceFile& file, int emPixels);
 
-// TextHeight(font) for a font given by its em size (a negative height),
-// kept for each face, size and style until ClearTableTextHeights.
+// TextHeight(font) for a font given by its em size (a negative height). The
+// face's tables are read once for each name and style, whatever the size,
+// until ClearTableTextHeights.
 std::optional<int> TableTextHeight(const TFont& font);
+// Matches the font's face and reads its tables now, so that measuring the
+// font at any size later finds them: for the font thread, ahead of a
+// window's scaling.
+void ReadTableMetricsAhead(const TFont& font);
 // When the faces found may have changed (a font folder added).
 void ClearTableTextHeights();
 

@@ -55,6 +55,8 @@ void LoadConfigAnew() {
   if (old) FcConfigDestroy(old);
 }
 
+void AwaitConfigAhead() { WaitForLoadingAhead(); }
+
 std::thread LoadConfigAhead(std::function<void()> complete) {
   std::promise<void> done;
   LoadingAhead() = done.get_future().share();

@@ -25,6 +25,9 @@ void LoadConfigAnew();
 // returned, Config() on any other thread waits for it, so that a start-up
 // can go on meanwhile. Once, before any other use; join the thread.
 std::thread LoadConfigAhead(std::function<void()> complete);
+// Returns once LoadConfigAhead's complete has returned, or at once on its
+// own thread or when it was never called.
+void AwaitConfigAhead();
 
 // Owning pointers to fontconfig objects.
 struct FcDeleter {

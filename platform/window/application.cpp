@@ -1,9 +1,11 @@
 #include <letrix/window/application.h>
 
+#include <climits>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <vector>
+
+#include <unistd.h>
 
 #include <QApplication>
 #include <QWidget>
@@ -24,9 +26,13 @@
 
 namespace {
 
+// Read before main: a plain readlink spares the file system library's
+// set-up and code there. Empty when it cannot be read.
 std::string ProgramPath() {
-  std::error_code ignored;
-  return std::filesystem::read_symlink("/proc/self/exe", ignored).string();
+  std::string path(PATH_MAX, '\0');
+  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+  path.resize(length > 0 ? static_cast<size_t>(length) : 0);
+  return path;
 }
 
 char AnsiLower(char c) {

@@ -62,7 +62,14 @@ void FormWindow::FrameChanged() {
 
 void FormWindow::CaptionChanged() { setWindowTitle(QString::fromStdString(Win1252ToUtf8(FForm.Caption()))); }
 
-void FormWindow::VisibleChanged() { setVisible(FForm.Visible()); }
+// The screen images are made once the window is asked for, while the window
+// system maps it and before the paint it then asks for.
+void FormWindow::VisibleChanged() {
+  setVisible(FForm.Visible());
+  if (FForm.Visible())
+    QMetaObject::invokeMethod(
+        this, [this] { PrepareScreenImages(FForm); }, Qt::QueuedConnection);
+}
 
 void FormWindow::InvalidateRect(const TRect& rect) {
   update(CoveringWidgetRect(rect, PixelRatio(*this)));

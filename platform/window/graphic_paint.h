@@ -8,6 +8,7 @@
 class QPainter;
 class TGraphicControl;
 class TImage;
+class TWinControl;
 
 // Paints control in its parent's client coordinates; the painter is
 // already clipped to the control's bounds. False when it drew nothing: a
@@ -16,5 +17,8 @@ bool PaintGraphic(TGraphicControl& control, QPainter& painter);
 
 // The peer of an image: its picture as the screen shows it.
 std::unique_ptr<ControlPeer> MakeScreenImage(TImage& image);
+// Makes the screen images of parent's images and of its windowed
+// children's that are not made yet, as their first paint would.
+void PrepareScreenImages(const TWinControl& parent);
 // An image's painter (window_classes.h).
 bool PaintImage(TImage& image, QPainter& painter);

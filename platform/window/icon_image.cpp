@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <letrix/core/exceptions.h>
 #include <letrix/graphics/bmp_codec.h>
@@ -110,7 +111,8 @@ QImage ReadIconImage(std::string_view file) {
 QIcon ResourceIcon(const QString& path) {
   const auto bytes = ResourceBytes(path);
   if (!bytes) return {};
-  const QImage image = ReadIconImage(std::string_view(bytes->constData(), static_cast<size_t>(bytes->size())));
+  QImage image = ReadIconImage(std::string_view(bytes->constData(), static_cast<size_t>(bytes->size())));
   if (image.isNull()) return QIcon(path);
-  return QIcon(QPixmap::fromImage(image));
+  // Taken over rather than copied: the image is already in the pixmap's format.
+  return QIcon(QPixmap::fromImage(std::move(image)));
 }

@@ -75,7 +75,26 @@ TEST(FaceTables, LeaveToFreeTypeWhatTheyDoNotRead) {
 
 namespace {
 
-// The heights are kept per face and size; a font folder added later may
+// The tables are kept per face, whatever the size first asked: each size,
+// read ahead or not, gets its own height, in either style.
+TEST(FaceTables, AFaceReadAheadGivesEachSizeItsOwnHeight) {
+  for (const bool bold : {false, true}) {
+    TFont font;
+    font.SetStyle(bold ? TFontStyles{fsBold} : TFontStyles{0});
+    text::ReadTableMetricsAhead(font);
+    const std::optional<fonts::FaceFile> file = fonts::MatchFace(font.Name(), bold, false);
+    ASSERT_TRUE(file.has_value());
+    if (!text::TableLineMetrics(*file, 11)) GTEST_SKIP() << "the tables of " << file->Path << " are not read";
+    for (const int em : {11, 22, 13, 1, 2048, 2049}) {
+      font.SetHeight(-em);
+      const std::optional<text::LineMetrics> metrics = text::TableLineMetrics(*file, em);
+      const std::optional<int> expected = metrics ? std::optional<int>(metrics->Ascent + metrics->Descent) : std::nullopt;
+      EXPECT_EQ(text::TableTextHeight(font), expected) << file->Path << " at " << em << (bold ? " bold" : "");
+    }
+  }
+}
+
+// The tables are kept per face; a font folder added later may
 // give the face another file, whose height must then be read anew.
 TEST(FaceTables, AHeightKeptIsReadAnewWhenAFontFolderIsAdded) {
   const std::string designFonts = LETRIX_BINARY_DIR "/design-fonts";
