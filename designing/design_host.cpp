@@ -23,17 +23,18 @@ std::unique_ptr<TLetrix> NewLetrix() {
   return letrix;
 }
 
-Encoding DetectEncoding(const std::string& bytes) {
+Encoding DetectEncoding(std::string_view bytes) {
   return stream::LooksBinary(bytes) ? Encoding::Binary : Encoding::Text;
 }
 
 namespace {
 // A description's entries one by one, from the reader of its encoding; the
 // notation a text is written in is told once it is read.
-void ReadEntries(std::string_view bytes, stream::EntrySink& sink, stream::TextNotation& notation) {
+void ReadEntries(std::string_view bytes, stream::EntrySink& sink, stream::TextNotation& notation,
+                 stream::InputRelease* release) {
   notation = stream::TextNotation::Format;
-  if (stream::LooksBinary(bytes)) stream::ReadBinaryEntries(bytes, sink);
-  else stream::ReadTextEntries(bytes, sink, notation);
+  if (stream::LooksBinary(bytes)) stream::ReadBinaryEntries(bytes, sink, release);
+  else stream::ReadTextEntries(bytes, sink, notation, release);
 }
 
 void Encode(const stream::EntrySource& entries, Encoding encoding, bool withHeader, stream::TextNotation notation,
@@ -57,19 +58,44 @@ std::string ConvertDescription(const std::string& bytes, const std::string& sour
   return output.Take();
 }
 
+namespace {
 // Entry by entry from the reader to the writer: the window is never held as
-// a tree, only the input is whole.
-void ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to,
-                        stream::TextNotation notation, stream::ByteOutput& output) {
+// a tree, and with release not even the input is whole.
+void Convert(std::string_view bytes, const std::string& sourceName, Encoding to, stream::TextNotation notation,
+             stream::ByteOutput& output, stream::InputRelease* release) {
   const bool withHeader = !stream::LooksBinary(bytes) || stream::HasResourceHeader(bytes);
   const auto entries = [&](stream::EntrySink& sink) {
     stream::ReadNamed(bytes, sourceName, [&](std::string_view input) {
       stream::TextNotation notationRead;
-      ReadEntries(input, sink, notationRead);
+      ReadEntries(input, sink, notationRead, release);
       return stream::ObjectNode{};
     });
   };
   Encode(entries, to, withHeader, notation, output);
+}
+
+Document Open(std::string_view bytes, const std::string& sourceName, stream::InputRelease* release) {
+  RegisterDesignClasses();
+  // Told before reading, as the bytes read are given back behind the reader.
+  const Encoding encoding = DetectEncoding(bytes);
+  const bool resourceHeader = encoding == Encoding::Text || stream::HasResourceHeader(bytes);
+  // Each component is made as its entry is read: the window is never held
+  // as a tree beside its components.
+  stream::TextNotation notation;
+  auto result = stream::ReadRoot([&](stream::EntrySink& sink) { ReadEntries(bytes, sink, notation, release); },
+                                 TForm::StaticClass(), DesignReadOptions(sourceName));
+  return {std::move(result.root), std::move(result.className), encoding, notation, resourceHeader};
+}
+}  // namespace
+
+void ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to,
+                        stream::TextNotation notation, stream::ByteOutput& output) {
+  Convert(bytes, sourceName, to, notation, output, nullptr);
+}
+
+void ConvertDescription(stream::InputBuffer& input, const std::string& sourceName, Encoding to,
+                        stream::TextNotation notation, stream::ByteOutput& output) {
+  Convert(input.View(), sourceName, to, notation, output, &input);
 }
 
 stream::ReadOptions DesignReadOptions(const std::string& sourceName) {
@@ -77,15 +103,11 @@ stream::ReadOptions DesignReadOptions(const std::string& sourceName) {
 }
 
 Document OpenDocument(const std::string& bytes, const std::string& sourceName) {
-  RegisterDesignClasses();
-  // Each component is made as its entry is read: the window is never held
-  // as a tree beside its components.
-  stream::TextNotation notation;
-  auto result = stream::ReadRoot([&](stream::EntrySink& sink) { ReadEntries(bytes, sink, notation); },
-                                 TForm::StaticClass(), DesignReadOptions(sourceName));
-  const Encoding encoding = DetectEncoding(bytes);
-  return {std::move(result.root), std::move(result.className), encoding, notation,
-          encoding == Encoding::Text || stream::HasResourceHeader(bytes)};
+  return Open(bytes, sourceName, nullptr);
+}
+
+Document OpenDocument(stream::InputBuffer& input, const std::string& sourceName) {
+  return Open(input.View(), sourceName, &input);
 }
 
 namespace {

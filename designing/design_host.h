@@ -3,6 +3,7 @@
 // designing flag, so every accepted property change renders at once.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <letrix/component/Letrix.h>
@@ -10,6 +11,7 @@
 #include <letrix/core/value_tree.h>
 #include <letrix/streaming/codecs.h>
 #include <letrix/streaming/component_reader.h>
+#include <letrix/streaming/input_buffer.h>
 
 namespace design {
 
@@ -26,7 +28,7 @@ struct Document {
   bool resourceHeader = true;
 };
 
-Encoding DetectEncoding(const std::string& bytes);
+Encoding DetectEncoding(std::string_view bytes);
 // Between the encodings without going through components, so that any
 // description converts, whatever classes it names. Binary output carries the
 // resource header as window files do, unless the input was a bare stream.
@@ -35,6 +37,9 @@ std::string ConvertDescription(const std::string& bytes, const std::string& sour
                                stream::TextNotation notation);
 // The same handed to output as it is made (codecs.h).
 void ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to,
+                        stream::TextNotation notation, stream::ByteOutput& output);
+// The same with input's pages given back as they are read.
+void ConvertDescription(stream::InputBuffer& input, const std::string& sourceName, Encoding to,
                         stream::TextNotation notation, stream::ByteOutput& output);
 
 // Registers the classes a window description may name; safe to call often.
@@ -50,6 +55,8 @@ stream::ReadOptions DesignReadOptions(const std::string& sourceName);
 // Reads a description (binary with or without resource header, or text) in
 // the designing state; sourceName is used in error messages.
 Document OpenDocument(const std::string& bytes, const std::string& sourceName);
+// The same with input's pages given back as they are read (input_buffer.h).
+Document OpenDocument(stream::InputBuffer& input, const std::string& sourceName);
 
 // Every component under root, depth first in the order read: those of an
 // inline frame of an unknown class are its own, not the root's.

@@ -10,7 +10,8 @@
 #include <string_view>
 
 namespace stream {
-class ByteOutput;  // <letrix/streaming/byte_output.h>
+class ByteOutput;   // <letrix/streaming/byte_output.h>
+class InputBuffer;  // <letrix/streaming/input_buffer.h>
 }
 
 namespace design {
@@ -31,6 +32,12 @@ using StartCheck = std::function<bool(std::string_view start)>;
 std::string ReadFile(const std::string& path, std::uint64_t limit = kMaxDescriptionBytes,
                      const StartCheck& check = nullptr);
 std::string ReadStandardInput(std::uint64_t limit = kMaxDescriptionBytes, const StartCheck& check = nullptr);
+// The same into memory whose pages a reader gives back behind it, so that
+// reading a large description never holds it whole beside what it makes.
+stream::InputBuffer ReadFileToRelease(const std::string& path, std::uint64_t limit = kMaxDescriptionBytes,
+                                      const StartCheck& check = nullptr);
+stream::InputBuffer ReadStandardInputToRelease(std::uint64_t limit = kMaxDescriptionBytes,
+                                               const StartCheck& check = nullptr);
 // The same checks without reading, for files another library reads.
 void CheckReadableFile(const std::string& path, std::uint64_t limit);
 

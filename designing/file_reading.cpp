@@ -11,6 +11,7 @@
 #include <letrix/designing/file_io.h>
 #include <letrix/designing/file_target.h>
 #include <letrix/designing/in_place_rewrite.h>
+#include <letrix/streaming/input_buffer.h>
 
 namespace design {
 namespace {
@@ -46,10 +47,11 @@ void CheckRegular(const std::string& name, const struct stat& st, std::uint64_t 
 }
 
 // Reads to the end, expecting about expected bytes; data past limit is
-// refused as soon as it arrives.
-std::string ReadBounded(int fd, const std::string& name, std::uint64_t expected, std::uint64_t limit,
-                        StartCheck check = nullptr) {
-  std::string bytes;
+// refused as soon as it arrives. Bytes is std::string or stream::InputBuffer.
+template <typename Bytes>
+Bytes ReadBounded(int fd, const std::string& name, std::uint64_t expected, std::uint64_t limit,
+                  StartCheck check = nullptr) {
+  Bytes bytes;
   bytes.resize(static_cast<size_t>(std::min(expected, limit)) + 1);  // + 1 sees growth past it
   size_t done = 0;
   for (;;) {
@@ -71,14 +73,15 @@ std::string ReadBounded(int fd, const std::string& name, std::uint64_t expected,
 
 // A regular file's start is left to its reader, which says more of where
 // and why: it is read whole within its known size anyway.
-std::string ReadDescriptor(int fd, const std::string& name, std::uint64_t limit, const StartCheck& check) {
+template <typename Bytes>
+Bytes ReadDescriptor(int fd, const std::string& name, std::uint64_t limit, const StartCheck& check) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) FailErrno(name, "cannot read");
   if (S_ISREG(st.st_mode)) {
     CheckSize(name, static_cast<std::uint64_t>(st.st_size), limit);
-    return ReadBounded(fd, name, static_cast<std::uint64_t>(st.st_size), limit);
+    return ReadBounded<Bytes>(fd, name, static_cast<std::uint64_t>(st.st_size), limit);
   }
-  return ReadBounded(fd, name, 0, limit, check);
+  return ReadBounded<Bytes>(fd, name, 0, limit, check);
 }
 
 class OpenFile {
@@ -93,17 +96,10 @@ class OpenFile {
   int FFd;
 };
 
-}  // namespace
-
-void CheckReadableFile(const std::string& path, std::uint64_t limit) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) FailErrno(path, "cannot read");
-  CheckRegular(path, st, limit);
-}
-
-std::string ReadFile(const std::string& path, std::uint64_t limit, const StartCheck& check) {
+template <typename Bytes>
+Bytes ReadWhole(const std::string& path, std::uint64_t limit, const StartCheck& check) {
   const FileTarget target = ResolveFileTarget(path);
-  if (target.descriptor) return ReadDescriptor(*target.descriptor, path, limit, check);
+  if (target.descriptor) return ReadDescriptor<Bytes>(*target.descriptor, path, limit, check);
   // Checked before opening: opening a FIFO would wait for a writer.
   CheckReadableFile(path, limit);
   CompleteInterruptedRewrite(target.path);
@@ -113,11 +109,31 @@ std::string ReadFile(const std::string& path, std::uint64_t limit, const StartCh
   struct stat st {};
   if (::fstat(fd, &st) != 0) FailErrno(path, "cannot read");
   CheckRegular(path, st, limit);  // it may have been swapped since
-  return ReadBounded(fd, path, static_cast<std::uint64_t>(st.st_size), limit);
+  return ReadBounded<Bytes>(fd, path, static_cast<std::uint64_t>(st.st_size), limit);
+}
+
+}  // namespace
+
+void CheckReadableFile(const std::string& path, std::uint64_t limit) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) FailErrno(path, "cannot read");
+  CheckRegular(path, st, limit);
+}
+
+std::string ReadFile(const std::string& path, std::uint64_t limit, const StartCheck& check) {
+  return ReadWhole<std::string>(path, limit, check);
 }
 
 std::string ReadStandardInput(std::uint64_t limit, const StartCheck& check) {
-  return ReadDescriptor(STDIN_FILENO, "standard input", limit, check);
+  return ReadDescriptor<std::string>(STDIN_FILENO, "standard input", limit, check);
+}
+
+stream::InputBuffer ReadFileToRelease(const std::string& path, std::uint64_t limit, const StartCheck& check) {
+  return ReadWhole<stream::InputBuffer>(path, limit, check);
+}
+
+stream::InputBuffer ReadStandardInputToRelease(std::uint64_t limit, const StartCheck& check) {
+  return ReadDescriptor<stream::InputBuffer>(STDIN_FILENO, "standard input", limit, check);
 }
 
 }  // namespace design

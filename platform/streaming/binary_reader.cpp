@@ -39,8 +39,9 @@ bool IsIntegerTag(uint8_t tag) {
 
 class BinaryReader {
  public:
-  explicit BinaryReader(std::string_view bytes, bool inPlace = false)
-      : FBytes(bytes), FPropertyRoom(bytes.size() / kLeastPropertyBytes), FInPlace(inPlace) {}
+  // In place, every view stays in bytes, so none of it may be released.
+  explicit BinaryReader(std::string_view bytes, bool inPlace = false, InputRelease* release = nullptr)
+      : FBytes(bytes), FPropertyRoom(bytes.size() / kLeastPropertyBytes), FInPlace(inPlace), FRelease(release) {}
 
   ObjectNode ReadStream() {
     ObjectNode root;
@@ -165,6 +166,7 @@ class BinaryReader {
     entry.position.reset();
     ReadEntry(entry, false);
     sink.BeginTaking(entry);
+    if (FRelease != nullptr) FRelease->DoneBelow(FBytes.data() + FPos);
     while (!AtEndOfChildren()) SendObject(sink, level + 1);
     sink.End();
   }
@@ -313,6 +315,7 @@ class BinaryReader {
   std::string_view FBytes;
   size_t FPropertyRoom;  // properties that room may still be made for
   const bool FInPlace;   // binary data as views into FBytes
+  InputRelease* const FRelease;
   size_t FPos = 0;
   int FDepth = 0;
   std::deque<ObjectNode> FEntries;  // the entry being sent at each level
@@ -328,7 +331,9 @@ bool LooksBinary(std::string_view bytes) {
 
 ObjectNode ReadBinary(std::string_view bytes) { return BinaryReader(bytes).ReadStream(); }
 
-void ReadBinaryEntries(std::string_view bytes, EntrySink& sink) { BinaryReader(bytes).ReadStream(sink); }
+void ReadBinaryEntries(std::string_view bytes, EntrySink& sink, InputRelease* release) {
+  BinaryReader(bytes, false, release).ReadStream(sink);
+}
 
 void ReadBinaryEntriesInPlace(std::string_view bytes, EntrySink& sink) { BinaryReader(bytes, true).ReadStream(sink); }
 

@@ -28,6 +28,18 @@ class EntrySink {
  protected:
   ~EntrySink() = default;
 };
+// Told by a reader after each entry that it keeps no view of its input
+// below done, so that the memory under it may be given back
+// (input_buffer.h). Whole-input checks (the encoding, a resource header)
+// come before reading.
+class InputRelease {
+ public:
+  virtual void DoneBelow(const char* done) = 0;
+
+ protected:
+  ~InputRelease() = default;
+};
+
 // Calls the sink's Begin and End for a whole tree, the root's first.
 using EntrySource = std::function<void(EntrySink&)>;
 // The entries of a tree held whole (the sink sees each with its children).
@@ -37,8 +49,9 @@ void SendEntries(const ObjectNode& root, EntrySink& sink);
 ObjectNode ReadBinary(std::string_view bytes);
 // The same, each entry given to sink without its children as soon as it is
 // read, and dropped after: no tree is ever held. A read error may come after
-// some entries were given.
-void ReadBinaryEntries(std::string_view bytes, EntrySink& sink);
+// some entries were given. With release, told how far it is done after
+// each entry (values copied out of bytes, never views into them).
+void ReadBinaryEntries(std::string_view bytes, EntrySink& sink, InputRelease* release = nullptr);
 // The same with binary data (pictures) left in bytes rather than copied
 // (Value::inPlace), for a sink that uses each entry while bytes live, as
 // when a window is made from its description.
@@ -71,7 +84,7 @@ ObjectNode ReadText(std::string_view text);
 // Entry by entry, as ReadBinaryEntries.
 void ReadTextEntries(std::string_view text, EntrySink& sink);
 // These also say which notation the text was written in.
-void ReadTextEntries(std::string_view text, EntrySink& sink, TextNotation& notation);
+void ReadTextEntries(std::string_view text, EntrySink& sink, TextNotation& notation, InputRelease* release = nullptr);
 ObjectNode ReadText(std::string_view text, TextNotation& notation);
 // Format writes a value that has no notation in the format as none of ours:
 // it throws EConvertError naming the property.

@@ -30,6 +30,9 @@ class TextLexer {
   explicit TextLexer(std::string_view text);
   const Token& Peek();
   Token Next();
+  // Where the next token not yet lexed starts: the lexer keeps nothing of
+  // the text below it.
+  const char* Done() const { return FText.data() + FPos; }
 
  private:
   Token Lex();

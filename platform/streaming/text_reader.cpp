@@ -17,7 +17,8 @@ bool IsObjectKeyword(const Token& token) {
 
 class TextParser {
  public:
-  explicit TextParser(std::string_view text, EntrySink* sink = nullptr) : FLexer(text), FSink(sink) {}
+  explicit TextParser(std::string_view text, EntrySink* sink = nullptr, InputRelease* release = nullptr)
+      : FLexer(text), FSink(sink), FRelease(release) {}
 
   ObjectNode ReadDocument() {
     const Token keyword = FLexer.Next();
@@ -91,6 +92,7 @@ class TextParser {
       propertiesRead = true;
       TakeProperties(node);
       if (FSink != nullptr) FSink->BeginTaking(node);
+      if (FRelease != nullptr) FRelease->DoneBelow(FLexer.Done());
     };
     while (true) {
       const Token token = FLexer.Next();
@@ -283,6 +285,7 @@ class TextParser {
 
   TextLexer FLexer;
   EntrySink* FSink;
+  InputRelease* FRelease;
   int FDepth = 0;
   bool FOwnNotation = false;          // a notation beyond the format's was read
   std::vector<Property> FProperties;  // of the object being read
@@ -301,8 +304,8 @@ ObjectNode ReadText(std::string_view text, TextNotation& notation) {
 
 void ReadTextEntries(std::string_view text, EntrySink& sink) { TextParser(text, &sink).ReadDocument(); }
 
-void ReadTextEntries(std::string_view text, EntrySink& sink, TextNotation& notation) {
-  TextParser parser(text, &sink);
+void ReadTextEntries(std::string_view text, EntrySink& sink, TextNotation& notation, InputRelease* release) {
+  TextParser parser(text, &sink, release);
   parser.ReadDocument();
   notation = parser.Notation();
 }

@@ -19,10 +19,12 @@ const std::string& OnlyInput(const CommandLine& cmd) {
 
 std::string SourceName(const std::string& input) { return input == "-" ? "standard input" : QuotedName(input); }
 
-std::string ReadInput(const std::string& input) {
+// Given back page by page as it is read.
+stream::InputBuffer ReadInput(const std::string& input) {
   const std::string name = SourceName(input);
   const StartCheck check = [&](std::string_view start) { return CheckDescriptionStart(name, start); };
-  return input == "-" ? ReadStandardInput(kMaxDescriptionBytes, check) : ReadFile(input, kMaxDescriptionBytes, check);
+  return input == "-" ? ReadStandardInputToRelease(kMaxDescriptionBytes, check)
+                      : ReadFileToRelease(input, kMaxDescriptionBytes, check);
 }
 
 std::optional<Encoding> EncodingNamedBy(const std::string& path) {
@@ -56,7 +58,8 @@ stream::TextNotation Notation(const CommandLine& cmd) {
 
 Document OpenInput(const CommandLine& cmd) {
   const std::string& in = OnlyInput(cmd);
-  return OpenDocument(ReadInput(in), SourceName(in));
+  stream::InputBuffer bytes = ReadInput(in);
+  return OpenDocument(bytes, SourceName(in));
 }
 
 const std::string& Output(const CommandLine& cmd) {
@@ -67,8 +70,8 @@ const std::string& Output(const CommandLine& cmd) {
 int Convert(const CommandLine& cmd, Streams io) {
   const std::string& in = OnlyInput(cmd);
   const std::string& out = Output(cmd);
-  const std::string bytes = ReadInput(in);
-  const Encoding from = DetectEncoding(bytes);
+  stream::InputBuffer bytes = ReadInput(in);
+  const Encoding from = DetectEncoding(bytes.View());
   const Encoding to = OutputEncoding(cmd, from == Encoding::Binary ? Encoding::Text : Encoding::Binary);
   WriteOutput(
       out, [&](stream::ByteOutput& output) { ConvertDescription(bytes, SourceName(in), to, Notation(cmd), output); },
