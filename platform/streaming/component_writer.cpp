@@ -99,27 +99,25 @@ std::string ClassNameOf(const TComponent& component) {
 // in nothing that is written goes in its owner's entry.
 using Nesting = std::unordered_map<const TComponent*, std::vector<const TComponent*>>;
 
-void CollectOwned(const TComponent& owner, std::vector<const TComponent*>& all) {
-  for (const TComponent* c : owner.Components()) {
-    all.push_back(c);
-    CollectOwned(*c, all);
-  }
-}
-
 bool OwnedBy(const TComponent* c, const TComponent& root) {
   for (; c != nullptr; c = c->Owner())
     if (c == &root) return true;
   return false;
 }
 
-Nesting NestingOf(const TComponent& root) {
-  std::vector<const TComponent*> all;
-  CollectOwned(root, all);
-  Nesting nesting;
-  for (const TComponent* c : all) {
+// Filed as they are visited, depth first, so that no list of every
+// component is held beside the nesting.
+void FileOwned(const TComponent& owner, const TComponent& root, Nesting& nesting) {
+  for (const TComponent* c : owner.Components()) {
     const TComponent* parent = c->ParentComponent();
     nesting[parent != c && OwnedBy(parent, root) ? parent : c->Owner()].push_back(c);
+    FileOwned(*c, root, nesting);
   }
+}
+
+Nesting NestingOf(const TComponent& root) {
+  Nesting nesting;
+  FileOwned(root, root, nesting);
   return nesting;
 }
 
