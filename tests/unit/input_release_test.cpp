@@ -116,7 +116,8 @@ TEST(InputRelease, DocumentsAndConversionsAreThoseOfTheWholeInput) {
   stream::InputBuffer input = Buffered(text);
   EXPECT_EQ(Saved(design::OpenDocument(input, "w")), Saved(whole));
 
-  const std::string binary = design::ConvertDescription(text, "w", design::Encoding::Binary, stream::TextNotation::Exact);
+  const std::string binary =
+      design::ConvertDescription(text, "w", design::Encoding::Binary, stream::TextNotation::Exact);
   stream::InputBuffer textInput = Buffered(text);
   EXPECT_EQ(Converted(textInput, design::Encoding::Binary), binary);
   stream::InputBuffer binaryInput = Buffered(binary);
@@ -128,7 +129,8 @@ TEST(InputRelease, DocumentsAndConversionsAreThoseOfTheWholeInput) {
 TEST(InputRelease, LateErrorsNameTheSamePlace) {
   const std::string text = ManyPictures(false);
   const std::string lastLine = std::to_string(4 * kPictures + 3);
-  const std::string binary = design::ConvertDescription(text, "w", design::Encoding::Binary, stream::TextNotation::Exact);
+  const std::string binary =
+      design::ConvertDescription(text, "w", design::Encoding::Binary, stream::TextNotation::Exact);
   const struct {
     const char* what;
     std::string bytes;
