@@ -128,7 +128,7 @@ TEST(InputRelease, DocumentsAndConversionsAreThoseOfTheWholeInput) {
 // Errors found far into a long input, where most of it is given back.
 TEST(InputRelease, LateErrorsNameTheSamePlace) {
   const std::string text = ManyPictures(false);
-  const std::string lastLine = std::to_string(4 * kPictures + 3);
+  const std::string atLastLine = std::string("w: line ").append(std::to_string(4 * kPictures + 3));
   const std::string binary =
       design::ConvertDescription(text, "w", design::Encoding::Binary, stream::TextNotation::Exact);
   const struct {
@@ -137,9 +137,9 @@ TEST(InputRelease, LateErrorsNameTheSamePlace) {
     std::string message;
   } cases[] = {
       {"string not closed", text.substr(0, text.size() - 4) + "  object X: TLetrix\n    Titre = 'x\n",
-       "w: line " + lastLine + ", column 13: the string is not closed on its line"},
+       std::string(atLastLine).append(", column 13: the string is not closed on its line")},
       {"bad number", text.substr(0, text.size() - 4) + "  object X: TLetrix\n    Left = 12x\n  end\nend\n",
-       "w: line " + lastLine + ", column 14: unexpected character 'x' in a number"},
+       std::string(atLastLine).append(", column 14: unexpected character 'x' in a number")},
       {"binary cut", binary.substr(0, binary.size() - 3), "w: offset "},
   };
   for (const auto& c : cases) {
@@ -158,7 +158,8 @@ TEST(InputRelease, LateErrorsNameTheSamePlace) {
 // From a file, and from a pipe, whose buffer grows as it is read.
 TEST(InputRelease, ReadingToReleaseGivesTheBytesOfTheFile) {
   const std::string text = ManyPictures(true);
-  const auto path = std::filesystem::temp_directory_path() / ("input-release-" + std::to_string(::getpid()) + ".txt");
+  const auto path = std::filesystem::temp_directory_path() /
+                    std::string("input-release-").append(std::to_string(::getpid())).append(".txt");
   std::ofstream(path, std::ios::binary) << text;
   EXPECT_EQ(design::ReadFileToRelease(path.string()).View(), text);
   std::filesystem::remove(path);
@@ -173,7 +174,7 @@ TEST(InputRelease, ReadingToReleaseGivesTheBytesOfTheFile) {
     }
     ::close(fds[1]);
   });
-  const stream::InputBuffer piped = design::ReadFileToRelease("/dev/fd/" + std::to_string(fds[0]));
+  const stream::InputBuffer piped = design::ReadFileToRelease(std::string("/dev/fd/").append(std::to_string(fds[0])));
   writer.join();
   ::close(fds[0]);
   EXPECT_EQ(piped.View(), text);

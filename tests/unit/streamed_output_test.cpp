@@ -28,9 +28,10 @@ stream::ObjectNode LargeWindow(bool withPicture = true) {
   for (int i = 1; i <= 10000; ++i) {
     stream::ObjectNode& child = root.children.emplace_back();
     child.className = "TLetrix";
-    child.name = "Letrix" + std::to_string(i);
+    child.name = std::string("Letrix").append(std::to_string(i));
     child.properties.emplace_back("Left", stream::Value::Integer(i % 500), stream::SourcePosition{});
-    child.properties.emplace_back("Titre", stream::Value::Str("x" + std::to_string(i)), stream::SourcePosition{});
+    child.properties.emplace_back("Titre", stream::Value::Str(std::string("x").append(std::to_string(i))),
+                                  stream::SourcePosition{});
   }
   if (!withPicture) return root;
   std::string picture(3 * stream::kOutputPieceBytes, '\0');
