@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <iostream>
 
+#include "module_interface.h"
 #include "verbs.h"
+#include "verbs_module.h"
 
 namespace {
 // A standard descriptor left closed would be taken by the next file opened,
@@ -21,10 +23,19 @@ void KeepStandardDescriptorsClosed() {
 void TakeWriteLimitsAsErrors() {
   for (const int signal : {SIGPIPE, SIGXFSZ}) ::signal(signal, SIG_IGN);
 }
+
+// convert runs in the program itself; the other verbs come from the verbs
+// module.
+design::Verb ToolVerb(const std::string& name) {
+  if (name == "convert") return design::Convert;
+  for (const std::string_view verb : design::kModuleVerbNames)
+    if (verb == name) return design::RunFromModule;
+  return nullptr;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   KeepStandardDescriptorsClosed();
   TakeWriteLimitsAsErrors();
-  return design::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  return design::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr, ToolVerb);
 }
