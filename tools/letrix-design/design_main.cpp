@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "module_interface.h"
@@ -32,10 +34,24 @@ design::Verb ToolVerb(const std::string& name) {
     if (verb == name) return design::RunFromModule;
   return nullptr;
 }
+// Every output is written and closed by now, so the process ends without
+// taking its libraries down one by one (fontconfig's configuration alone
+// costs as much to free as a font match), once what the streams hold is
+// out. A leak checker is let see the usual end.
+[[noreturn]] void EndWithoutTeardown(int status) {
+#if defined(__SANITIZE_ADDRESS__)
+  std::exit(status);
+#else
+  std::cout.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
+#endif
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   KeepStandardDescriptorsClosed();
   TakeWriteLimitsAsErrors();
-  return design::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr, ToolVerb);
+  const int status = design::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr, ToolVerb);
+  EndWithoutTeardown(status);
 }
