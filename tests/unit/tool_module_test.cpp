@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <letrix/designing/file_io.h>
+#include "module_interface.h"
 #include "tool_process.h"
 
 namespace {
@@ -55,6 +56,12 @@ TEST_F(ToolModule, UsageAndUnknownVerbsNeedNoModule) {
   const ToolRun unknown = RunTool({"paint"}, {.program = program});
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_NE(unknown.err.find("unknown verb: 'paint'"), std::string::npos) << unknown.err;
+}
+
+// The program sends these names to the module: each must be there.
+TEST(ToolModuleVerbs, EveryVerbSentToTheModuleIsInIt) {
+  for (const std::string_view name : design::kModuleVerbNames)
+    EXPECT_NE(design::ModuleVerb(std::string(name)), nullptr) << name;
 }
 
 }  // namespace
