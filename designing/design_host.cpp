@@ -4,6 +4,7 @@
 #include <letrix/core/quoted_name.h>
 #include <letrix/forms/form.h>
 #include <letrix/forms/standard_classes.h>
+#include <letrix/streaming/byte_output.h>
 #include <letrix/streaming/codecs.h>
 #include <letrix/streaming/component_reader.h>
 #include <letrix/streaming/component_writer.h>
@@ -33,10 +34,10 @@ stream::ObjectNode Parse(const std::string& bytes, const std::string& sourceName
   return stream::ReadNamed(bytes, sourceName, [&](std::string_view text) { return stream::ReadText(text, notation); });
 }
 
-std::string Encode(const stream::EntrySource& entries, Encoding encoding, bool withHeader,
-                   stream::TextNotation notation, size_t sizeHint = 0) {
-  if (encoding == Encoding::Text) return stream::WriteText(entries, notation, sizeHint);
-  return withHeader ? stream::WriteBinaryWithHeader(entries, sizeHint) : stream::WriteBinary(entries, sizeHint);
+void Encode(const stream::EntrySource& entries, Encoding encoding, bool withHeader, stream::TextNotation notation,
+            stream::ByteOutput& output) {
+  if (encoding == Encoding::Text) stream::WriteText(entries, notation, output);
+  else stream::WriteBinary(entries, withHeader, output);
 }
 
 // Room for the output at once, so that it is never copied as it grows:
@@ -47,10 +48,17 @@ size_t ConvertedSizeHint(size_t inputSize, Encoding to) {
 }
 }  // namespace
 
-// Entry by entry from the reader to the writer: the window is never held as
-// a tree, only the input and the output are whole.
 std::string ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to,
                                stream::TextNotation notation) {
+  stream::StringOutput output(ConvertedSizeHint(bytes.size(), to));
+  ConvertDescription(bytes, sourceName, to, notation, output);
+  return output.Take();
+}
+
+// Entry by entry from the reader to the writer: the window is never held as
+// a tree, only the input is whole.
+void ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to,
+                        stream::TextNotation notation, stream::ByteOutput& output) {
   const bool withHeader = !stream::LooksBinary(bytes) || stream::HasResourceHeader(bytes);
   const bool binary = DetectEncoding(bytes) == Encoding::Binary;
   const auto entries = [&](stream::EntrySink& sink) {
@@ -60,7 +68,7 @@ std::string ConvertDescription(const std::string& bytes, const std::string& sour
       return stream::ObjectNode{};
     });
   };
-  return Encode(entries, to, withHeader, notation, ConvertedSizeHint(bytes.size(), to));
+  Encode(entries, to, withHeader, notation, output);
 }
 
 stream::ReadOptions DesignReadOptions(const std::string& sourceName) {
@@ -106,11 +114,18 @@ void RenderAll(Document& document) {
 }
 
 std::string SaveDocument(const Document& document, Encoding encoding, bool withHeader, stream::TextNotation notation) {
+  stream::StringOutput output;
+  SaveDocument(document, encoding, withHeader, notation, output);
+  return output.Take();
+}
+
+void SaveDocument(const Document& document, Encoding encoding, bool withHeader, stream::TextNotation notation,
+                  stream::ByteOutput& output) {
   // Written as the components are visited, so the window is never held
   // twice, once as components and once as a tree.
   const std::string& className = document.className.empty() ? document.root->ClassName() : document.className;
-  return Encode([&](stream::EntrySink& sink) { stream::WriteComponents(*document.root, className, sink); }, encoding,
-                withHeader, notation);
+  Encode([&](stream::EntrySink& sink) { stream::WriteComponents(*document.root, className, sink); }, encoding,
+         withHeader, notation, output);
 }
 
 bool IsAssignment(const std::string& argument) {

@@ -33,6 +33,9 @@ Encoding DetectEncoding(const std::string& bytes);
 // Text is written in the notation given.
 std::string ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to,
                                stream::TextNotation notation);
+// The same handed to output as it is made (codecs.h).
+void ConvertDescription(const std::string& bytes, const std::string& sourceName, Encoding to,
+                        stream::TextNotation notation, stream::ByteOutput& output);
 
 // Registers the classes a window description may name; safe to call often.
 void RegisterDesignClasses();
@@ -60,6 +63,9 @@ void RenderAll(Document& document);
 // resource header when withHeader) or as text in the notation given.
 std::string SaveDocument(const Document& document, Encoding encoding, bool withHeader = false,
                          stream::TextNotation notation = stream::TextNotation::Format);
+// The same handed to output as it is made.
+void SaveDocument(const Document& document, Encoding encoding, bool withHeader, stream::TextNotation notation,
+                  stream::ByteOutput& output);
 
 // "Name=value": a name, then "=".
 bool IsAssignment(const std::string& argument);

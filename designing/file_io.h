@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace stream {
+class ByteOutput;  // <letrix/streaming/byte_output.h>
+}
+
 namespace design {
 
 // The largest window description read. The binary form's lengths are
@@ -47,9 +51,17 @@ void CheckReadableFile(const std::string& path, std::uint64_t limit);
 // temporary, through a journal (in_place_rewrite.h). A target that no one
 // may write, or this process may not, is refused. New files take the
 // umask. Errors throw Exception naming the path as given.
+//
+// The bytes are given whole, or made by produce into the temporary as it
+// goes, so that they are never all in memory (except for a direct write,
+// which waits for commit). Whatever produce or its output throws (a write
+// that fails, the disk full) leaves the target as it was and the temporary
+// gone, and goes on to the caller.
 class PendingFile {
  public:
+  using Producer = std::function<void(stream::ByteOutput& output)>;
   PendingFile(const std::string& path, std::string bytes);
+  PendingFile(const std::string& path, const Producer& produce);
   ~PendingFile();
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
@@ -67,5 +79,6 @@ class PendingFile {
 
 // Prepares and commits one file.
 void WriteFileSafely(const std::string& path, std::string bytes);
+void WriteFileSafely(const std::string& path, const PendingFile::Producer& produce);
 
 }  // namespace design

@@ -17,6 +17,7 @@
 #include <letrix/designing/file_target.h>
 #include <letrix/designing/in_place_rewrite.h>
 #include <letrix/designing/termination_cleanup.h>
+#include <letrix/streaming/byte_output.h>
 
 namespace design {
 namespace {
@@ -28,13 +29,49 @@ const std::string kTemporaryMark = ".unfinished-";
   throw Exception(QuotedName(path) + ": " + what + ": " + std::strerror(errno));
 }
 
-void WriteAll(int fd, const std::string& bytes, const std::string& path) {
+// At offset, or where the descriptor stands when none is given.
+void WriteAll(int fd, std::string_view bytes, const std::string& path, std::optional<off_t> offset = std::nullopt) {
   size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    const size_t left = bytes.size() - done;
+    const ssize_t n = offset ? ::pwrite(fd, bytes.data() + done, left, *offset + static_cast<off_t>(done))
+                             : ::write(fd, bytes.data() + done, left);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) Fail(path, "cannot write");
     done += static_cast<size_t>(n);
+  }
+}
+
+// The temporary as a writer's output: each piece goes to the file at once.
+class FileOutput final : public stream::ByteOutput {
+ public:
+  FileOutput(int fd, const std::string& path) : FFd(fd), FPath(path) {}
+  void Write(std::string_view bytes) override { WriteAll(FFd, bytes, FPath); }
+  void Overwrite(size_t offset, std::string_view bytes) override {
+    WriteAll(FFd, bytes, FPath, static_cast<off_t>(offset));
+  }
+
+ private:
+  const int FFd;
+  const std::string& FPath;
+};
+
+std::string Held(const PendingFile::Producer& produce) {
+  stream::StringOutput held;
+  produce(held);
+  return held.Take();
+}
+
+// The whole of one file into another, from its start.
+void CopyAll(int from, int to, const std::string& path) {
+  std::string piece(stream::kOutputPieceBytes, '\0');
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(from, piece.data(), piece.size(), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) Fail(path, "cannot write");
+    if (n == 0) return;
+    WriteAll(to, std::string_view(piece.data(), static_cast<size_t>(n)), path);
+    at += n;
   }
 }
 
@@ -120,9 +157,10 @@ struct PendingFile::State {
   mode_t TemporaryMode() const { return existing ? S_IRUSR | S_IWUSR : 0666; }
 
   // A file without a name, so that a kill while the bytes are written leaves
-  // nothing behind; -1 where the file system has no such files.
+  // nothing behind; -1 where the file system has no such files. Readable,
+  // to be copied where it cannot be named.
   int OpenUnnamed() const {
-    return ::open(FolderOf(target.path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, TemporaryMode());
+    return ::open(FolderOf(target.path).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, TemporaryMode());
   }
 
   // Gives the temporary its name beside the target, "NAME.unfinished-XXXXXX",
@@ -175,26 +213,33 @@ struct PendingFile::State {
     if (kind == Kind::Replace && !CopyExtendedAttributes(target.path, fd)) kind = Kind::InPlace;
   }
 
-  // Written, with the target's attributes, and on the disk before it is named.
-  void WriteTemporary(int fd, const std::string& newBytes) {
-    WriteAll(fd, newBytes, path);
+  // With the target's attributes, and on the disk before it is named.
+  void Seal(int fd) {
     TakeAttributes(fd);
     if (::fsync(fd) != 0) Fail(path, "cannot write");
   }
 
-  void Prepare(std::string&& newBytes) {
+  // The bytes made once, straight into the temporary; whole in memory only
+  // for a direct write, which waits for commit. given, when not null, holds
+  // them made already.
+  void Prepare(const Producer& produce, std::string* given = nullptr) {
     CheckTarget();
     if (kind == Kind::Direct) {
-      bytes = std::move(newBytes);
+      bytes = given != nullptr ? std::move(*given) : Held(produce);
       return;
     }
     Descriptor unnamed(OpenUnnamed());
     if (unnamed.Fd() >= 0) {
-      WriteTemporary(unnamed.Fd(), newBytes);
+      FileOutput output(unnamed.Fd(), path);
+      produce(output);
+      Seal(unnamed.Fd());
       if (NameUnnamed(unnamed.Fd())) return;
     }
     Descriptor fd(CreateNamed());
-    WriteTemporary(fd.Fd(), newBytes);
+    FileOutput output(fd.Fd(), path);
+    if (unnamed.Fd() >= 0) CopyAll(unnamed.Fd(), fd.Fd(), path);
+    else produce(output);
+    Seal(fd.Fd());
     if (fd.Close() != 0) Fail(path, "cannot write");
   }
 
@@ -226,7 +271,13 @@ struct PendingFile::State {
 PendingFile::PendingFile(const std::string& path, std::string bytes) : F(std::make_unique<State>()) {
   F->path = path;
   F->target = ResolveFileTarget(path);
-  F->Prepare(std::move(bytes));
+  F->Prepare([&](stream::ByteOutput& output) { output.Write(bytes); }, &bytes);
+}
+
+PendingFile::PendingFile(const std::string& path, const Producer& produce) : F(std::make_unique<State>()) {
+  F->path = path;
+  F->target = ResolveFileTarget(path);
+  F->Prepare(produce);
 }
 
 PendingFile::~PendingFile() = default;
@@ -246,5 +297,9 @@ void PendingFile::Commit() {
 }
 
 void WriteFileSafely(const std::string& path, std::string bytes) { PendingFile(path, std::move(bytes)).Commit(); }
+
+void WriteFileSafely(const std::string& path, const PendingFile::Producer& produce) {
+  PendingFile(path, produce).Commit();
+}
 
 }  // namespace design

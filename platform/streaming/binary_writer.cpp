@@ -1,10 +1,10 @@
 // Writes a tree as the binary form stream, each value with the very tag it
 // holds, so that what was read comes back byte for byte.
 #include <letrix/core/exceptions.h>
+#include <letrix/streaming/byte_output.h>
 #include <letrix/streaming/codecs.h>
 #include <letrix/streaming/float_payload.h>
 #include <letrix/streaming/little_endian.h>
-#include <letrix/streaming/output_room.h>
 
 namespace stream {
 namespace {
@@ -105,36 +105,49 @@ void AppendResourceHeader(std::string& out, std::string_view rootClassName, size
 }
 
 // With a resource header, the header goes in front as soon as the root's
-// class is known and its size is filled in at the end, so that the stream
-// is never copied behind it.
+// class is known and its size is put in at the end, so that the stream is
+// never held to be measured first.
 class BinarySink final : public EntrySink {
  public:
-  BinarySink(bool withHeader, size_t sizeHint) : FWithHeader(withHeader) {
-    MakeOutputRoom(FOut, sizeHint);
+  BinarySink(bool withHeader, ByteOutput& output) : FWithHeader(withHeader), FOutput(output) {
     if (!withHeader) FOut = "TPF0";
   }
   void Begin(const ObjectNode& entry) override {
-    if (FWithHeader && FOut.empty()) {
+    if (FWithHeader && FWritten + FOut.size() == 0) {
       AppendResourceHeader(FOut, entry.className, 0);
       FStreamStart = FOut.size();
       FOut += "TPF0";
     }
     AppendEntry(FOut, entry);
+    Spill();
   }
-  void End() override { FOut += '\0'; }
-  std::string Take() {
-    if (FWithHeader) {
-      std::string size;
-      AppendLittleEndian(size, FOut.size() - FStreamStart, kResourceSizeBytes);
-      FOut.replace(FStreamStart - kResourceSizeBytes, kResourceSizeBytes, size);
-    }
-    return std::move(FOut);
+  void End() override {
+    FOut += '\0';
+    Spill();
+  }
+  void Finish() {
+    Hand();
+    if (!FWithHeader || FStreamStart == 0) return;  // no root, no header
+    std::string size;
+    AppendLittleEndian(size, FWritten - FStreamStart, kResourceSizeBytes);
+    FOutput.Overwrite(FStreamStart - kResourceSizeBytes, size);
   }
 
  private:
+  void Hand() {
+    FOutput.Write(FOut);
+    FWritten += FOut.size();
+    FOut.clear();
+  }
+  void Spill() {
+    if (FOut.size() >= kOutputPieceBytes) Hand();
+  }
+
   const bool FWithHeader;
+  ByteOutput& FOutput;
   size_t FStreamStart = 0;
-  std::string FOut;
+  size_t FWritten = 0;  // handed on
+  std::string FOut;     // made and not yet handed on
 };
 
 }  // namespace
@@ -144,15 +157,21 @@ std::string WriteBinary(const ObjectNode& root) {
 }
 
 std::string WriteBinary(const EntrySource& entries, size_t sizeHint) {
-  BinarySink sink(false, sizeHint);
-  entries(sink);
-  return sink.Take();
+  StringOutput output(sizeHint);
+  WriteBinary(entries, false, output);
+  return output.Take();
 }
 
 std::string WriteBinaryWithHeader(const EntrySource& entries, size_t sizeHint) {
-  BinarySink sink(true, sizeHint);
+  StringOutput output(sizeHint);
+  WriteBinary(entries, true, output);
+  return output.Take();
+}
+
+void WriteBinary(const EntrySource& entries, bool withHeader, ByteOutput& output) {
+  BinarySink sink(withHeader, output);
   entries(sink);
-  return sink.Take();
+  sink.Finish();
 }
 
 std::string ResourceName(std::string_view className) {

@@ -10,6 +10,8 @@
 
 namespace stream {
 
+class ByteOutput;  // byte_output.h
+
 constexpr int kMaxNestingDepth = 64;  // objects, lists and collections together
 
 // Receives a tree one entry at a time: each without its children, which
@@ -45,6 +47,10 @@ std::string WriteBinary(const ObjectNode& root);
 std::string WriteBinary(const EntrySource& entries, size_t sizeHint = 0);
 // With the resource header of the root's class in front.
 std::string WriteBinaryWithHeader(const EntrySource& entries, size_t sizeHint = 0);
+// Either, handed to output a piece at a time as the entries come; the
+// header's length is put in at the end. An error from output stops the
+// writing and goes on to the caller.
+void WriteBinary(const EntrySource& entries, bool withHeader, ByteOutput& output);
 // The resource header in front of a stream, as window files on disk carry it.
 std::string WithResourceHeader(const ObjectNode& root, std::string_view stream);
 std::string WithResourceHeader(std::string_view rootClassName, std::string_view stream);
@@ -67,6 +73,8 @@ ObjectNode ReadText(std::string_view text, TextNotation& notation);
 // it throws EConvertError naming the property.
 std::string WriteText(const ObjectNode& root, TextNotation notation = TextNotation::Exact);
 std::string WriteText(const EntrySource& entries, TextNotation notation = TextNotation::Exact, size_t sizeHint = 0);
+// Handed to output a piece at a time, as WriteBinary.
+void WriteText(const EntrySource& entries, TextNotation notation, ByteOutput& output);
 
 // Reads bytes with read (ReadBinary, ReadText), naming sourceName in front
 // of a read error: "Form1.bin: offset 12: ...".

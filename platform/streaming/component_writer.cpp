@@ -204,4 +204,12 @@ ObjectNode WriteComponents(const TComponent& root, const std::string& rootClassN
   return tree.Take();
 }
 
+ObjectNode WriteNested(const TComponent& component) {
+  TreeSink tree;
+  ObjectNode node;
+  const TComponent* owner = component.Owner();
+  WriteComponent(component, ClassNameOf(component), NestingOf(owner != nullptr ? *owner : component), tree, node);
+  return tree.Take();
+}
+
 }  // namespace stream

@@ -25,5 +25,8 @@ bool SameValue(const Value& a, const Value& b);
 ObjectNode WriteComponents(const TComponent& root, const std::string& rootClassName = {});
 // The same entries handed to sink one at a time, never held all at once.
 void WriteComponents(const TComponent& root, const std::string& rootClassName, EntrySink& sink);
+// One component of a window with the entries nested in it, as its owner's
+// whole entry would hold them: a panel comes with its controls.
+ObjectNode WriteNested(const TComponent& component);
 
 }  // namespace stream

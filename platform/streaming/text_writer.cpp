@@ -42,11 +42,11 @@
 #include <letrix/core/exceptions.h>
 #include <letrix/core/utf.h>
 #include <letrix/core/win1252.h>
+#include <letrix/streaming/byte_output.h>
 #include <letrix/streaming/codecs.h>
 #include <letrix/streaming/currency_text.h>
 #include <letrix/streaming/float_payload.h>
 #include <letrix/streaming/float_text.h>
-#include <letrix/streaming/output_room.h>
 #include <letrix/streaming/text_notation.h>
 
 namespace stream {
@@ -92,11 +92,13 @@ bool NeedsCode(char16_t unit) {
 
 class TextWriter {
  public:
-  TextWriter(TextNotation notation, size_t sizeHint) : FExact(notation == TextNotation::Exact) {
-    MakeOutputRoom(FOut, sizeHint);
-  }
+  TextWriter(TextNotation notation, ByteOutput& output) : FExact(notation == TextNotation::Exact), FOutput(output) {}
 
-  std::string Take() { return std::move(FOut); }
+  // What is still held goes to the output.
+  void Finish() {
+    FOutput.Write(FOut);
+    FOut.clear();
+  }
 
   // An entry up to its children; node stays alive until its EndObject.
   void BeginObject(const ObjectNode& node, int level) {
@@ -118,15 +120,23 @@ class TextWriter {
     }
     FOut += '\n';
     for (const Property& property : node.properties) WriteProperty(property, level + 1);
+    Spill();
   }
 
   void EndObject(int level) {
     Indent(level);
     FOut += "end\n";
     FObjects.pop_back();
+    Spill();
   }
 
  private:
+  // Hands on what is held once it is a piece's worth: after each entry, and
+  // inside a long string or a large picture, which may be most of the output.
+  void Spill() {
+    if (FOut.size() >= kOutputPieceBytes) Finish();
+  }
+
   void Indent(int level) { FOut.append(2 * static_cast<size_t>(level), ' '); }
 
   void NewLine(int level) {
@@ -291,6 +301,7 @@ class TextWriter {
         FOut += " +";
         NewLine(inner);
         lineStart = i;
+        Spill();
       }
     }
   }
@@ -304,6 +315,7 @@ class TextWriter {
         FOut += kHex[static_cast<unsigned char>(c) >> 4];
         FOut += kHex[c & 15];
       }
+      Spill();
     }
     FOut += '}';
   }
@@ -345,7 +357,8 @@ class TextWriter {
   }
 
   const bool FExact;
-  std::string FOut;
+  ByteOutput& FOutput;
+  std::string FOut;                        // made and not yet handed on
   std::vector<std::string_view> FObjects;  // the entries being written, for messages
   std::string FProperty;
 };
@@ -355,10 +368,10 @@ class TextWriter {
 namespace {
 class TextSink final : public EntrySink {
  public:
-  TextSink(TextNotation notation, size_t sizeHint) : FWriter(notation, sizeHint) {}
+  TextSink(TextNotation notation, ByteOutput& output) : FWriter(notation, output) {}
   void Begin(const ObjectNode& entry) override { FWriter.BeginObject(entry, FLevel++); }
   void End() override { FWriter.EndObject(--FLevel); }
-  std::string Take() { return FWriter.Take(); }
+  void Finish() { FWriter.Finish(); }
 
  private:
   TextWriter FWriter;
@@ -371,9 +384,15 @@ std::string WriteText(const ObjectNode& root, TextNotation notation) {
 }
 
 std::string WriteText(const EntrySource& entries, TextNotation notation, size_t sizeHint) {
-  TextSink sink(notation, sizeHint);
+  StringOutput output(sizeHint);
+  WriteText(entries, notation, output);
+  return output.Take();
+}
+
+void WriteText(const EntrySource& entries, TextNotation notation, ByteOutput& output) {
+  TextSink sink(notation, output);
   entries(sink);
-  return sink.Take();
+  sink.Finish();
 }
 
 }  // namespace stream

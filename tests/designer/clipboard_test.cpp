@@ -76,7 +76,7 @@ TEST_F(ClipboardTest, PastingWhatIsNoComponentChangesNothingAndSaysWhy) {
   } cases[] = {
       {"hello", "holds no component in the text form"},
       {"object Form2: TForm\nend\n", "cannot be placed on a window"},
-      {"object X1: TNoSuchClass\n  object Y1: TLetrix\n  end\nend\n", "cannot be placed on a window"},
+      {"object X1: TNoSuchClass\n  object Y1: TLetrix\n    DecalHor = 'text'\n  end\nend\n", "DecalHor"},
       {"object Letrix1: TLetrix\n  DecalHor = 'text'\nend\n", "DecalHor"},
   };
   ClickAt({5, 5});  // the window: pasting needs no selection

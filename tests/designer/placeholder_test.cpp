@@ -160,6 +160,33 @@ TEST_F(PlaceholderDesignTest, APlaceholderIsCopiedPastedAndDeletedWithUndo) {
   EXPECT_TRUE(design::ReadFile(FFile) == FInput);
 }
 
+// A panel goes with the controls inside it: copied with them, pasted with
+// them under free names, removed with them, and all of it undone.
+TEST_F(PlaceholderDesignTest, APanelIsCopiedPastedAndRemovedWithTheControlsInsideIt) {
+  const std::string copied = designer::ComponentsText({&Component("Panel1"), &Component("LetrixInside")});
+  EXPECT_EQ(copied.find("object Panel1: TPanel\n"), 0u) << copied;
+  EXPECT_NE(copied.find("  object LetrixInside: TLetrix\n"), std::string::npos) << "inside the panel's text";
+  EXPECT_EQ(copied.find("object LetrixInside"), copied.rfind("object LetrixInside")) << "and not again";
+  TComponent* pasted = Session().Paste(copied, 8, 8);
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(pasted->Name(), "Panel2");
+  TComponent* inside = Session().Root()->FindComponent("LetrixInside1");
+  ASSERT_NE(inside, nullptr) << Text();
+  EXPECT_EQ(inside->ParentComponent(), pasted);
+  EXPECT_EQ(dynamic_cast<TControl&>(*inside).Left(), 300) << "where it stood in its panel";
+  EXPECT_EQ(Session().Root()->FindComponent("LetrixInside")->ParentComponent(), &Component("Panel1"));
+
+  ASSERT_TRUE(Session().Remove(Component("Panel1")));
+  EXPECT_EQ(Session().Root()->FindComponent("LetrixInside"), nullptr) << "removed with its panel";
+  EXPECT_EQ(Text().find("object LetrixInside: "), std::string::npos) << "nor written at the window's level";
+  Action("Undo").trigger();
+  EXPECT_EQ(Session().Root()->FindComponent("LetrixInside")->ParentComponent(), &Component("Panel1"));
+  Action("Undo").trigger();
+  EXPECT_EQ(Session().Root()->FindComponent("LetrixInside1"), nullptr);
+  Session().Save();
+  EXPECT_TRUE(design::ReadFile(FFile) == FInput);
+}
+
 TEST_F(PlaceholderDesignTest, ThePreviewDrawsAPictureInsideItsPanel) {
   ASSERT_TRUE(Session().SetKeptText(Component("pgcntrlFiles"), "Width", "100"));
   ASSERT_TRUE(Session().RenderAll());

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QTest>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <QComboBox>
@@ -144,4 +145,22 @@ TEST_F(WindowHabitsTest, AboutNamesTheVersion) {
   });
   Action("About letrix-designer").trigger();
   EXPECT_TRUE(shown.contains("letrix-designer " LETRIX_VERSION)) << shown.toStdString();
+}
+// The fields are made after the rest of the window, each time another
+// component is shown; Tab still goes from the list of properties into them.
+TEST_F(WindowHabitsTest, TabGoesFromThePropertyListIntoItsFieldsInRowOrder) {
+  Window().activateWindow();
+  for (const char* shown : {"Letrix6", "Letrix2"}) {
+    SCOPED_TRACE(shown);
+    Session().Select(&Component(shown));
+    Window().Inspector().setFocus();
+    const auto tab = [](Qt::Key key) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      return QApplication::focusWidget()->accessibleName().toStdString();
+    };
+    EXPECT_EQ(tab(Qt::Key_Tab), "Name");
+    EXPECT_EQ(tab(Qt::Key_Tab), "Titre");
+    EXPECT_EQ(tab(Qt::Key_Backtab), "Name");
+    EXPECT_EQ(tab(Qt::Key_Backtab), "Properties");
+  }
 }

@@ -204,6 +204,13 @@ TEST_F(ToolWriteLimits, AFailedOrCutWriteSaysWhyAndLeavesNoUnfinishedFile) {
       ::kill(pid, SIGPIPE);
     };
   };
+  const auto largeWindowUnderLimit = [](ToolFolderTest& t, ToolSetup& setup) {
+    std::string text = "object Form1: TForm1\n";
+    for (int i = 1; i <= 20000; ++i)
+      text.append("  object Letrix").append(std::to_string(i)).append(": TLetrix\n    Titre = 'x'\n  end\n");
+    t.Write("large.txt", text + "end\n");
+    setup.fileSizeLimit = 256 * 1024;
+  };
   const WriteLimitCase cases[] = {
       {"extract into a FIFO whose reader leaves",
        {"extract", kForm1Bin, "-o", "{dir}/pictures"},
@@ -216,6 +223,17 @@ TEST_F(ToolWriteLimits, AFailedOrCutWriteSaysWhyAndLeavesNoUnfinishedFile) {
        1,
        "Form1.txt: cannot write: File too large"},
       {"SIGPIPE sent from outside", {"convert", kForm1Bin, "-o", "{dir}/pictures/Form1.txt"}, sendSigpipe, 0, ""},
+      // Large enough that the limit falls after many pieces were written.
+      {"a file-size limit part way through converting a large window",
+       {"convert", "{dir}/large.txt", "-o", "{dir}/pictures/Form1.txt"},
+       largeWindowUnderLimit,
+       1,
+       "Form1.txt: cannot write: File too large"},
+      {"a file-size limit part way through resaving a large window",
+       {"resave", "{dir}/large.txt", "-o", "{dir}/pictures/Form1.txt"},
+       largeWindowUnderLimit,
+       1,
+       "Form1.txt: cannot write: File too large"},
   };
   for (const WriteLimitCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 #include <letrix/core/quoted_name.h>
 #include <letrix/designing/file_io.h>
 #include <letrix/designing/file_target.h>
+#include <letrix/streaming/byte_output.h>
 #include <letrix/version.h>
 #include "verbs.h"
 
@@ -21,6 +22,15 @@ void WriteOutput(const std::string& path, std::string bytes, Streams io) {
   errno = 0;  // so that the reason is the write's
   io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   CheckStandardOutput(io.out);
+}
+
+// Standard output gets nothing from a verb that fails part way, so there
+// the output is held whole.
+void WriteOutput(const std::string& path, const PendingFile::Producer& produce, Streams io) {
+  if (!IsStandardOutput(path)) return WriteFileSafely(path, produce);
+  stream::StringOutput held;
+  produce(held);
+  WriteOutput(path, held.Take(), io);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "command_line.h"
 #include <letrix/designing/design_host.h>
+#include <letrix/designing/file_io.h>
 
 namespace design {
 
@@ -31,6 +32,8 @@ const std::string& Output(const CommandLine& cmd);
 // Writes the output the command line names: a file, safely (file_io.h), or
 // out for "-" and the other names of standard output.
 void WriteOutput(const std::string& path, std::string bytes, Streams io);
+// The same made by produce: into the file as it goes, never held whole.
+void WriteOutput(const std::string& path, const PendingFile::Producer& produce, Streams io);
 // Flushes out; throws Exception "cannot write standard output: ..." when any
 // write to it failed.
 void CheckStandardOutput(std::ostream& out);

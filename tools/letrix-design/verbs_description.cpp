@@ -70,14 +70,18 @@ int Convert(const CommandLine& cmd, Streams io) {
   const std::string bytes = ReadInput(in);
   const Encoding from = DetectEncoding(bytes);
   const Encoding to = OutputEncoding(cmd, from == Encoding::Binary ? Encoding::Text : Encoding::Binary);
-  WriteOutput(out, ConvertDescription(bytes, SourceName(in), to, Notation(cmd)), io);
+  WriteOutput(
+      out, [&](stream::ByteOutput& output) { ConvertDescription(bytes, SourceName(in), to, Notation(cmd), output); },
+      io);
   return 0;
 }
 
 int Resave(const CommandLine& cmd, Streams io) {
   const std::string& out = Output(cmd);
   const Document doc = OpenInput(cmd);
-  WriteOutput(out, SaveDocument(doc, OutputEncoding(cmd, doc.encoding), doc.resourceHeader, Notation(cmd)), io);
+  const Encoding to = OutputEncoding(cmd, doc.encoding);
+  WriteOutput(
+      out, [&](stream::ByteOutput& output) { SaveDocument(doc, to, doc.resourceHeader, Notation(cmd), output); }, io);
   return 0;
 }
 
@@ -92,7 +96,12 @@ int Build(const CommandLine& cmd, Streams io) {
   } catch (const Exception& e) {
     throw Exception(SourceName(OnlyInput(cmd)) + ": " + e.Message());
   }
-  WriteOutput(out, SaveDocument(doc, Encoding::Binary, doc.resourceHeader), io);
+  WriteOutput(
+      out,
+      [&](stream::ByteOutput& output) {
+        SaveDocument(doc, Encoding::Binary, doc.resourceHeader, stream::TextNotation::Format, output);
+      },
+      io);
   const std::vector<PictureFace> faces = RenderedPictureFaces(*doc.root);
   WarnOfSubstitutes(faces, io.err);
   WarnOfMissingGlyphs(faces, io.err);

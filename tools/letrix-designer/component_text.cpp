@@ -15,6 +15,9 @@
 #include <letrix/streaming/component_reader.h>
 #include <letrix/streaming/component_writer.h>
 
+#include "nesting.h"
+#include "undo/document_state.h"
+
 namespace designer {
 namespace {
 const std::string kWhere = "the clipboard";
@@ -28,27 +31,43 @@ std::string Stem(const std::string& name) {
   while (end > 0 && std::isdigit(static_cast<unsigned char>(name[end - 1]))) --end;
   return name.substr(0, end);
 }
-// A component of a class not registered, read as the designing state reads
-// one: in a window of its own, which then lets it go.
-std::unique_ptr<TComponent> ReadPlaceholder(stream::ObjectNode node, const std::string& name) {
+// A component read as the designing state reads a window's, with the
+// components nested in it: into a window of its own, which then lets them
+// go, the outermost first.
+std::vector<std::unique_ptr<TComponent>> ReadNested(stream::ObjectNode node) {
   TForm holder(nullptr);
   stream::ObjectNode window;
   window.className = "TForm";
-  node.name = name;
   window.children.push_back(std::move(node));
   stream::ReadInto(std::move(window), holder, design::DesignReadOptions(kWhere));
-  std::unique_ptr<TComponent> component(holder.Components().front());
-  holder.RemoveComponent(component.get());
-  if (auto* control = dynamic_cast<TControl*>(component.get())) control->SetParent(nullptr);
-  return component;
+  const std::vector<TComponent*> read = holder.Components();
+  std::vector<std::unique_ptr<TComponent>> components;
+  for (TComponent* c : read) {
+    holder.RemoveComponent(c);
+    components.emplace_back(c);
+  }
+  if (auto* control = dynamic_cast<TControl*>(read.front())) control->SetParent(nullptr);
+  return components;
+}
+
+std::string FreeNameFor(const TComponent& root, const std::string& wanted, const std::string& className) {
+  if (IsValidIdent(wanted) && root.FindComponent(wanted) == nullptr && wanted != root.Name()) return wanted;
+  const std::string stem = Stem(wanted).empty() ? className.substr(className.empty() ? 0 : 1) : Stem(wanted);
+  return NextFreeName(root, stem.empty() ? "Component" : stem);
+}
+
+// A picture follows its properties once pasted, as after any accepted
+// change; with an empty Titre it stays as it came, out of date.
+void Rerender(TComponent& component) {
+  if (auto* letrix = dynamic_cast<TLetrix*>(&component)) letrix->RenderTitle(letrix);
 }
 }  // namespace
 
-std::string ComponentText(const TComponent& component) { return stream::WriteText(stream::WriteComponents(component)); }
+std::string ComponentText(const TComponent& component) { return stream::WriteText(stream::WriteNested(component)); }
 
 std::string ComponentsText(const std::vector<TComponent*>& components) {
   std::string text;
-  for (const TComponent* c : components) text += ComponentText(*c);
+  for (const TComponent* c : Outermost(components)) text += ComponentText(*c);
   return text;
 }
 
@@ -98,33 +117,37 @@ TComponent& PasteComponent(TComponent& root, const std::string& text, int dx, in
   }
   const ClassInfo* cls = ClassRegistry::Find(node.className);
   const bool known = cls != nullptr && cls->CanCreate();
-  std::unique_ptr<TComponent> component(known ? cls->Create(nullptr) : nullptr);
-  if ((known && dynamic_cast<TForm*>(component.get()) != nullptr) || !node.children.empty())
+  if (known && cls->InheritsFrom(TForm::StaticClass()))
     throw Exception(kWhere + " holds " + node.className + " " + node.name +
                     ", which cannot be placed on a window here");
-  const bool taken = !IsValidIdent(node.name) || root.FindComponent(node.name) != nullptr || node.name == root.Name();
-  const std::string stem =
-      Stem(node.name).empty() ? node.className.substr(node.className.empty() ? 0 : 1) : Stem(node.name);
-  const std::string name = taken ? NextFreeName(root, stem.empty() ? "Component" : stem) : node.name;
-  if (known) {
-    component->SetDesigning(true);
-    component->SetLoading(true);
-    for (const stream::Property& p : node.properties) stream::ApplyProperty(*component, p, {true, kWhere});
-    component->SetLoading(false);
-    component->SetName(name);
-    // A picture follows its properties once pasted, as after any accepted
-    // change; with an empty Titre it stays as it came, out of date.
-    if (auto* letrix = dynamic_cast<TLetrix*>(component.get())) letrix->RenderTitle(letrix);
+  node.name = FreeNameFor(root, node.name, node.className);
+  std::vector<std::unique_ptr<TComponent>> pasted;
+  const bool alone = known && node.children.empty();
+  if (alone) {
+    pasted.emplace_back(cls->Create(nullptr));
+    TComponent& component = *pasted.front();
+    component.SetDesigning(true);
+    component.SetLoading(true);
+    for (const stream::Property& p : node.properties) stream::ApplyProperty(component, p, {true, kWhere});
+    component.SetLoading(false);
+    component.SetName(node.name);
   } else {
-    component = ReadPlaceholder(node, name);
+    pasted = ReadNested(std::move(node));
   }
-  if (auto* control = dynamic_cast<TControl*>(component.get()))
+  TComponent& top = *pasted.front();
+  if (auto* control = dynamic_cast<TControl*>(&top))
     control->SetBounds(Moved(control->Left(), dx), Moved(control->Top(), dy), control->Width(), control->Height());
-  root.InsertComponent(component.get());
-  if (auto* control = dynamic_cast<TControl*>(component.get()))
+  // Those nested in it keep their names where they are free.
+  for (const std::unique_ptr<TComponent>& c : pasted) {
+    c->SetName(FreeNameFor(root, c->Name(), StoredClassName(*c)));
+    root.InsertComponent(c.get());
+  }
+  if (auto* control = dynamic_cast<TControl*>(&top))
     if (auto* window = dynamic_cast<TWinControl*>(&root)) control->SetParent(window);
-  if (known) component->Loaded();
-  return *component.release();
+  if (alone) top.Loaded();
+  for (const std::unique_ptr<TComponent>& c : pasted) Rerender(*c);
+  for (std::unique_ptr<TComponent>& c : pasted) static_cast<void>(c.release());
+  return top;
 }
 
 }  // namespace designer

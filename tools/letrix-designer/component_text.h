@@ -8,10 +8,12 @@
 
 namespace designer {
 
-// "object Letrix6: TLetrix ... end", its picture included.
+// "object Letrix6: TLetrix ... end", its picture included, and a panel's
+// controls inside the panel's text.
 std::string ComponentText(const TComponent& component);
 
-// Several components, one after the other, as Copy puts them on the clipboard.
+// Several components, one after the other, as Copy puts them on the
+// clipboard; one nested in another comes inside it, not again.
 std::string ComponentsText(const std::vector<TComponent*>& components);
 // The top-level "object ... end" parts of text, each whole; text itself
 // when it holds none, so that reading it says what is wrong.
@@ -21,7 +23,8 @@ std::vector<std::string> SplitObjects(const std::string& text);
 std::string ObjectName(const std::string& objectText);
 
 // Makes the component text describes, owned by root, under its own name or
-// the next free one of the same stem, moved by (dx, dy); its properties are
+// the next free one of the same stem, moved by (dx, dy), with the
+// components nested in it, each named the same way; its properties are
 // read as loading does, so the picture comes as it was copied. Throws
 // Exception saying what is wrong with text.
 TComponent& PasteComponent(TComponent& root, const std::string& text, int dx, int dy);

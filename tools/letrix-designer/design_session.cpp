@@ -1,5 +1,7 @@
 #include "design_session.h"
 
+#include "nesting.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -488,7 +490,8 @@ bool DesignSession::Remove(const std::vector<TComponent*>& components) {
   return Change("Remove " + names.join(", "), names.join(", ").toStdString() + " is not removed", [&] {
     FSelection.clear();
     FAlsoSelected.clear();
-    for (TComponent* c : components)
+    // A panel's controls go with it rather than stay behind at its place.
+    for (TComponent* c : WithNested(*Root(), components))
       if (c != Root()) delete c;
   });
 }

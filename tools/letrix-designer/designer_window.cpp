@@ -3,6 +3,7 @@
 #include "surface/arrangement.h"
 #include "surface/component_palette.h"
 #include "component_text.h"
+#include "nesting.h"
 #include <letrix/controls/control.h>
 #include <letrix/controls/image.h>
 #include "undo/document_state.h"
@@ -345,8 +346,8 @@ bool DesignerWindow::CopySelected() {
   const std::vector<TComponent*> selection = FSession.SelectedComponents();
   if (selection.empty()) return false;
   QStringList names;
-  for (const TComponent* c : selection) {
-    names << QString::fromStdString(c->Name());
+  for (const TComponent* c : Outermost(selection)) names << QString::fromStdString(c->Name());
+  for (const TComponent* c : WithNested(*FSession.Root(), selection)) {
     // As text a picture takes twice its bytes, and the clipboard four times that.
     const auto* image = dynamic_cast<const TImage*>(c);
     if (image != nullptr && !image->Picture()->Empty() && HeldBytes(*image->Picture()->Graphic()) > kLargestCopy) {

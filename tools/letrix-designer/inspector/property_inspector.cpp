@@ -179,6 +179,19 @@ void PropertyInspector::BuildRows(const std::vector<TComponent*>& selection) {
   expandAll();
   ShowStored();
   ApplyFilter();
+  ChainFields();
+}
+
+void PropertyInspector::ChainFields() {
+  // Made after the rest of the window, the fields would come last in Tab's
+  // order, after the palette and the other docks: they follow the list.
+  QWidget* previous = this;
+  for (const Row& row : FRows)
+    for (QWidget* widget : row.editor->findChildren<QWidget*>())
+      if ((widget->focusPolicy() & Qt::TabFocus) != 0) {
+        setTabOrder(previous, widget);
+        previous = widget;
+      }
 }
 
 void PropertyInspector::ShowMixed() {

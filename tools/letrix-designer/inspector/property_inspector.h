@@ -62,6 +62,7 @@ class PropertyInspector : public QTreeWidget {
   void BuildRows(const std::vector<TComponent*>& selection);
   // Marks the rows where the selected components hold different values.
   void ShowMixed();
+  void ChainFields();
   void Refresh();
   void ShowStored();
   void ApplyFilter();
