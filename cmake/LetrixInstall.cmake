@@ -98,6 +98,8 @@ install(TARGETS letrix-demo letrix-designer RUNTIME DESTINATION ${CMAKE_INSTALL_
 # The tool is exported too (Letrix::letrix-design), so that a user's build
 # can make its window descriptions with it.
 install(TARGETS letrix-design EXPORT LetrixModelTargets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Its verbs module, where the tool looks for it (verbs_module.h).
+install(TARGETS letrix_design_module LIBRARY DESTINATION ${LETRIX_DESIGN_MODULE_INSTALL_DIR})
 
 # The desktop: menu entries, the icon in the hicolor theme (MAINICON and
 # its unsmoothed enlargements, made by demo/make_icon.py), the AppStream

@@ -1,12 +1,15 @@
 // Writing a file without harming what was there: see PendingFile.
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <random>
 
@@ -103,6 +106,16 @@ std::string TemporaryName(const std::string& folder, const std::string& base, st
   return folder + "/" + base.substr(0, keep) + suffix;
 }
 
+// Names are taken with O_EXCL or link, so a seed need only differ between
+// processes; std::random_device's processor check traps on some virtual
+// machines, which costs a short run more than its whole write.
+uint64_t NameSeed() {
+  uint64_t seed = 0;
+  if (::getrandom(&seed, sizeof seed, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof seed))
+    seed = static_cast<uint64_t>(::getpid()) << 32 ^ static_cast<uint64_t>(::time(nullptr));
+  return seed;
+}
+
 bool NoOneMayWrite(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
 
 std::string ModeText(mode_t mode) {
@@ -169,7 +182,7 @@ struct PendingFile::State {
   // errno given up on (the caller then goes another way).
   template <class Make>
   int MakeTemporary(Make make, int givenUpOn = 0) {
-    static std::mt19937_64 random{std::random_device{}()};
+    static std::mt19937_64 random{NameSeed()};
     const std::string folder = FolderOf(target.path);
     for (int attempt = 0; attempt < 100; ++attempt) {
       const TerminationHeld held;  // no moment where the file has a name unregistered

@@ -45,21 +45,25 @@ extern "C" void RemoveAndEnd(int signal) {
 }
 
 // Once, and only over the default action: an ignored signal stays ignored
-// (nohup), and a handler the program set keeps its job.
+// (nohup), and a handler the program set keeps its job. Called with the
+// sent signals held (TerminationHeld).
 void InstallHandlers() {
   static const bool installed = [] {
     std::vector<int> signals(std::begin(kFaultSignals), std::end(kFaultSignals));
     const sigset_t sent = SentSignals();
     for (int signal = 1; signal < NSIG; ++signal)
       if (sigismember(&sent, signal) == 1) signals.push_back(signal);
+    struct sigaction action {};
+    action.sa_handler = RemoveAndEnd;
+    action.sa_flags = SA_RESTART;
+    sigfillset(&action.sa_mask);
+    // Set, then put back where another action was there: one call a signal
+    // rather than two. The caller holds the sent signals back meanwhile, and
+    // a fault signal comes only from the code itself.
     for (const int signal : signals) {
-      struct sigaction current {};
-      if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
-      struct sigaction action {};
-      action.sa_handler = RemoveAndEnd;
-      action.sa_flags = SA_RESTART;
-      sigfillset(&action.sa_mask);
-      ::sigaction(signal, &action, nullptr);
+      struct sigaction previous {};
+      if (::sigaction(signal, &action, &previous) == 0 && previous.sa_handler != SIG_DFL)
+        ::sigaction(signal, &previous, nullptr);
     }
     return true;
   }();

@@ -5,7 +5,8 @@
 # window's pixels checked; examples/headless (no Qt) with find_package and
 # with pkg-config letrix-model, checked to name no Qt on its compile and link
 # lines nor in its program, and run. Last, a program with a core/object.h
-# of its own before ours on its include path still builds.
+# of its own before ours on its include path still builds. Before all
+# that, the installed tool renders a picture, which its verbs module does.
 #   example_test.sh BUILD_DIR SOURCE_DIR CXX_COMPILER
 set -eu
 build=$1 source=$2 cxx=$3
@@ -36,6 +37,10 @@ run_headless() {  # PROGRAM
 }
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+# In a prefix other than the configured one, the tool finds its verbs
+# module from where it is itself.
+"$prefix/bin/letrix-design" render "Titre='Installed'" -o "$work/installed.png" 2>"$work/render.log" \
+  || { cat "$work/render.log"; fail "the installed tool does not render"; }
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
 
 echo "== pkg-config's flags"

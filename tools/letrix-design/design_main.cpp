@@ -3,9 +3,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
+#include "module_interface.h"
 #include "verbs.h"
+#include "verbs_module.h"
 
 namespace {
 // A standard descriptor left closed would be taken by the next file opened,
@@ -21,10 +25,33 @@ void KeepStandardDescriptorsClosed() {
 void TakeWriteLimitsAsErrors() {
   for (const int signal : {SIGPIPE, SIGXFSZ}) ::signal(signal, SIG_IGN);
 }
+
+// convert runs in the program itself; the other verbs come from the verbs
+// module.
+design::Verb ToolVerb(const std::string& name) {
+  if (name == "convert") return design::Convert;
+  for (const std::string_view verb : design::kModuleVerbNames)
+    if (verb == name) return design::RunFromModule;
+  return nullptr;
+}
+// Every output is written and closed by now, so the process ends without
+// taking its libraries down one by one (fontconfig's configuration alone
+// costs as much to free as a font match), once what the streams hold is
+// out. A leak checker is let see the usual end.
+[[noreturn]] void EndWithoutTeardown(int status) {
+#if defined(__SANITIZE_ADDRESS__)
+  std::exit(status);
+#else
+  std::cout.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
+#endif
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   KeepStandardDescriptorsClosed();
   TakeWriteLimitsAsErrors();
-  return design::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  const int status = design::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr, ToolVerb);
+  EndWithoutTeardown(status);
 }

@@ -1,6 +1,5 @@
 #include <cerrno>
 #include <cstring>
-#include <map>
 #include <new>
 
 #include <letrix/core/exceptions.h>
@@ -36,11 +35,7 @@ void WriteOutput(const std::string& path, const PendingFile::Producer& produce, 
 
 namespace {
 
-int RunVerb(const CommandLine& cmd, Streams io) {
-  const std::map<std::string, int (*)(const CommandLine&, Streams)> verbs = {
-      {"convert", Convert}, {"resave", Resave},   {"render", Render},
-      {"build", Build},     {"extract", Extract}, {"fonts", Fonts},
-  };
+int RunVerb(const CommandLine& cmd, Streams io, VerbFinder find) {
   if (cmd.help) {
     errno = 0;
     io.out << kUsage;
@@ -51,10 +46,10 @@ int RunVerb(const CommandLine& cmd, Streams io) {
     io.out << "letrix-design " LETRIX_VERSION "\n";
     return 0;
   }
-  const auto verb = verbs.find(cmd.verb);
-  if (verb == verbs.end())
+  const Verb verb = find(cmd.verb);
+  if (verb == nullptr)
     throw UsageError{cmd.verb.empty() ? "no verb given" : "unknown verb: " + QuotedValue(cmd.verb)};
-  return verb->second(cmd, io);
+  return verb(cmd, io);
 }
 
 // The file a verb was working on: its input, else its output.
@@ -67,11 +62,11 @@ std::string Subject(const CommandLine& cmd) {
 
 }  // namespace
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, VerbFinder find) {
   CommandLine cmd;
   try {
     cmd = ParseCommandLine(args);
-    const int status = RunVerb(cmd, {out, err});
+    const int status = RunVerb(cmd, {out, err}, find);
     CheckStandardOutput(out);
     return status;
   } catch (const std::bad_alloc&) {

@@ -38,7 +38,14 @@ void WriteOutput(const std::string& path, const PendingFile::Producer& produce, 
 // write to it failed.
 void CheckStandardOutput(std::ostream& out);
 
-// Runs the verb the command line names, reporting errors on err.
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+using Verb = int (*)(const CommandLine& cmd, Streams io);
+// The verb of a name, or nullptr for a name that is none.
+using VerbFinder = Verb (*)(const std::string& name);
+// Every verb, run here.
+Verb AnyVerb(const std::string& name);
+
+// Runs the verb the command line names, as find gives it, reporting errors
+// on err.
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, VerbFinder find = AnyVerb);
 
 }  // namespace design
