@@ -1,7 +1,7 @@
 #pragma once
-// Entries found by name among a set fixed once built, in about one string
-// comparison: reading a window looks up the class table of every property
-// it stores.
+// Entries found by name among a set fixed once built, in about one
+// comparison of words: reading a window looks up the class table of every
+// property it stores.
 #include <bit>
 #include <cstdint>
 #include <string_view>
@@ -21,7 +21,7 @@ class NameIndex {
     FSlots.assign(std::bit_ceil(2 * entries.size() + 1), Slot{});
     for (const T* entry : entries) {
       Slot& slot = FSlots[Probe(entry->name)];
-      if (slot.entry == nullptr) slot = {entry->name, entry};
+      if (slot.entry == nullptr) slot = {Head(entry->name), entry->name, entry};
     }
   }
 
@@ -29,24 +29,36 @@ class NameIndex {
 
  private:
   struct Slot {
+    uint64_t head = 0;  // Head(name)
     std::string_view name;
     const T* entry = nullptr;
   };
 
-  // From the length and three of the bytes: names are short and mostly
-  // differ there, and a collision only costs one more probe.
-  static size_t Hash(std::string_view name) {
-    if (name.empty()) return 0;
-    const auto byte = [&](size_t i) { return uint64_t{static_cast<unsigned char>(AsciiLower(name[i]))}; };
-    const uint64_t key = name.size() | byte(0) << 8 | byte(name.size() / 2) << 16 | byte(name.size() - 1) << 24;
-    return static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> 32);
+  // The first eight bytes folded to lower case, one to a byte: for most
+  // names, which are no longer, the whole name, so that one comparison of
+  // words and lengths finds it.
+  static uint64_t Head(std::string_view name) {
+    uint64_t head = 0;
+    const size_t n = name.size() < 8 ? name.size() : 8;
+    for (size_t i = 0; i < n; ++i) head |= uint64_t{static_cast<unsigned char>(AsciiLower(name[i]))} << (8 * i);
+    return head;
+  }
+
+  static size_t Hash(uint64_t head, size_t size) {
+    return static_cast<size_t>(((head ^ size) * 0x9E3779B97F4A7C15u) >> 32);
+  }
+
+  static bool Same(const Slot& slot, uint64_t head, std::string_view name) {
+    return slot.head == head && slot.name.size() == name.size() &&
+           (name.size() <= 8 || SameIdent(slot.name.substr(8), name.substr(8)));
   }
 
   // The slot holding name, or the empty one where it would go.
   size_t Probe(std::string_view name) const {
+    const uint64_t head = Head(name);
     const size_t mask = FSlots.size() - 1;
-    size_t i = Hash(name) & mask;
-    while (FSlots[i].entry != nullptr && !SameIdent(FSlots[i].name, name)) i = (i + 1) & mask;
+    size_t i = Hash(head, name.size()) & mask;
+    while (FSlots[i].entry != nullptr && !Same(FSlots[i], head, name)) i = (i + 1) & mask;
     return i;
   }
 
