@@ -42,6 +42,34 @@ const PropInfo* ClassInfo::FindProperty(std::string_view name) const {
 }
 
 namespace {
+// Deep enough for any sub-object of a sub-object; a class table that nests
+// further is still read, name by name.
+constexpr size_t kMaxPathDepth = 4;
+
+void AddPaths(std::vector<PropPath>& paths, const ClassInfo& cls, const PropPath& through) {
+  for (const PropInfo* p : cls.Properties()) {
+    PropPath path = through;
+    if (!path.name.empty()) path.name += '.';
+    path.name += p->name;
+    path.steps.push_back(p);
+    if (p->kind == PropKind::Object && p->objectClass != nullptr && path.steps.size() < kMaxPathDepth) AddPaths(paths, p->objectClass(), path);
+    paths.push_back(std::move(path));
+  }
+}
+}  // namespace
+
+const PropPath* ClassInfo::FindPath(std::string_view name) const {
+  if (!FPathIndex.Built()) {
+    AddPaths(FPaths, *this, {});
+    std::vector<const PropPath*> entries;
+    entries.reserve(FPaths.size());
+    for (const PropPath& path : FPaths) entries.push_back(&path);
+    FPathIndex.Build(entries);
+  }
+  return FPathIndex.Find(name);
+}
+
+namespace {
 // The entries of a class and then of its bases, so that a class's own
 // entry wins over a base's of the same name.
 template <class T>

@@ -14,6 +14,14 @@
 
 class TComponent;
 
+// A property as a window description names it from a class: its own
+// ("Left") or one of a sub-object's ("Font.Height"), with the sub-object
+// properties that lead to it.
+struct PropPath {
+  std::string name;
+  std::vector<const PropInfo*> steps;  // the sub-objects' properties, then the property
+};
+
 class ClassInfo {
  public:
   using Factory = std::function<TComponent*(TComponent* owner)>;
@@ -31,6 +39,9 @@ class ClassInfo {
   const std::vector<const PropInfo*>& Properties() const;
   // By name, ignoring ASCII case, as the stream's identifiers are.
   const PropInfo* FindProperty(std::string_view name) const;
+  // By name, dotted through sub-objects of the classes their properties
+  // declare, in one lookup; null for a name no such path spells.
+  const PropPath* FindPath(std::string_view name) const;
   const MethodInfo* FindMethod(std::string_view name) const;
   const FieldInfo* FindField(std::string_view name) const;
   // The class of one of this class's own published fields, by class name.
@@ -45,6 +56,9 @@ class ClassInfo {
   std::vector<FieldInfo> FFields;
   mutable std::vector<const PropInfo*> FAllProperties;
   mutable NameIndex<PropInfo> FPropertyIndex;  // Properties() by name, made with them
+  // Made on first use, as reading a window resolves every name it stores.
+  mutable std::vector<PropPath> FPaths;
+  mutable NameIndex<PropPath> FPathIndex;
   // Those of this class and its bases by name, made on first use: a window
   // read looks up a field for every component and a method for every handler.
   mutable NameIndex<MethodInfo> FMethodIndex;

@@ -13,7 +13,7 @@ bool IsValidIdent(std::string_view name) {
   return std::all_of(name.begin() + 1, name.end(), [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c); });
 }
 
-bool SameIdent(std::string_view a, std::string_view b) {
+bool SameIdentFolded(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }

@@ -79,6 +79,7 @@ uint32_t ToSet(const Value& v, const IdentTable& table) {
 std::vector<std::string> ToStrings(const Value& v) {
   if (v.tag != Tag::List) Expected("a list", v);
   std::vector<std::string> lines;
+  lines.reserve(v.list.size());
   for (const auto& item : v.list) lines.push_back(ToAnsi(item));
   return lines;
 }

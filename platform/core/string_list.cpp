@@ -1,5 +1,7 @@
 #include <letrix/core/string_list.h>
 
+#include <utility>
+
 #include <letrix/core/class_info.h>
 #include <letrix/core/exceptions.h>
 
@@ -24,8 +26,8 @@ void TStringList::Clear() {
   Changed();
 }
 
-void TStringList::SetStrings(const std::vector<AnsiString>& items) {
-  FItems = items;
+void TStringList::SetStrings(std::vector<AnsiString> items) {
+  FItems = std::move(items);
   Changed();
 }
 

@@ -17,7 +17,8 @@ class TStringList : public TPersistent {
   void Add(const AnsiString& s);
   void Clear();
   const std::vector<AnsiString>& Strings() const { return FItems; }
-  void SetStrings(const std::vector<AnsiString>& items);
+  // By value, so that lines read or made for it are taken, not copied.
+  void SetStrings(std::vector<AnsiString> items);
   // Empties this list, then appends every entry of source in its order.
   void Assign(const TPersistent* source) override;
 

@@ -40,9 +40,9 @@ void TPicture::Changed() {
 }
 
 void TPicture::SetGraphic(const TBitmap* bitmap) {
-  std::unique_ptr<TBitmap> copy;
+  std::shared_ptr<TBitmap> copy;
   if (bitmap != nullptr) {
-    copy = std::make_unique<TBitmap>();
+    copy = std::make_shared<TBitmap>();
     copy->Assign(bitmap);
   }
   FBitmap = std::move(copy);
@@ -50,7 +50,7 @@ void TPicture::SetGraphic(const TBitmap* bitmap) {
 }
 
 void TPicture::SetGraphic(TBitmap&& bitmap) {
-  auto taken = std::make_unique<TBitmap>();
+  auto taken = std::make_shared<TBitmap>();
   taken->TakePixels(bitmap);
   FBitmap = std::move(taken);
   Changed();
@@ -87,7 +87,8 @@ void TPicture::SetData(std::string_view record) {
          " annoncée à l'octet " + std::to_string(sizeAt));
   // A bitmap of no bytes is how an empty one is stored.
   if (fileSize == 0) return SetGraphic(nullptr);
-  auto bitmap = std::make_unique<TBitmap>();
+  // Made shared at once: one allocation for the bitmap and its count.
+  auto bitmap = std::make_shared<TBitmap>();
   bitmap->LoadFromBmp(record.substr(sizeAt + 4));
   FBitmap = std::move(bitmap);
   Changed();

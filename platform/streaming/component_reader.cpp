@@ -212,7 +212,7 @@ class Reader final : public EntrySink {
 };
 
 // Walks "Font.Height" down through sub-object properties to the leaf.
-Target Resolve(TPersistent& start, std::string_view path) {
+Target Walk(TPersistent& start, std::string_view path) {
   TPersistent* object = &start;
   for (;;) {
     const size_t dot = path.find('.');
@@ -222,6 +222,20 @@ Target Resolve(TPersistent& start, std::string_view path) {
     object = prop->object(*object);
     path.remove_prefix(dot + 1);
   }
+}
+
+// The whole path in one lookup while each sub-object is of the class its
+// property declares; name by name otherwise.
+Target Resolve(TPersistent& start, std::string_view path) {
+  const PropPath* known = start.ClassType().FindPath(path);
+  if (known == nullptr) return Walk(start, path);
+  TPersistent* object = &start;
+  for (size_t i = 0; i + 1 < known->steps.size(); ++i) {
+    const PropInfo& step = *known->steps[i];
+    object = step.object(*object);
+    if (&object->ClassType() != &step.objectClass()) return Walk(start, path);
+  }
+  return {object, known->steps.back()};
 }
 
 void BindEvent(EventHandler& slot, TComponent& root, const std::string& name) {

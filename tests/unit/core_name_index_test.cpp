@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <letrix/component/Letrix.h>
+#include <letrix/core/class_info.h>
 #include <letrix/core/name_index.h>
 
 namespace {
@@ -49,6 +51,30 @@ TEST(NameIndex, FindsNothingForNamesNotInIt) {
     EXPECT_EQ(index.Find(name), nullptr) << name;
 }
 
+// Names are compared by words of folded bytes: every byte must still tell
+// them apart, in the first eight, the last eight, and between them in a
+// name longer than sixteen; only ASCII letters fold.
+TEST(NameIndex, NamesDifferingInOneByteAnywhereAreToldApart) {
+  const std::vector<Entry> entries = {{"Lef@"},
+                                      {"Le[t"},
+                                      {"Caf\xC9"},
+                                      {"Font.Height"},
+                                      {"ConstraintsXMaxHeight"},
+                                      {"ConstraintsYMaxHeight"}};
+  NameIndex<Entry> index;
+  index.Build(Pointers(entries));
+  struct Case {
+    const char* name;
+    const Entry* found;
+  };
+  for (const Case& c : {Case{"Lef`", nullptr}, Case{"LEF@", &entries[0]}, Case{"Le{t", nullptr},
+                        Case{"Caf\xE9", nullptr}, Case{"CAF\xC9", &entries[2]}, Case{"Font.Heighx", nullptr},
+                        Case{"FONT.HEIGHT", &entries[3]}, Case{"Xont.Height", nullptr},
+                        Case{"ConstraintsZMaxHeight", nullptr}, Case{"constraintsymaxheight", &entries[5]},
+                        Case{"ConstraintsXMaxHeighT", &entries[4]}, Case{"ConstraintsXMaxHeigh", nullptr}})
+    EXPECT_EQ(index.Find(c.name), c.found) << c.name;
+}
+
 TEST(NameIndex, TheFirstOfTwoEntriesWithOneNameWins) {
   const std::vector<Entry> entries = {{"Color"}, {"Tag"}, {"Color"}};
   NameIndex<Entry> index;
@@ -63,6 +89,23 @@ TEST(NameIndex, AnIndexOfNothingIsBuiltAndFindsNothing) {
   index.Build({});
   EXPECT_TRUE(index.Built());
   EXPECT_EQ(index.Find("Left"), nullptr);
+}
+
+// A class finds its properties and its sub-objects' by their whole dotted
+// names, with the properties that lead there.
+TEST(ClassPaths, ADottedNameGivesTheSubObjectsPropertiesOnTheWay) {
+  const ClassInfo& letrix = TLetrix::StaticClass();
+  const PropPath* height = letrix.FindPath("font.HEIGHT");
+  ASSERT_NE(height, nullptr);
+  ASSERT_EQ(height->steps.size(), 2u);
+  EXPECT_EQ(height->steps[0], letrix.FindProperty("Font"));
+  EXPECT_EQ(height->steps[1], height->steps[0]->objectClass().FindProperty("Height"));
+  const PropPath* left = letrix.FindPath("Left");
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->steps, std::vector<const PropInfo*>{letrix.FindProperty("Left")});
+  ASSERT_NE(letrix.FindPath("Picture.Data"), nullptr);
+  for (const char* name : {"Font.", "Font.Nope", "Left.Height", ".Height", "Height.", "Nope"})
+    EXPECT_EQ(letrix.FindPath(name), nullptr) << name;
 }
 
 }  // namespace
