@@ -32,7 +32,7 @@ namespace {
 // notation a text is written in is told once it is read.
 void ReadEntries(std::string_view bytes, stream::EntrySink& sink, stream::TextNotation& notation,
                  stream::InputRelease* release) {
-  notation = stream::TextNotation::Format;
+  notation = stream::TextNotation::Standard;
   if (stream::LooksBinary(bytes)) stream::ReadBinaryEntries(bytes, sink, release);
   else stream::ReadTextEntries(bytes, sink, notation, release);
 }

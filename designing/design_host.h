@@ -22,7 +22,7 @@ struct Document {
   std::unique_ptr<TComponent> root;
   std::string className;  // the root's stored class, written back unchanged
   Encoding encoding = Encoding::Binary;
-  stream::TextNotation notation = stream::TextNotation::Format;  // that the text was read in
+  stream::TextNotation notation = stream::TextNotation::Standard;  // that the text was read in
   // Whether binary output carries the resource header: as read for a binary
   // description, so that a bare stream stays bare; text becomes a window file.
   bool resourceHeader = true;
@@ -69,7 +69,7 @@ void RenderAll(Document& document);
 // The document by the storing rules, as a bare binary stream (with the
 // resource header when withHeader) or as text in the notation given.
 std::string SaveDocument(const Document& document, Encoding encoding, bool withHeader = false,
-                         stream::TextNotation notation = stream::TextNotation::Format);
+                         stream::TextNotation notation = stream::TextNotation::Standard);
 // The same handed to output as it is made.
 void SaveDocument(const Document& document, Encoding encoding, bool withHeader, stream::TextNotation notation,
                   stream::ByteOutput& output);

@@ -42,13 +42,13 @@ void ExpectSame(std::string_view stream, const std::string& written, const char*
 void ExpectFormatTextSettles(const stream::ObjectNode& root) {
   std::string plain;
   try {
-    plain = stream::WriteText(root, stream::TextNotation::Format);
+    plain = stream::WriteText(root, stream::TextNotation::Standard);
   } catch (const EConvertError&) {
     return;
   }
   stream::TextNotation notation = stream::TextNotation::Exact;
-  const std::string again = stream::WriteText(stream::ReadText(plain, notation), stream::TextNotation::Format);
-  if (notation != stream::TextNotation::Format || again != plain) {
+  const std::string again = stream::WriteText(stream::ReadText(plain, notation), stream::TextNotation::Standard);
+  if (notation != stream::TextNotation::Standard || again != plain) {
     std::fprintf(stderr, "binary -> format text -> format text changed\n--- first:\n%s\n--- then:\n%s\n", plain.c_str(),
                  again.c_str());
     std::abort();

@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = stream::WriteText(first);
   ExpectEqual(first, stream::ReadText(text), "text -> text", text);
   // What the format's notations read, they write back: the very same tags.
-  if (notation == stream::TextNotation::Format) {
-    const std::string plain = stream::WriteText(first, stream::TextNotation::Format);
+  if (notation == stream::TextNotation::Standard) {
+    const std::string plain = stream::WriteText(first, stream::TextNotation::Standard);
     ExpectEqual(first, stream::ReadText(plain), "text -> format text", plain);
   }
   std::string binary;

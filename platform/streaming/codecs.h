@@ -78,7 +78,7 @@ bool LooksBinary(std::string_view bytes);  // "TPF0" or the resource header
 
 // A text uses the format's notations, which every reader of it takes, or
 // ours besides (text_writer.cpp), which give back every tag and byte.
-enum class TextNotation { Format, Exact };
+enum class TextNotation { Standard, Exact };
 
 ObjectNode ReadText(std::string_view text);
 // Entry by entry, as ReadBinaryEntries.
@@ -86,7 +86,7 @@ void ReadTextEntries(std::string_view text, EntrySink& sink);
 // These also say which notation the text was written in.
 void ReadTextEntries(std::string_view text, EntrySink& sink, TextNotation& notation, InputRelease* release = nullptr);
 ObjectNode ReadText(std::string_view text, TextNotation& notation);
-// Format writes a value that has no notation in the format as none of ours:
+// Standard writes a value that has no notation in the format as none of ours:
 // it throws EConvertError naming the property.
 std::string WriteText(const ObjectNode& root, TextNotation notation = TextNotation::Exact);
 std::string WriteText(const EntrySource& entries, TextNotation notation = TextNotation::Exact, size_t sizeHint = 0);

@@ -29,7 +29,7 @@ class TextParser {
     return root;
   }
 
-  TextNotation Notation() const { return FOwnNotation ? TextNotation::Exact : TextNotation::Format; }
+  TextNotation Notation() const { return FOwnNotation ? TextNotation::Exact : TextNotation::Standard; }
 
   Value ReadLoneValue() {
     Value value = ReadValue(FLexer.Next());

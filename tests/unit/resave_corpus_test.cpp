@@ -103,7 +103,7 @@ TEST_P(ResaveRealForm, ComesBackAsReadButForTheStoringRules) {
   const std::string bytes = streamtest::LoadFile(kRealForms + "/" + file);
   std::string converted;
   try {
-    converted = design::ConvertDescription(bytes, file, design::Encoding::Binary, stream::TextNotation::Format);
+    converted = design::ConvertDescription(bytes, file, design::Encoding::Binary, stream::TextNotation::Standard);
   } catch (const Exception&) {
     GTEST_SKIP() << file << " does not convert: it is not well formed";
   }

@@ -80,7 +80,7 @@ std::string FirstLineDifference(const std::string& a, const std::string& b) {
 
 std::string AsFile(const ObjectNode& root) { return WithResourceHeader(root, WriteBinary(root)); }
 
-constexpr TextNotation kNotations[] = {TextNotation::Format, TextNotation::Exact};
+constexpr TextNotation kNotations[] = {TextNotation::Standard, TextNotation::Exact};
 
 std::string NotationName(TextNotation notation) { return notation == TextNotation::Exact ? "exact" : "format"; }
 
@@ -137,12 +137,12 @@ TEST_P(CorpusBinary, ExactTextGivesBackTheSameBytes) {
 // notation for may change, and the text reads back to itself.
 TEST_P(CorpusBinary, FormatTextKeepsEveryValueInTheFormatsNotations) {
   const ObjectNode tree = ReadBinary(Load(GetParam()));
-  const std::string text = WriteText(tree, TextNotation::Format);
+  const std::string text = WriteText(tree, TextNotation::Standard);
   TextNotation notation = TextNotation::Exact;
   const ObjectNode back = ReadText(text, notation);
-  EXPECT_EQ(notation, TextNotation::Format);
+  EXPECT_EQ(notation, TextNotation::Standard);
   EXPECT_EQ(FirstDifferenceInMeaning(back, tree), "");
-  EXPECT_EQ(FirstLineDifference(WriteText(ReadBinary(WriteBinary(back)), TextNotation::Format), text), "");
+  EXPECT_EQ(FirstLineDifference(WriteText(ReadBinary(WriteBinary(back)), TextNotation::Standard), text), "");
 }
 
 // Converted entry by entry, as the tool converts, with nothing held as a tree.
@@ -152,7 +152,7 @@ TEST_P(CorpusBinary, EntryByEntryGivesWhatTheTreeGives) {
   const std::string binary = HasResourceHeader(file) ? WriteBinaryWithHeader(entries) : WriteBinary(entries);
   EXPECT_EQ(FirstByteDifference(binary, file), "");
   EXPECT_EQ(
-      FirstLineDifference(WriteText(entries, TextNotation::Format), WriteText(ReadBinary(file), TextNotation::Format)),
+      FirstLineDifference(WriteText(entries, TextNotation::Standard), WriteText(ReadBinary(file), TextNotation::Standard)),
       "");
 }
 
@@ -183,8 +183,8 @@ TEST_P(CorpusText, EntryByEntryGivesWhatTheTreeGives) {
 
 TEST_P(CorpusText, FormatTextUsesTheFormatsNotationsAlone) {
   TextNotation notation = TextNotation::Exact;
-  ReadText(WriteText(ReadText(Load(GetParam())), TextNotation::Format), notation);
-  EXPECT_EQ(notation, TextNotation::Format);
+  ReadText(WriteText(ReadText(Load(GetParam())), TextNotation::Standard), notation);
+  EXPECT_EQ(notation, TextNotation::Standard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, CorpusText, testing::ValuesIn(TextFiles()), TestName);

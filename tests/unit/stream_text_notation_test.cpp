@@ -20,7 +20,7 @@ using streamtest::WithInteger;
 using streamtest::WithReal;
 
 TextNotation NotationOf(std::string_view text) {
-  TextNotation notation = TextNotation::Format;
+  TextNotation notation = TextNotation::Standard;
   ReadText(text, notation);
   return notation;
 }
@@ -28,7 +28,7 @@ TextNotation NotationOf(std::string_view text) {
 TEST(StreamTextNotation, TheReaderSaysWhichNotationTheTextUses) {
   EXPECT_EQ(NotationOf("object Form1: TForm1\n  P = 'a'#1046\n  Q = 1.5c\n  R = [fsBold]\n"
                        "  object inline: TX\n  end\n  inherited B: TX [2]\n  end\nend\n"),
-            TextNotation::Format);
+            TextNotation::Standard);
   const std::string_view ours[] = {
       "object Form1: TForm1\n  P = Int32(5)\nend\n",
       "object Form1: TForm1\n  P = utf8string('a')\nend\n",
@@ -59,7 +59,7 @@ TEST(StreamTextNotation, TheFormatsNotationsKeepEveryValue) {
       {Value::Identifier("clRed"), "clRed", Value::Identifier("clRed")},
   };
   for (const auto& c : cases) {
-    const std::string text = WriteText(OneProperty(c.value), TextNotation::Format);
+    const std::string text = WriteText(OneProperty(c.value), TextNotation::Standard);
     SCOPED_TRACE(text);
     EXPECT_EQ(text, "object Form1: TForm1\n  P = " + std::string(c.text) + "\nend\n");
     EXPECT_EQ(FirstDifference(ReadText(text).properties.at(0).value, c.back), "");
@@ -76,7 +76,7 @@ TEST(StreamTextNotation, ChildPositionsAndItemOrdersAreWrittenPlain) {
   child.flags = kInherited | kChildPos;
   child.position = WithInteger(Tag::Int16, 2);
   root.children.push_back(child);
-  EXPECT_EQ(WriteText(root, TextNotation::Format),
+  EXPECT_EQ(WriteText(root, TextNotation::Standard),
             "object Form1: TForm1\n  P = <\n    item [3]\n    end>\n  inherited B: TX [2]\n  end\nend\n");
 }
 
@@ -119,7 +119,7 @@ TEST(StreamTextNotation, AValueTheFormatCannotWriteIsRefusedNamingIt) {
   };
   for (const auto& c : cases) {
     try {
-      const std::string text = WriteText(c.root, TextNotation::Format);
+      const std::string text = WriteText(c.root, TextNotation::Standard);
       ADD_FAILURE() << "written as\n" << text;
     } catch (const EConvertError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();

@@ -76,7 +76,7 @@ TEST(StreamTextNumbers, CurrencyIsWrittenAsItsValue) {
       {kMin, "-922337203685477.5808c"},
   };
   for (const auto& c : cases)
-    for (const TextNotation notation : {TextNotation::Format, TextNotation::Exact})
+    for (const TextNotation notation : {TextNotation::Standard, TextNotation::Exact})
       EXPECT_EQ(WriteText(OneProperty(Currency(c.scaled)), notation),
                 "object Form1: TForm1\n  P = " + std::string(c.text) + "\nend\n");
 }
@@ -159,7 +159,7 @@ TEST(StreamTextNumbers, SubnormalExtendedValuesReadAndWriteBack) {
     value.tag = Tag::Extended;
     std::copy(c.payload.begin(), c.payload.end(), value.extended.begin());
     EXPECT_EQ(FirstDifference(ReadTextValue(c.decimals), value), "");
-    for (const TextNotation notation : {TextNotation::Format, TextNotation::Exact}) {
+    for (const TextNotation notation : {TextNotation::Standard, TextNotation::Exact}) {
       const std::string text = WriteText(OneProperty(value), notation);
       EXPECT_EQ(text.find('{'), std::string::npos) << text;
       EXPECT_EQ(FirstDifference(ReadText(text).properties.at(0).value, value), "") << text;

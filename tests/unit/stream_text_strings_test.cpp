@@ -61,7 +61,7 @@ TEST(StreamTextStrings, AFileMixingUtf8AndLegacyTextKeepsBoth) {
   EXPECT_EQ(tree.properties[2].value.list[0].bytes, "caf\xE9");
   EXPECT_EQ(FirstDifference(tree.properties[2].value.list[1], Value::Str("\xD0\x96")), "");
   const std::string binary = WriteBinary(tree);
-  for (const TextNotation notation : {TextNotation::Format, TextNotation::Exact})
+  for (const TextNotation notation : {TextNotation::Standard, TextNotation::Exact})
     EXPECT_EQ(WriteBinary(ReadText(WriteText(ReadBinary(binary), notation))), binary);
 }
 
@@ -88,7 +88,7 @@ TEST(StreamTextStrings, TheFormatsNotationsKeepTheCharacters) {
       {WithBytes(Tag::LString, "ab"), "'ab'", Value::Str("ab")},
   };
   for (const auto& c : cases) {
-    const std::string text = WriteText(OneProperty(c.value), TextNotation::Format);
+    const std::string text = WriteText(OneProperty(c.value), TextNotation::Standard);
     SCOPED_TRACE(text);
     EXPECT_EQ(text, "object Form1: TForm1\n  P = " + std::string(c.text) + "\nend\n");
     EXPECT_EQ(FirstDifference(ReadText(text).properties.at(0).value, c.back), "");
@@ -107,7 +107,7 @@ TEST(StreamTextStrings, LegacyBytesThatPassForUtf8KeepTheirBytes) {
   EXPECT_EQ(FirstDifference(tree.properties[0].value, Value::Str("\xCA\xB1")), "");
   EXPECT_EQ(FirstDifference(tree.properties[1].value, Value::Str("caf\xE9")), "");
   const std::string binary = WriteBinary(tree);
-  for (const TextNotation notation : {TextNotation::Format, TextNotation::Exact})
+  for (const TextNotation notation : {TextNotation::Standard, TextNotation::Exact})
     EXPECT_EQ(WriteBinary(ReadText(WriteText(ReadBinary(binary), notation))), binary);
 }
 
@@ -168,7 +168,7 @@ TEST(StreamTextStrings, Bytes128To159ReadAsTheSameCharactersEverywhere) {
     const std::string bytes{'a', static_cast<char>(byte)};
     SCOPED_TRACE(byte);
     const ObjectNode tree = OneProperty(Value::Str(bytes));
-    const std::string text = WriteText(tree, TextNotation::Format);
+    const std::string text = WriteText(tree, TextNotation::Standard);
     const std::string prefix = "object Form1: TForm1\n  P = ";
     ASSERT_EQ(text.substr(0, prefix.size()), prefix);
     const std::string value = text.substr(prefix.size(), text.find('\n', prefix.size()) - prefix.size());
@@ -182,7 +182,7 @@ TEST(StreamTextStrings, Bytes128To159ReadAsTheSameCharactersEverywhere) {
 
 TEST(StreamTextStrings, LongUtf8StringsWrapAsOthersDo) {
   const std::string text =
-      WriteText(OneProperty(WithBytes(Tag::Utf8String, std::string(70, 'a') + "\xD0\x96")), TextNotation::Format);
+      WriteText(OneProperty(WithBytes(Tag::Utf8String, std::string(70, 'a') + "\xD0\x96")), TextNotation::Standard);
   EXPECT_EQ(text, "object Form1: TForm1\n  P = \n    '" + std::string(64, 'a') + "' +\n    'aaaaaa'#1046\nend\n");
 }
 

@@ -41,7 +41,7 @@ stream::ObjectNode LargeWindow(bool withPicture = true) {
 }
 
 std::string LargeWindowText() {
-  static const std::string text = stream::WriteText(LargeWindow(), stream::TextNotation::Format);
+  static const std::string text = stream::WriteText(LargeWindow(), stream::TextNotation::Standard);
   return text;
 }
 
@@ -85,8 +85,8 @@ struct WriterCase {
 TEST(StreamedOutput, EachWriterHandsOnInPiecesWhatItWritesWhole) {
   using stream::TextNotation;
   const WriterCase cases[] = {
-      {"text, the format's notations", [](auto& e) { return stream::WriteText(e, TextNotation::Format); },
-       [](auto& e, auto& out) { stream::WriteText(e, TextNotation::Format, out); }, true},
+      {"text, the format's notations", [](auto& e) { return stream::WriteText(e, TextNotation::Standard); },
+       [](auto& e, auto& out) { stream::WriteText(e, TextNotation::Standard, out); }, true},
       {"text, exact", [](auto& e) { return stream::WriteText(e, TextNotation::Exact); },
        [](auto& e, auto& out) { stream::WriteText(e, TextNotation::Exact, out); }, true},
       {"binary, bare", [](auto& e) { return stream::WriteBinary(e); },
@@ -109,7 +109,7 @@ TEST(StreamedOutput, EachWriterHandsOnInPiecesWhatItWritesWhole) {
   // The header's length, put in at the end, is the stream's.
   RecordedOutput withHeader;
   stream::WriteBinary(entries, true, withHeader);
-  EXPECT_EQ(stream::WriteText(stream::ReadBinary(withHeader.all), TextNotation::Format), LargeWindowText());
+  EXPECT_EQ(stream::WriteText(stream::ReadBinary(withHeader.all), TextNotation::Standard), LargeWindowText());
 }
 
 // Where a write fails part way, the error reaches the caller as it was
@@ -119,7 +119,7 @@ TEST(StreamedOutput, AWriteThatFailsPartWayStopsTheWritingAndReachesTheCaller) {
   const std::string binary =
       stream::WriteBinaryWithHeader([&](stream::EntrySink& sink) { stream::ReadTextEntries(text, sink); }, text.size());
   const design::Document doc =
-      design::OpenDocument(stream::WriteText(LargeWindow(false), stream::TextNotation::Format), "large.txt");
+      design::OpenDocument(stream::WriteText(LargeWindow(false), stream::TextNotation::Standard), "large.txt");
   using Write = std::function<void(stream::ByteOutput&)>;
   const std::pair<const char*, Write> cases[] = {
       {"convert text to binary",

@@ -51,7 +51,7 @@ Encoding OutputEncoding(const CommandLine& cmd, Encoding fallback) {
 }
 
 stream::TextNotation Notation(const CommandLine& cmd) {
-  return cmd.exact ? stream::TextNotation::Exact : stream::TextNotation::Format;
+  return cmd.exact ? stream::TextNotation::Exact : stream::TextNotation::Standard;
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ int Build(const CommandLine& cmd, Streams io) {
   WriteOutput(
       out,
       [&](stream::ByteOutput& output) {
-        SaveDocument(doc, Encoding::Binary, doc.resourceHeader, stream::TextNotation::Format, output);
+        SaveDocument(doc, Encoding::Binary, doc.resourceHeader, stream::TextNotation::Standard, output);
       },
       io);
   const std::vector<PictureFace> faces = RenderedPictureFaces(*doc.root);
