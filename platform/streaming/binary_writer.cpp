@@ -25,9 +25,16 @@ void AppendCounted(std::string& out, std::string_view bytes) {
 
 void AppendValue(std::string& out, const Value& value);
 
+// An empty name is what ends a list in the binary form: written, it would
+// cut the entry short where it is read back.
+void AppendName(std::string& out, const std::string& name, const char* refusal) {
+  if (name.empty()) throw Exception(refusal);
+  AppendShortString(out, name);
+}
+
 void AppendProperties(std::string& out, const std::vector<Property>& properties) {
   for (const Property& property : properties) {
-    AppendShortString(out, property.name);
+    AppendName(out, property.name, "cannot write a property without a name");
     AppendValue(out, property.value);
   }
   out += '\0';
@@ -72,7 +79,7 @@ void AppendPayload(std::string& out, const Value& value) {
       for (const char16_t unit : value.wide) AppendLittleEndian(out, unit, 2);
       break;
     case Tag::Set:
-      for (const std::string& name : value.set) AppendShortString(out, name);
+      for (const std::string& name : value.set) AppendName(out, name, "cannot write an empty set element");
       out += '\0';
       break;
     case Tag::Collection: AppendCollection(out, value.items); break;
@@ -88,7 +95,7 @@ void AppendValue(std::string& out, const Value& value) {
 void AppendEntry(std::string& out, const ObjectNode& node) {
   if (node.flags != 0) out += static_cast<char>(0xF0 | node.flags);
   if ((node.flags & kChildPos) != 0) AppendValue(out, node.position.value());
-  AppendShortString(out, node.className);
+  AppendName(out, node.className, "cannot write an object without a class name");
   AppendShortString(out, node.name);
   AppendProperties(out, node.properties);
 }

@@ -141,9 +141,12 @@ class TextParser {
     if (FLexer.Peek().IsSymbol(':')) {
       FLexer.Next();
       node.name = NameText(first, "an object name");
-      node.className = NameText(FLexer.Next(), "a class name");
+      const Token cls = FLexer.Next();
+      node.className = NameText(cls, "a class name");
+      if (node.className.empty()) TextError(cls.where, "a class name cannot be empty");
     } else {
       node.className = NameText(first, "an object name or a class name");
+      if (node.className.empty()) TextError(first.where, "a class name cannot be empty");
     }
     if (FLexer.Peek().IsSymbol('[')) {
       FLexer.Next();
@@ -157,6 +160,8 @@ class TextParser {
     Property property;
     property.where = name.where;
     property.name = NameText(name, "a property name, an object or 'end'");
+    // The binary form ends a list of properties with an empty name.
+    if (property.name.empty()) TextError(name.where, "a property name cannot be empty");
     Expect('=', "after the property name '" + property.name + "'");
     property.value = ReadValue(FLexer.Next());
     return property;
