@@ -37,16 +37,23 @@ TEST(FuzzRegressions, BmpHeightBeyondIntIsRefused) {
 // colon. Every kind of name goes through text and back unchanged.
 TEST(FuzzRegressions, LongQuotedNamesSurviveTheTextForm) {
   const std::string longName(120, ' ');
+  // Appended rather than added with +, which GCC 12 at -O3 takes for overlapping copies.
+  const auto join = [](std::initializer_list<std::string> parts) {
+    std::string out;
+    for (const std::string& part : parts) out.append(part);
+    return out;
+  };
   const auto shortString = [](const std::string& s) { return std::string(1, static_cast<char>(s.size())).append(s); };
-  const std::string set = "\x0B" + shortString(longName) + '\0';
+  const std::string end(1, '\0');
+  const std::string set = join({"\x0B", shortString(longName), end});
   const struct {
     const char* what;
     std::string stream;
   } cases[] = {
-      {"object name", "TPF0" + shortString("TA") + shortString(longName) + '\0' + '\0'},
-      {"class name", "TPF0" + shortString(longName) + shortString("A") + '\0' + '\0'},
-      {"property name", "TPF0" + shortString("TA") + shortString("A") + shortString(longName) + "\x09" + '\0' + '\0'},
-      {"set element", "TPF0" + shortString("TA") + shortString("A") + shortString("S") + set + '\0' + '\0'},
+      {"object name", join({"TPF0", shortString("TA"), shortString(longName), end, end})},
+      {"class name", join({"TPF0", shortString(longName), shortString("A"), end, end})},
+      {"property name", join({"TPF0", shortString("TA"), shortString("A"), shortString(longName), "\x09", end, end})},
+      {"set element", join({"TPF0", shortString("TA"), shortString("A"), shortString("S"), set, end, end})},
   };
   for (const auto& c : cases) {
     const std::string text = stream::WriteText(stream::ReadBinary(c.stream));
