@@ -91,11 +91,13 @@ void AppendValue(std::string& out, const Value& value) {
   AppendPayload(out, value);
 }
 
-// An entry up to its children, which its end follows.
-void AppendEntry(std::string& out, const ObjectNode& node) {
+// An entry up to its children, which its end follows. A child's entry that
+// starts with its class name cannot have an empty one: it would end the list.
+void AppendEntry(std::string& out, const ObjectNode& node, bool child) {
   if (node.flags != 0) out += static_cast<char>(0xF0 | node.flags);
   if ((node.flags & kChildPos) != 0) AppendValue(out, node.position.value());
-  AppendName(out, node.className, "cannot write an object without a class name");
+  if (child && node.flags == 0) AppendName(out, node.className, "cannot write an object without a class name");
+  else AppendShortString(out, node.className);
   AppendShortString(out, node.name);
   AppendProperties(out, node.properties);
 }
@@ -125,10 +127,11 @@ class BinarySink final : public EntrySink {
       FStreamStart = FOut.size();
       FOut += "TPF0";
     }
-    AppendEntry(FOut, entry);
+    AppendEntry(FOut, entry, FOpen++ > 0);
     Spill();
   }
   void End() override {
+    --FOpen;
     FOut += '\0';
     Spill();
   }
@@ -154,6 +157,7 @@ class BinarySink final : public EntrySink {
   ByteOutput& FOutput;
   size_t FStreamStart = 0;
   size_t FWritten = 0;  // handed on
+  int FOpen = 0;        // entries begun and not yet ended
   std::string FOut;     // made and not yet handed on
 };
 

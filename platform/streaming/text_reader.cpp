@@ -141,12 +141,9 @@ class TextParser {
     if (FLexer.Peek().IsSymbol(':')) {
       FLexer.Next();
       node.name = NameText(first, "an object name");
-      const Token cls = FLexer.Next();
-      node.className = NameText(cls, "a class name");
-      if (node.className.empty()) TextError(cls.where, "a class name cannot be empty");
+      node.className = NameText(FLexer.Next(), "a class name");
     } else {
       node.className = NameText(first, "an object name or a class name");
-      if (node.className.empty()) TextError(first.where, "a class name cannot be empty");
     }
     if (FLexer.Peek().IsSymbol('[')) {
       FLexer.Next();

@@ -63,36 +63,29 @@ TEST(FuzzRegressions, LongQuotedNamesSurviveTheTextForm) {
 
 // text_form_fuzz: a quoted empty property name was read, and written to the
 // binary form as the empty name that ends an entry's properties, so its
-// value was read back as the next object. Empty property and class names
-// are refused where they are read, and by the binary writer whatever made
-// the tree.
+// value was read back as the next object. An empty property name is
+// refused where it is read; the binary writer refuses it, and a child's
+// empty class name, which would end its parent's children, whatever made
+// the tree. The root's class may be empty: nothing ends there.
 TEST(FuzzRegressions, EmptyNamesTheBinaryFormCannotHoldAreRefused) {
-  const struct {
-    const char* text;
-    const char* says;
-  } texts[] = {
-      {"inherited a''=y end", "line 1, column 12: a property name cannot be empty"},
-      {"object A: ''\nend\n", "line 1, column 11: a class name cannot be empty"},
-      {"object ''\nend\n", "line 1, column 8: a class name cannot be empty"},
-  };
-  for (const auto& c : texts) {
-    SCOPED_TRACE(c.text);
-    try {
-      stream::ReadText(c.text);
-      ADD_FAILURE() << "read";
-    } catch (const EReadError& e) {
-      EXPECT_NE(e.Message().find(c.says), std::string::npos) << e.Message();
-    }
+  try {
+    stream::ReadText("inherited a''=y end");
+    ADD_FAILURE() << "read";
+  } catch (const EReadError& e) {
+    EXPECT_NE(e.Message().find("line 1, column 12: a property name cannot be empty"), std::string::npos)
+        << e.Message();
   }
-  stream::ObjectNode root;
-  root.className = "TA";
+  stream::ObjectNode root = stream::ReadText("object A: ''\nend\n");
+  EXPECT_EQ(stream::ReadBinary(stream::WriteBinary(root)).className, "") << "an empty root class comes back";
   stream::Property unnamed;
   unnamed.value = stream::Value::Identifier("y");
   root.properties.push_back(unnamed);
-  EXPECT_THROW(stream::WriteBinary(root), Exception);
+  EXPECT_THROW(stream::WriteBinary(root), Exception) << "a property without a name";
   root.properties.clear();
   root.children.emplace_back();
   EXPECT_THROW(stream::WriteBinary(root), Exception) << "a child without a class";
+  root.children.back().flags = stream::kInherited;
+  EXPECT_EQ(stream::ReadBinary(stream::WriteBinary(root)).children.size(), 1u) << "after its flags it ends nothing";
 }
 
 }  // namespace
